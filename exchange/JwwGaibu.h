@@ -1,0 +1,422 @@
+// JwwGaibu: the exchange format between the 2D CAD host and its external commands.
+//
+// The host writes the selected entities and its drawing settings into an exchange file
+// (JWC_TEMP.TXT beside the external command) and starts the command. TJGdata reads that
+// file into a model, collects host commands in a buffer and writes the buffer back over
+// the exchange file, which the host then executes.
+//
+//   JwwGaibu::TJGdata jg;                       // defaults of an empty drawing
+//   jg.OpenTempFile(folder + u"JWC_TEMP.TXT");  // read the host's records
+//   jg.S_Init();                                // arm the command writer
+//   jg.SendMem(u"bz");
+//   for (int32_t i = 0; i < jg.EntCircN; ++i)   // a point at every circle centre
+//       jg.S_Ten(jg.EntCirc[i].cx, jg.EntCirc[i].cy);
+//   jg.SaveTempFile(folder + u"JWC_TEMP.TXT");  // the host reads the commands back
+//
+// Failures are absorbed, never reported: a missing file leaves an empty model, a bad
+// number reads as 0, degenerate geometry is silently not sent or not added.
+#pragma once
+
+#include "MyFunc.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace JwwGaibu {
+
+namespace detail {
+struct RecordReader; // the reader's record rules (reader sources)
+struct Access;       // test access to private members
+} // namespace detail
+
+/// Attributes every entity carries.
+struct TJwwEntAttr {
+    int32_t IPNo = 0; ///< index-point number from the "hhp" record before the entity, 0 for none
+    int32_t LGrp = 0; ///< layer group 0..15
+    int32_t Lay = 0;  ///< layer 0..15
+    int32_t Col = 0;  ///< colour: 1..9, 101..116; 10 = solid in its RGB Color; point / text colour
+    int32_t Ltp = 0;  ///< line type
+    int32_t Wid = 0;  ///< line width
+    int32_t Attr = 0; ///< attribute bits: 1 "z1", 2 "z2", 4 "z3", 8 "z4", 16 "z5"
+};
+
+/// One entry of the entity index: kind code (1..15) and index in that kind's array.
+struct TJwwEntNo {
+    int32_t yn = 0;
+    int32_t no = 0;
+};
+
+/// One index point ("hp" record).
+struct TJwwIndPoint {
+    bool flg = false; ///< the slot was defined
+    double x = 0.0;
+    double y = 0.0;
+    int32_t sta = 0; ///< suffix: 0 none, 1 "-", 2 "ln", 3 "ci", 4 "ch"
+};
+
+/// Kind 1: a line; CrvNo > 0 for a member of the CrvNo-th polyline group.
+struct TJwwEntLine {
+    TJwwEntAttr att;
+    int32_t CrvNo = 0;
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+/// Kind 2: a circle.
+struct TJwwEntCircle {
+    TJwwEntAttr att;
+    double cx = 0.0, cy = 0.0, cr = 0.0;
+};
+
+/// Kind 3: an arc of an ellipse. Point of parameter t in the ellipse's own axes:
+/// (cr cos t, cr he sin t), the axes tilted by ka degrees; sa, ea in degrees.
+struct TJwwEntArc {
+    TJwwEntAttr att;
+    double cx = 0.0, cy = 0.0, cr = 0.0, sa = 0.0, ea = 0.0, he = 0.0, ka = 0.0;
+};
+
+/// Kind 4: a text (no: keyword code 0 "ch" .. 9 "c2"; cc: base point; cn: text kind).
+struct TJwwEntText {
+    TJwwEntAttr att;
+    int32_t no = 0, cc = 0, cn = 0;
+    double mw = 0.0, mh = 0.0, md = 0.0;
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    std::u16string fo; ///< font name
+    std::u16string st; ///< the text
+};
+
+/// Kind 5: a point.
+struct TJwwEntPnt {
+    TJwwEntAttr att;
+    double px = 0.0, py = 0.0;
+};
+
+/// Kind 6: a mark (a point drawn with a code, a scale and an angle).
+struct TJwwEntMark {
+    TJwwEntAttr att;
+    double px = 0.0, py = 0.0, bai = 0.0, ang = 0.0;
+    int32_t cod = 0;
+};
+
+/// Kind 7: a dimension: its line and its text (txt.no is always 2).
+struct TJwwEntDim {
+    TJwwEntAttr att;
+    TJwwEntLine lin;
+    TJwwEntText txt;
+};
+
+/// Kind 8: a block insert.
+struct TJwwEntBlk {
+    TJwwEntAttr att;
+    double px = 0.0, py = 0.0;
+    std::u16string nam;
+};
+
+/// Kind 9: a two-point solid; Color is packed RGB (r + g*256 + b*65536).
+struct TJwwEntSld2 {
+    TJwwEntAttr att;
+    int32_t Color = 0;
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+/// Kind 10: a three-point solid.
+struct TJwwEntSld3 {
+    TJwwEntAttr att;
+    int32_t Color = 0;
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0;
+};
+
+/// Kind 11: a four-point solid.
+struct TJwwEntSld4 {
+    TJwwEntAttr att;
+    int32_t Color = 0;
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0, x4 = 0.0, y4 = 0.0;
+};
+
+/// Kinds 12 "sc" and 13 "se": a circular solid ending with the code fl.
+struct TJwwEntSldC {
+    TJwwEntAttr att;
+    int32_t Color = 0;
+    double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0;
+    int32_t fl = 0;
+};
+
+/// Kinds 14 "so" and 15 "sg": a ring solid with inner radius ri.
+struct TJwwEntSldD {
+    TJwwEntAttr att;
+    int32_t Color = 0;
+    double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0;
+    double ri = 0.0;
+};
+
+/// One segment of the writer's polyline buffer.
+struct TJwwPLine {
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+
+/// Size and colour of one text kind ("hcw", "hch", "hcd", "hcc").
+struct TJwwMojisyu {
+    double mw = 0.0, mh = 0.0, md = 0.0;
+    int32_t mc = 0;
+};
+
+/// The whole state of one exchange with the host: settings and tables read from the
+/// exchange file, one array per entity kind with the entity index, the attribute state
+/// shared by reader, writer and builders, and the command buffer.
+///
+/// Arrays grow in blocks of 1000: when a count becomes 1, 1001, 2001, ... the array's
+/// size() becomes count + 999. Elements beyond the count are zero records.
+class TJGdata {
+public:
+    TJGdata();          ///< Create: runs DataInit
+    virtual ~TJGdata(); ///< Destroy: runs DataFree
+
+    TJGdata(const TJGdata&) = delete;
+    TJGdata& operator=(const TJGdata&) = delete;
+
+    /// Every field back to its default (RGB keeps its values); all arrays emptied.
+    void DataInit();
+    /// Releases every array; only DataInit or destruction may follow.
+    void DataFree();
+    /// Copies all seven attributes of a2 into a1.
+    void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
+
+    // --- reading -------------------------------------------------------------------
+
+    /// Loads the exchange file fn and reads every record. Returns whether a file was read.
+    /// Example: jg.OpenTempFile(u"C:\\Tools\\JWC_TEMP.TXT");
+    bool OpenTempFile(const std::u16string& fn);
+
+    // --- command buffer --------------------------------------------------------------
+
+    /// Appends one raw line to the command buffer. Example: jg.SendMem(u"bz");
+    void SendMem(const std::u16string& s);
+    /// Resets the writer's attribute state so the first command of each kind is sent.
+    void S_Init();
+    /// Sends "h#" and the comment.
+    void S_Comment(const std::u16string& s);
+    /// Sends the area rectangle read from the "hn" record.
+    void S_Area();
+    /// Discards every buffered line (the attribute state stays).
+    void StopJwwGaibu();
+    /// Writes the buffer over fn ("hq" when empty), as UTF-8 with BOM when the exchange
+    /// file was UTF-8, else in the ANSI code page. A failed write deletes the partial file.
+    /// Returns whether the file was written.
+    bool SaveTempFile(const std::u16string& fn);
+
+    // --- attribute commands (sent only when the value changes or its flag is set) ---
+
+    void S_LGrp(int32_t lgrp);
+    void S_Lay(int32_t lay);
+    /// mode 1: col is a compact colour code converted by ConvCol; otherwise a host colour.
+    void S_Col(int32_t col, int32_t mode);
+    void S_Ltp(int32_t ltp, int32_t mode);
+    /// Sent only when the exchange file held a width record; -1 means the host's width.
+    void S_Wid(int32_t wid);
+    void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+    void S_Mbs(int32_t mbs);
+    void S_Font(const std::u16string& fnt);
+    void S_PCol(int32_t col, int32_t mode);
+    void S_SCol(int32_t col);
+    void S_SColRGB(int32_t r, int32_t g, int32_t b);
+    /// Attribute bits for the next entity: "z1".."z5" (never "z4" together with "z5").
+    void S_Attr(int32_t att);
+    void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
+    void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
+
+    // --- entity commands -------------------------------------------------------------
+
+    /// A point: "pt x y". Example: jg.S_Ten(2.5, 0) sends "pt 2.5 0".
+    void S_Ten(double x, double y);
+    void S_Mark(double x, double y, double bai, double ang, int32_t cod);
+    void S_Line(double x1, double y1, double x2, double y2);
+    void S_PLineStart();
+    void S_PLineEnd();
+    void S_PLineSet(double px1, double py1, double px2, double py2);
+    void S_PLineReset();
+    void S_PLine();
+    void S_Circle(double x, double y, double r);
+    void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
+    void S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m);
+    void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+               double ty2, const std::u16string& m);
+    void S_Solid2(double x1, double y1, double x2, double y2);
+    void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
+    void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                  double y4);
+    void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod);
+    void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod);
+    void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
+    void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
+
+    // --- re-emission of the stored drawing ---------------------------------------------
+
+    /// Sends every stored entity (blocks excepted) in index order. a1/a2 in 0..15 replace
+    /// group/layer; a3..a7 replace colour, line type, width, text colour, Mbs unless -1;
+    /// a8 is the solid RGB colour when a3 is 10. Esc held aborts and empties the buffer.
+    void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                  int32_t a7, int32_t a8);
+    /// As S_EntAll, with lines of one curve number sent again as a polyline group.
+    void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                   int32_t a7, int32_t a8);
+
+    // --- builders: current attributes ------------------------------------------------------
+
+    void A_LGrp(int32_t lgrp);
+    void A_Lay(int32_t lay);
+    void A_Col(int32_t col, int32_t mode);
+    void A_Ltp(int32_t ltp, int32_t mode);
+    void A_Wid(int32_t wid);
+    void A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+    void A_Mbs(int32_t mbs);
+    void A_Font(const std::u16string& fnt);
+    void A_PCol(int32_t col, int32_t mode);
+    void A_SCol(int32_t col);
+    void A_SColRGB(int32_t r, int32_t g, int32_t b);
+    void A_Attr(int32_t att);
+
+    // --- builders: entities (degenerate geometry is not added) ----------------------------
+
+    void A_Line(double ax1, double ay1, double ax2, double ay2);
+    void A_Ten(double ax, double ay);
+    void A_Mark(double ax, double ay, double abai, double aang, int32_t acod);
+    void A_Circle(double ax, double ay, double ar);
+    void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
+    void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am);
+    void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+               double ty2, const std::u16string& m);
+    void A_Solid2(double ax1, double ay1, double ax2, double ay2);
+    void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
+    void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                  double ax4, double ay4);
+    void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                  int32_t acod);
+    void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                  int32_t acod);
+    void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                  double ari);
+    void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                  double ari);
+
+private:
+    friend struct detail::RecordReader;
+    friend struct detail::Access;
+
+    // Send flags: while reading, the first record of a kind; while writing, "send next
+    // value even if unchanged".
+    bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true;
+    bool w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;
+    int32_t w_IPNo = 0;
+    int32_t w_LGrp = 0;
+    int32_t w_Lay = 0;
+    int32_t w_Col = 1;
+    int32_t w_Ltp = 1;
+    int32_t w_Wid = 0;
+    int32_t w_Mjs = 1;
+    double w_MjsW = 2.0, w_MjsH = 2.0, w_MjsD = 0.0;
+    int32_t w_MjsC = 1;
+    int32_t w_Mbs = 0;
+    std::u16string w_Font;
+    int32_t w_Attr = 0;
+    int32_t w_CrvNo = 0;
+    bool w_CrvFl = false;
+    bool w_DimFl = false;
+    int32_t w_PtCol = 1;
+    int32_t w_SlCol = 0;
+
+public:
+    bool MojiCode = false;          ///< the exchange file was read as UTF-8 (and is written so)
+    double Jikukaku = 0.0;          ///< "hk"
+    std::u16string ZumenFile;       ///< "file="
+    std::array<double, 16> LGrpScale{}; ///< "hs", by layer group
+    double ZumenXsize = 1189.0, ZumenYsize = 841.0; ///< "hzs" sheet size
+    std::array<TJwwMojisyu, 11> Mojisyu{}; ///< text kinds 1..10 (index 0 unused)
+    std::array<int32_t, 357> RGB{};        ///< "hrgb" values 1..356 (index 0 unused); DataInit keeps them
+    bool Zusun = false;                    ///< the file held "bz"
+    double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0; ///< "hn"
+    int32_t CurLGrp = 0, CurLay = 0;       ///< the host's current settings,
+    int32_t CurCol = 1, CurLtp = 1, CurWid = 0; ///< from the first record of each kind
+    int32_t CurMjs = 1;
+    double CurMjsW = 2.0, CurMjsH = 2.0, CurMjsD = 0.0;
+    int32_t CurMjsC = 1;
+    std::u16string CurFont;
+    std::vector<TJwwIndPoint> IPoints; ///< slots 1..99 ("hp"); size 100
+    int32_t IPointN = 0;
+    bool WidF = false;                 ///< the file held "lw"; S_Wid sends only then
+    std::vector<int32_t> LGrpStat;     ///< 16 group states
+    std::vector<std::u16string> LGrpName; ///< 16 group names
+    std::vector<int32_t> LayStat;      ///< 256 layer states, group * 16 + layer
+    std::vector<std::u16string> LayName; ///< 256 layer names, group * 16 + layer
+
+    int32_t EntN = 0;
+    std::vector<TJwwEntNo> EntNo; ///< entity index in file (or build) order
+    int32_t EntLineN = 0;
+    std::vector<TJwwEntLine> EntLine;
+    TJwwEntLine EntSunLine; ///< the dimension line waiting for its "cs" text
+    int32_t EntCircN = 0;
+    std::vector<TJwwEntCircle> EntCirc;
+    int32_t EntArcN = 0;
+    std::vector<TJwwEntArc> EntArc;
+    int32_t EntTextN = 0;
+    std::vector<TJwwEntText> EntText;
+    int32_t EntPntN = 0;
+    std::vector<TJwwEntPnt> EntPnt;
+    int32_t EntMarkN = 0;
+    std::vector<TJwwEntMark> EntMark;
+    int32_t EntDimN = 0;
+    std::vector<TJwwEntDim> EntDim;
+    int32_t EntBlkN = 0;
+    std::vector<TJwwEntBlk> EntBlk;
+    int32_t EntSld2N = 0;
+    std::vector<TJwwEntSld2> EntSld2;
+    int32_t EntSld3N = 0;
+    std::vector<TJwwEntSld3> EntSld3;
+    int32_t EntSld4N = 0;
+    std::vector<TJwwEntSld4> EntSld4;
+    int32_t EntSldCN = 0;
+    std::vector<TJwwEntSldC> EntSldC;
+    int32_t EntSldEN = 0;
+    std::vector<TJwwEntSldC> EntSldE;
+    int32_t EntSldON = 0;
+    std::vector<TJwwEntSldD> EntSldO;
+    int32_t EntSldGN = 0;
+    std::vector<TJwwEntSldD> EntSldG;
+
+    int32_t t_MemN = 0;
+    std::vector<std::u16string> t_Mem; ///< the command buffer; lines 0..t_MemN-1 in use
+    int32_t t_PLineN = 0;
+    std::vector<TJwwPLine> t_PLine;    ///< polyline segments, one element per segment
+
+    int32_t aCol = 0;  ///< RGB of the colour last set by A_Col, A_Mjs, A_PCol
+    int32_t aSCol = 0; ///< RGB of the solid colour last set by A_SCol, A_SColRGB
+
+private:
+    void AddEntNo(int32_t yn, int32_t no);
+    void GetCurAttr(TJwwEntAttr& att);
+    int32_t ConvCol(int32_t col);
+    int32_t ConvLtp(int32_t ltp);
+    int32_t ColToRGB(int32_t col);
+
+    void ParseLine(const std::u16string& s);
+
+    void S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+    void S_EntLineP(int32_t no, int32_t p, int32_t& plState, int32_t a1, int32_t a2, int32_t a3,
+                    int32_t a4, int32_t a5);
+    void S_EntCircle(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+    void S_EntArc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+    void S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t a7);
+    void S_EntPnt(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
+    void S_EntMark(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
+    void S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
+                  int32_t a6, int32_t a7);
+    void S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5);
+    void S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+    void S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+    void S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+    void S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5);
+    void S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+    void S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+};
+
+} // namespace JwwGaibu

@@ -1,0 +1,84 @@
+// The command buffer, the writer's reset, the stateless header commands and saving.
+#include "JwwGaibu.h"
+
+#include "exchange/detail/CommandLine.h"
+#include "exchange/detail/Defaults.h"
+#include "exchange/detail/Growth.h"
+#include "platform/TextFile.h"
+
+#include <cmath>
+#include <span>
+
+namespace JwwGaibu {
+
+void TJGdata::SendMem(const std::u16string& s)
+{
+    detail::AppendByBlocks(t_Mem, t_MemN) = s;
+}
+
+void TJGdata::S_Init()
+{
+    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+    w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+    w_LGrp = 0;
+    w_Lay = 0;
+    w_Col = 1;
+    w_Ltp = 1;
+    w_Wid = 0;
+    w_Mjs = 1;
+    w_MjsW = 2.0;
+    w_MjsH = 2.0;
+    w_MjsD = 0.0;
+    w_MjsC = 1;
+    w_Mbs = 0;
+    w_Font = detail::kDefaultFont;
+    w_PtCol = 1;
+    w_SlCol = 0;
+}
+
+void TJGdata::S_Comment(const std::u16string& s)
+{
+    SendMem(u"h#" + s);
+}
+
+void TJGdata::S_Area()
+{
+    SendMem((detail::CommandLine(u"hn") << AreaX1 << AreaY1 << AreaX2 << AreaY2).str());
+}
+
+void TJGdata::StopJwwGaibu()
+{
+    t_Mem = {};
+    t_MemN = 0;
+}
+
+bool TJGdata::SaveTempFile(const std::u16string& fn)
+{
+    static const std::u16string kEmptyBuffer[] = {u"hq"};
+    std::span<const std::u16string> lines =
+        t_MemN > 0 ? std::span<const std::u16string>(t_Mem.data(), static_cast<size_t>(t_MemN))
+                   : std::span<const std::u16string>(kEmptyBuffer);
+    const auto encoding = MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi;
+    if (platform::SaveTextLines(fn, lines, encoding))
+        return true;
+    // The host must not read a half-written command list: leave no file at all.
+    if (MyFunc::IsFile(fn))
+        MyFunc::DelFile(fn);
+    return false;
+}
+
+void TJGdata::S_Ten(double x, double y)
+{
+    SendMem((detail::CommandLine(u"pt") << x << y).str());
+}
+
+void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod)
+{
+    if (cod < -7 || cod > 11)
+        cod = -3;
+    if (std::abs(static_cast<long double>(bai)) <= 1e-10L)
+        bai = 1.0;
+    SendMem((detail::CommandLine(u"pt") << x << y << bai << ang << cod).str());
+}
+
+} // namespace JwwGaibu

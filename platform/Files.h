@@ -1,0 +1,12 @@
+// File tests and the running program's location.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+bool IsRegularFile(const std::u16string& path);   // follows links; folders do not count
+bool DeleteRegularFile(const std::u16string& path); // false on any failure, never throws
+std::u16string ExecutablePath();                  // full path of the running program
+
+} // namespace platform

@@ -1,0 +1,36 @@
+// Text files as lists of UTF-16 lines, in the encodings the host uses.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+
+struct TextLines {
+    std::vector<std::u16string> lines;
+    TextEncoding encoding = TextEncoding::Ansi;
+};
+
+// Loads a whole file. A byte-order mark selects UTF-8, UTF-16 LE or BE (the mark is not
+// part of the text); without one the file is in the ANSI code page (the system's on
+// Windows, CP932 elsewhere). Lines end at CR LF, LF or CR; a final line without a break
+// counts, a break at the very end adds no empty line; a NUL ends the text. Invalid
+// sequences decode to U+FFFD. Returns nullopt when the file cannot be opened or read.
+std::optional<TextLines> LoadTextLines(const std::u16string& path);
+
+// Writes the lines, each followed by CR LF, replacing the file: UTF-8 with a byte-order
+// mark, or the ANSI code page (characters it cannot hold are replaced as the platform's
+// conversion does). Utf16 encodings are not written. Returns false on any failure; the
+// caller decides what to do with a partly written file.
+bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
+                   TextEncoding encoding);
+
+// The ANSI code page conversions on their own (CP932 off Windows).
+std::u16string DecodeAnsi(std::string_view bytes);
+std::string EncodeAnsi(std::u16string_view text);
+
+} // namespace platform

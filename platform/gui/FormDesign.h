@@ -1,0 +1,48 @@
+// A dialog's design as plain data: each GUI backend renders it, the logic never sees it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace gui {
+
+enum class ControlKind { Panel, Label, Edit, Button };
+
+enum class ButtonRole {
+    None,
+    Default, // Enter presses it (unless another button has the focus)
+    Cancel,  // Esc presses it
+};
+
+enum class Dock { None, Top, Bottom, Fill };
+
+struct Bounds {
+    int left = 0, top = 0, width = 0, height = 0; // pixels at 96 dpi, relative to the parent
+};
+
+struct ControlDesign {
+    std::string_view name;      // designer name, e.g. "Button1"; events carry it
+    ControlKind kind = ControlKind::Panel;
+    std::string_view parent;    // empty: the form itself
+    Bounds bounds;
+    std::u16string_view caption; // "&" marks the mnemonic letter
+    ButtonRole role = ButtonRole::None;
+    int tabOrder = 0;           // among the siblings
+    Dock dock = Dock::None;
+    bool raised = false;        // panels: raised bevel
+    bool inputMethodOff = false; // edit boxes: keys go in as plain half-width characters
+};
+
+struct FormDesign {
+    std::u16string_view caption;
+    int clientWidth = 0, clientHeight = 0;
+    uint32_t background = 0;     // 0x00BBGGRR, form and panels
+    std::u16string_view fontName;
+    int fontHeightPx = 0;        // character height in pixels
+    bool minimizeBox = true;
+    bool maximizeBox = false;
+    std::span<const ControlDesign> controls; // creation order: parents before children
+};
+
+} // namespace gui
