@@ -1,6 +1,7 @@
 // The growth rule shared by the entity index, the entity arrays and the command buffer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

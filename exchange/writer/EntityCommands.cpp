@@ -1,0 +1,179 @@
+// Entity commands: lines, polylines, circles, arcs, texts, dimensions and solids.
+// Degenerate geometry is dropped without a line; nothing here is change-suppressed.
+#include "JwwGaibu.h"
+
+#include "exchange/detail/CommandLine.h"
+#include "exchange/detail/OneLine.h"
+#include "exchange/detail/Tolerance.h"
+
+namespace JwwGaibu {
+
+namespace {
+
+using detail::CommandLine;
+
+// The text keyword of a text kind; unknown kinds draw as a plain text.
+const char16_t* TextKeyword(int32_t no)
+{
+    static constexpr const char16_t* kKeywords[10] = {u"ch", u"cv", u"cs", u"cr", u"co",
+                                                      u"cp", u"ct", u"ck", u"cz", u"c2"};
+    return (no >= 0 && no <= 9) ? kKeywords[no] : kKeywords[0];
+}
+
+// A placement line ends with " \"": the host takes the following line as the text.
+std::u16string PlacementLine(const char16_t* keyword, double x1, double y1, double x2, double y2)
+{
+    return (CommandLine(keyword) << x1 << y1 << x2 << y2).str() + u" \"";
+}
+
+} // namespace
+
+void TJGdata::S_Line(double x1, double y1, double x2, double y2)
+{
+    if (detail::Coincide(x1, y1, x2, y2))
+        return;
+    SendMem((CommandLine(u"") << x1 << y1 << x2 << y2).str());
+}
+
+void TJGdata::S_PLineStart()
+{
+    SendMem(u"pl");
+}
+
+void TJGdata::S_PLineEnd()
+{
+    SendMem(u"#");
+}
+
+void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2)
+{
+    ++t_PLineN;
+    t_PLine.push_back(TJwwPLine{px1, py1, px2, py2});
+}
+
+void TJGdata::S_PLineReset()
+{
+    t_PLineN = 0;
+    t_PLine = {};
+}
+
+void TJGdata::S_PLine()
+{
+    if (t_PLineN <= 0)
+        return;
+    if (t_PLineN == 1) {
+        S_Line(t_PLine[0].x1, t_PLine[0].y1, t_PLine[0].x2, t_PLine[0].y2);
+        return;
+    }
+    S_PLineStart();
+    for (int32_t i = 0; i < t_PLineN; ++i)
+        S_Line(t_PLine[i].x1, t_PLine[i].y1, t_PLine[i].x2, t_PLine[i].y2);
+    S_PLineEnd();
+}
+
+void TJGdata::S_Circle(double x, double y, double r)
+{
+    if (detail::RadiusZero(r))
+        return;
+    SendMem((CommandLine(u"ci") << x << y << r).str());
+}
+
+void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka)
+{
+    if (detail::RadiusZero(r) || detail::Vanishes(h))
+        return;
+    SendMem((CommandLine(u"ci") << x << y << r << sa << ea << h << ka).str());
+}
+
+void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
+                     const std::u16string& m)
+{
+    if ((detail::Vanishes(x2) && detail::Vanishes(y2)) || detail::IsBlank(m))
+        return;
+    SendMem(PlacementLine(TextKeyword(no), x1, y1, x2, y2));
+    SendMem(detail::OneLine(m));
+}
+
+void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                    double tx2, double ty2, const std::u16string& m)
+{
+    if (detail::Coincide(lx1, ly1, lx2, ly2) || (detail::Vanishes(tx2) && detail::Vanishes(ty2)))
+        return;
+    const std::u16string text = detail::IsBlank(m)
+                                    ? detail::DimensionLengthText(lx1, ly1, lx2, ly2)
+                                    : detail::OneLine(m);
+    SendMem(u"msg");
+    SendMem((CommandLine(u"") << lx1 << ly1 << lx2 << ly2).str());
+    SendMem(PlacementLine(u"cs", tx1, ty1, tx2, ty2));
+    SendMem(text);
+}
+
+void TJGdata::S_Solid2(double x1, double y1, double x2, double y2)
+{
+    if (detail::Coincide(x1, y1, x2, y2))
+        return;
+    SendMem((CommandLine(u"sl") << x1 << y1 << x2 << y2).str());
+}
+
+void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    if (detail::Coincide(x1, y1, x2, y2) || detail::Coincide(x2, y2, x3, y3) ||
+        detail::Coincide(x3, y3, x1, y1))
+        return;
+    SendMem((CommandLine(u"sl") << x1 << y1 << x2 << y2 << x3 << y3).str());
+}
+
+void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
+                       double x4, double y4)
+{
+    // A doubled corner leaves a triangle; a doubled diagonal leaves no area at all.
+    if (detail::Coincide(x1, y1, x2, y2))
+        S_Solid3(x1, y1, x3, y3, x4, y4);
+    else if (detail::Coincide(x1, y1, x3, y3))
+        return;
+    else if (detail::Coincide(x1, y1, x4, y4))
+        S_Solid3(x1, y1, x2, y2, x3, y3);
+    else if (detail::Coincide(x2, y2, x3, y3))
+        S_Solid3(x1, y1, x2, y2, x4, y4);
+    else if (detail::Coincide(x2, y2, x4, y4))
+        return;
+    else if (detail::Coincide(x3, y3, x4, y4))
+        S_Solid3(x1, y1, x2, y2, x3, y3);
+    else
+        SendMem((CommandLine(u"sl") << x1 << y1 << x2 << y2 << x3 << y3 << x4 << y4).str());
+}
+
+void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
+                       int32_t cod)
+{
+    if (detail::RadiusZero(r) || detail::Vanishes(h) ||
+        (cod != 0 && cod != 5 && cod != 100 && cod != -1))
+        return;
+    SendMem((CommandLine(u"sc") << x << y << r << h << ka << sa << da << cod).str());
+}
+
+void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
+                       int32_t cod)
+{
+    if (detail::RadiusZero(r) || detail::Vanishes(h) || (cod != 0 && cod != 100))
+        return;
+    SendMem((CommandLine(u"se") << x << y << r << h << ka << sa << da << cod).str());
+}
+
+void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
+                       double ri)
+{
+    if (detail::RingDegenerate(r, ri) || detail::Vanishes(h))
+        return;
+    SendMem((CommandLine(u"so") << x << y << r << h << ka << sa << da << ri).str());
+}
+
+void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
+                       double ri)
+{
+    if (detail::RingDegenerate(r, ri) || detail::Vanishes(h))
+        return;
+    SendMem((CommandLine(u"sg") << x << y << r << h << ka << sa << da << ri).str());
+}
+
+} // namespace JwwGaibu

@@ -1,0 +1,196 @@
+// Attribute commands: exact lines, change suppression, send flags and cross effects.
+#include "JwwGaibu.h"
+#include "Access.h"
+#include "SentLines.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using JwwGaibu::TJGdata;
+using JwwGaibu::detail::Access;
+using vemo_test::Lines;
+using vemo_test::SentLines;
+
+struct Case {
+    const char* name;
+    std::function<void(TJGdata&)> calls;
+    Lines expected;
+};
+
+// Every case starts from a writer just armed by S_Init: all send flags set.
+void RunCases(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJGdata jg;
+        jg.S_Init();
+        c.calls(jg);
+        EXPECT_EQ(SentLines(jg), c.expected);
+    }
+}
+
+TEST(AttributeCommands, GroupAndLayerInHexadecimal)
+{
+    RunCases({
+        {"first group goes out although unchanged, the second not",
+         [](TJGdata& jg) { jg.S_LGrp(0); jg.S_LGrp(0); }, {u"lg0"}},
+        {"upper-case hex without leading zeros",
+         [](TJGdata& jg) { jg.S_LGrp(10); jg.S_LGrp(16); jg.S_Lay(15); },
+         {u"lgA", u"lg10", u"lyF"}},
+        {"negative numbers as 32-bit two's complement",
+         [](TJGdata& jg) { jg.S_LGrp(-1); jg.S_Lay(-16); }, {u"lgFFFFFFFF", u"lyFFFFFFF0"}},
+        {"a group change sends the unchanged layer again",
+         [](TJGdata& jg) { jg.S_LGrp(3); jg.S_Lay(2); jg.S_LGrp(4); jg.S_Lay(2); jg.S_Lay(2); },
+         {u"lg3", u"ly2", u"lg4", u"ly2"}},
+        {"an unchanged group does not touch the layer",
+         [](TJGdata& jg) { jg.S_LGrp(3); jg.S_Lay(2); jg.S_LGrp(3); jg.S_Lay(2); },
+         {u"lg3", u"ly2"}},
+    });
+}
+
+TEST(AttributeCommands, ColourLineTypeAndPointColour)
+{
+    RunCases({
+        {"host numbers pass unchanged in mode 0",
+         [](TJGdata& jg) { jg.S_Col(5, 0); jg.S_Col(5, 0); jg.S_Ltp(12, 0); jg.S_PCol(3, 0); },
+         {u"lc5", u"lt12", u"pn3"}},
+        {"mode 1 converts compact codes",
+         [](TJGdata& jg) { jg.S_Col(10, 1); jg.S_Ltp(19, 1); jg.S_Ltp(10, 1); jg.S_PCol(25, 1); },
+         {u"lc101", u"lt31", u"lt11", u"pn116"}},
+        {"mode 1 code 0 is the host's current setting",
+         [](TJGdata& jg) { jg.CurCol = 7; jg.CurLtp = 4; jg.S_Col(0, 1); jg.S_Ltp(-3, 1); jg.S_PCol(0, 1); },
+         {u"lc7", u"lt4", u"pn7"}},
+        {"a converted value equal to the last one is suppressed",
+         [](TJGdata& jg) { jg.S_Col(10, 1); jg.S_Col(101, 0); }, {u"lc101"}},
+        {"first point colour goes out although it is the default",
+         [](TJGdata& jg) { jg.S_PCol(1, 0); jg.S_PCol(1, 0); }, {u"pn1"}},
+    });
+}
+
+TEST(AttributeCommands, SolidColourAndLineColourShareTheHostColour)
+{
+    RunCases({
+        {"solid colour makes the line colour 10; the old colour goes out again",
+         [](TJGdata& jg) { jg.S_Col(5, 0); jg.S_SCol(0); jg.S_Col(5, 0); },
+         {u"lc5", u"lc10 0", u"lc5"}},
+        {"the same solid colour twice, then again after a line colour",
+         [](TJGdata& jg) { jg.S_SCol(255); jg.S_SCol(255); jg.S_Col(5, 0); jg.S_SCol(255); },
+         {u"lc10 255", u"lc5", u"lc10 255"}},
+        {"RGB components packed, each outside 0..255 taken as 0",
+         [](TJGdata& jg) { jg.S_SColRGB(255, 0, 0); jg.S_SColRGB(0, 0, 255); jg.S_SColRGB(300, 0, 0);
+                           jg.S_SColRGB(0, -1, 0); },
+         {u"lc10 255", u"lc10 16711680", u"lc10 0"}},
+        {"a value beyond 24 bits is 0",
+         [](TJGdata& jg) { jg.S_SCol(16777215); jg.S_SCol(16777216); jg.S_SCol(-5); jg.S_SCol(0); },
+         {u"lc10 16777215", u"lc10 0"}},
+        {"after a solid colour, line colour 10 is suppressed",
+         [](TJGdata& jg) { jg.S_SCol(7); jg.S_Col(10, 0); }, {u"lc10 7"}},
+    });
+}
+
+TEST(AttributeCommands, WidthOnlyForHostsThatWriteWidths)
+{
+    TJGdata jg;
+    jg.S_Init();
+    jg.S_Wid(5);
+    EXPECT_TRUE(SentLines(jg).empty());
+    EXPECT_EQ(Access::Wid(jg), 0);
+    EXPECT_TRUE(Access::FlgWid(jg));
+
+    RunCases({
+        {"-1 is the host's width; out of range is 0",
+         [](TJGdata& jg) { jg.WidF = true; jg.CurWid = 3; jg.S_Wid(-1); jg.S_Wid(30001); jg.S_Wid(0);
+                           jg.S_Wid(30000); jg.S_Wid(-2); },
+         {u"lw3", u"lw0", u"lw30000", u"lw0"}},
+        {"first width goes out although it is the default",
+         [](TJGdata& jg) { jg.WidF = true; jg.S_Wid(0); jg.S_Wid(0); }, {u"lw0"}},
+    });
+}
+
+TEST(AttributeCommands, TextKindSizesAndColour)
+{
+    RunCases({
+        {"out-of-range kind is the host's kind",
+         [](TJGdata& jg) { jg.CurMjs = 3; jg.S_Mjs(11, 9, 9, 9, 9, 0); }, {u"cn3"}},
+        {"out-of-range kind with host kind 0 takes the host's sizes and colour",
+         [](TJGdata& jg) { jg.CurMjs = 0; jg.CurMjsW = 2.5; jg.CurMjsH = 3; jg.CurMjsD = 0.5;
+                           jg.CurMjsC = 4; jg.S_Mjs(-1, 9, 9, 9, 9, 0); },
+         {u"cn0 2.5 3 0.5 4"}},
+        {"sizes do not count for kinds 1 to 10",
+         [](TJGdata& jg) { jg.S_Mjs(2, 5, 5, 1, 3, 0); jg.S_Mjs(2, 1, 1, 0, 1, 0); }, {u"cn2"}},
+        {"kind 0 is compared by every size and its colour",
+         [](TJGdata& jg) { jg.S_Mjs(0, 3, 3, 0.5, 2, 0); jg.S_Mjs(0, 3, 3, 0.5, 2, 0);
+                           jg.S_Mjs(0, 3, 3, 0.25, 2, 0); jg.S_Mjs(0, 3, 3, 0.25, 6, 0); },
+         {u"cn0 3 3 0.5 2", u"cn0 3 3 0.25 2", u"cn0 3 3 0.25 6"}},
+        {"mode 1 converts the text colour",
+         [](TJGdata& jg) { jg.S_Mjs(0, 1, 1, 0, 10, 1); }, {u"cn0 1 1 0 101"}},
+        {"kind 10 after kind 1",
+         [](TJGdata& jg) { jg.S_Mjs(1, 0, 0, 0, 0, 0); jg.S_Mjs(10, 0, 0, 0, 0, 0); }, {u"cn1", u"cn10"}},
+    });
+}
+
+TEST(AttributeCommands, KindOneToTenLeavesTheStoredSizesAlone)
+{
+    TJGdata jg;
+    jg.S_Init();
+    jg.S_Mjs(0, 4, 5, 1, 3, 0);
+    jg.S_Mjs(2, 9, 9, 9, 9, 0);
+    EXPECT_EQ(Access::MjsW(jg), 4);
+    EXPECT_EQ(Access::MjsC(jg), 3);
+    // Back to kind 0 with the sizes last sent: the kind changed, so it goes out.
+    jg.S_Mjs(0, 4, 5, 1, 3, 0);
+    EXPECT_EQ(SentLines(jg), (Lines{u"cn0 4 5 1 3", u"cn2", u"cn0 4 5 1 3"}));
+}
+
+TEST(AttributeCommands, BasePointAndFont)
+{
+    RunCases({
+        {"base point outside 0..8 is 0, compared after that",
+         [](TJGdata& jg) { jg.S_Mbs(0); jg.S_Mbs(12); jg.S_Mbs(3); jg.S_Mbs(9); jg.S_Mbs(8); },
+         {u"cc0", u"cc3", u"cc0", u"cc8"}},
+        {"empty and <> mean the host's font; the name keeps its spaces",
+         [](TJGdata& jg) { jg.CurFont = u"<MS 明朝>"; jg.S_Font(u""); jg.S_Font(u"<>");
+                           jg.S_Font(u"<MS 明朝>"); jg.S_Font(u"Arial Narrow"); },
+         {u"cn\"$<MS 明朝>", u"cn\"$Arial Narrow"}},
+        {"the first font goes out although it is the default",
+         [](TJGdata& jg) { jg.S_Font(u"<ＭＳ ゴシック>"); jg.S_Font(u"<ＭＳ ゴシック>"); },
+         {u"cn\"$<ＭＳ ゴシック>"}},
+        {"comparison is case-sensitive",
+         [](TJGdata& jg) { jg.S_Font(u"arial"); jg.S_Font(u"Arial"); },
+         {u"cn\"$arial", u"cn\"$Arial"}},
+        {"a line break in a font name cannot start a new command",
+         [](TJGdata& jg) { jg.S_Font(u"Bad\r\nlg5"); }, {u"cn\"$Bad lg5"}},
+    });
+}
+
+TEST(AttributeCommands, AttributeBitsAreSentEveryTime)
+{
+    RunCases({
+        {"z4 gives way to z5", [](TJGdata& jg) { jg.S_Attr(24); }, {u"z5"}},
+        {"all bits in order", [](TJGdata& jg) { jg.S_Attr(31); }, {u"z1", u"z2", u"z3", u"z5"}},
+        {"higher bits ignored", [](TJGdata& jg) { jg.S_Attr(0); jg.S_Attr(32 | 64); }, {}},
+        {"no suppression", [](TJGdata& jg) { jg.S_Attr(8); jg.S_Attr(8); }, {u"z4", u"z4"}},
+        {"switch forms",
+         [](TJGdata& jg) { jg.S_Attr(true, false, true, true, false); jg.S_Attr(0, 7, 0, -1, 1); },
+         {u"z1", u"z3", u"z4", u"z2", u"z5"}},
+    });
+}
+
+TEST(AttributeCommands, DiscardedLinesAreNotSentAgain)
+{
+    // Emptying the buffer keeps what the writer believes it sent.
+    TJGdata jg;
+    jg.S_Init();
+    jg.S_Col(5, 0);
+    jg.StopJwwGaibu();
+    jg.S_Col(5, 0);
+    EXPECT_TRUE(SentLines(jg).empty());
+    jg.S_Init();
+    jg.S_Col(5, 0);
+    EXPECT_EQ(SentLines(jg), Lines{u"lc5"});
+}
+
+} // namespace
