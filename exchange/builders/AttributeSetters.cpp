@@ -1,0 +1,102 @@
+// The builders' current attributes. Setters only store: nothing is sent and no send flag
+// changes, so a later command compares against what a setter stored.
+#include "JwwGaibu.h"
+
+namespace JwwGaibu {
+
+void TJGdata::A_LGrp(int32_t lgrp)
+{
+    w_LGrp = lgrp;
+}
+
+void TJGdata::A_Lay(int32_t lay)
+{
+    w_Lay = lay;
+}
+
+void TJGdata::A_Col(int32_t col, int32_t mode)
+{
+    if (mode == 1)
+        col = ConvCol(col);
+    w_Col = col;
+    aCol = ColToRGB(col);
+}
+
+void TJGdata::A_Ltp(int32_t ltp, int32_t mode)
+{
+    if (mode == 1)
+        ltp = ConvLtp(ltp);
+    w_Ltp = ltp;
+}
+
+void TJGdata::A_Wid(int32_t wid)
+{
+    if (wid == -1)
+        wid = CurWid;
+    if (wid < 0 || wid > 30000)
+        wid = 0;
+    w_Wid = wid;
+}
+
+void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode)
+{
+    if (mode == 1)
+        col = ConvCol(col);
+    if (mjs < 0 || mjs > 10) {
+        mjs = CurMjs;
+        if (CurMjs == 0) {
+            mw = CurMjsW;
+            mh = CurMjsH;
+            md = CurMjsD;
+            col = CurMjsC;
+        }
+    }
+    w_Mjs = mjs;
+    w_MjsW = mw;
+    w_MjsH = mh;
+    w_MjsD = md;
+    w_MjsC = col;
+    aCol = ColToRGB(col);
+}
+
+void TJGdata::A_Mbs(int32_t mbs)
+{
+    w_Mbs = (mbs < 0 || mbs > 8) ? 0 : mbs;
+}
+
+void TJGdata::A_Font(const std::u16string& fnt)
+{
+    w_Font = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
+}
+
+void TJGdata::A_PCol(int32_t col, int32_t mode)
+{
+    if (mode == 1)
+        col = ConvCol(col);
+    w_PtCol = col;
+    aCol = ColToRGB(col);
+}
+
+void TJGdata::A_SCol(int32_t col)
+{
+    w_SlCol = (col < 0 || col > 16777215) ? 0 : col;
+    aSCol = w_SlCol;
+}
+
+void TJGdata::A_SColRGB(int32_t r, int32_t g, int32_t b)
+{
+    auto component = [](int32_t v) { return (v < 0 || v > 255) ? 0 : v; };
+    w_SlCol = MyFunc::RGBCol(component(r), component(g), component(b));
+    aSCol = w_SlCol;
+}
+
+void TJGdata::A_Attr(int32_t att)
+{
+    // "z5" includes "z4": a stored 8 would otherwise be sent beside 16 and dropped there.
+    int32_t bits = att & (1 | 2 | 4 | 16);
+    if ((att & 8) != 0 && (att & 16) == 0)
+        bits |= 8;
+    w_Attr = bits;
+}
+
+} // namespace JwwGaibu
