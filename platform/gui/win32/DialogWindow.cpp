@@ -1,0 +1,322 @@
+#include "platform/gui/win32/DialogWindow.h"
+
+#include "platform/Locale.h"
+#include "platform/gui/win32/Layout.h"
+#include "platform/gui/win32/Panel.h"
+
+#include <imm.h>
+
+#include <algorithm>
+#include <cwchar>
+
+namespace gui::win32 {
+namespace {
+
+std::wstring Wide(std::u16string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+// Identifiers of the buttons with a role are the ones IsDialogMessageW sends for Enter and Esc.
+constexpr int kFirstControlId = 1000;
+
+int IdFor(const ControlDesign& control, size_t index)
+{
+    if (control.kind == ControlKind::Button && control.role == ButtonRole::Default)
+        return IDOK;
+    if (control.kind == ControlKind::Button && control.role == ButtonRole::Cancel)
+        return IDCANCEL;
+    return kFirstControlId + static_cast<int>(index);
+}
+
+// An empty dialog template: the controls are made afterwards in pixels, since a template
+// would lay them out in dialog units that depend on the font.
+struct EmptyTemplate {
+    DLGTEMPLATE header;
+    WORD menu = 0, windowClass = 0, title = 0;
+};
+
+HICON LoadAppIcon(int metricX, int metricY)
+{
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(metricX), GetSystemMetrics(metricY), 0));
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(const FormDesign& design, std::u16string_view title,
+                           DialogEvents& events)
+    : design_(design), title_(Wide(title)), events_(events)
+{
+}
+
+DialogWindow::~DialogWindow()
+{
+    // Before the font and brush that its controls still use.
+    if (window_ && IsWindow(window_))
+        DestroyWindow(window_);
+}
+
+bool DialogWindow::Create()
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (!RegisterPanelClass(instance))
+        return false;
+
+    background_.reset(CreateSolidBrush(design_.background));
+    font_.reset(CreateFontW(-design_.fontHeightPx, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                            Wide(design_.fontName).c_str()));
+    largeIcon_.reset(LoadAppIcon(SM_CXICON, SM_CYICON));
+    smallIcon_.reset(LoadAppIcon(SM_CXSMICON, SM_CYSMICON));
+
+    // Single fixed border, no maximize box, its own task-bar button.
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (design_.minimizeBox)
+        style |= WS_MINIMIZEBOX;
+    if (design_.maximizeBox)
+        style |= WS_MAXIMIZEBOX;
+    alignas(DWORD) EmptyTemplate empty{};
+    empty.header.style = style;
+    empty.header.dwExtendedStyle = WS_EX_APPWINDOW;
+    window_ = CreateDialogIndirectParamW(instance, &empty.header, nullptr, DialogProc,
+                                         reinterpret_cast<LPARAM>(this));
+    if (!window_)
+        return false;
+
+    SetWindowTextW(window_, Wide(design_.caption).c_str());
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    if (largeIcon_)
+        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.get()));
+    if (smallIcon_)
+        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+
+    // The design's size is the client area; the frame comes on top of it.
+    RECT outer{0, 0, design_.clientWidth, design_.clientHeight};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    const std::vector<Bounds> placed = PlaceControls(design_);
+    for (size_t i = 0; i < design_.controls.size(); ++i) {
+        const ControlDesign& control = design_.controls[i];
+        HWND parent = window_;
+        if (!control.parent.empty()) {
+            const Control* owner = Find(control.parent);
+            if (!owner)
+                return false;
+            parent = owner->window;
+        }
+        int id = IdFor(control, i);
+        HWND hwnd = CreateControl(control, placed[i], parent, id);
+        if (!hwnd)
+            return false;
+        controls_.push_back({&control, hwnd, id});
+    }
+    ArrangeTabOrder();
+    for (const Control& control : controls_)
+        if (control.design->kind == ControlKind::Button && control.design->role == ButtonRole::Default)
+            SendMessageW(window_, DM_SETDEFID, static_cast<WPARAM>(control.id), 0);
+    return true;
+}
+
+HWND DialogWindow::CreateControl(const ControlDesign& control, const Bounds& b, HWND parent, int id)
+{
+    if (control.kind == ControlKind::Panel)
+        return CreatePanel(parent, b.left, b.top, b.width, b.height, control.raised,
+                           background_.get());
+
+    const wchar_t* windowClass = L"STATIC";
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    DWORD exStyle = 0;
+    switch (control.kind) {
+    case ControlKind::Label:
+        style |= SS_LEFT;
+        break;
+    case ControlKind::Edit:
+        windowClass = L"EDIT";
+        style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+        exStyle |= WS_EX_CLIENTEDGE;
+        break;
+    case ControlKind::Button:
+        windowClass = L"BUTTON";
+        style |= WS_TABSTOP | (control.role == ButtonRole::Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        break;
+    case ControlKind::Panel:
+        break;
+    }
+    HWND hwnd = CreateWindowExW(exStyle, windowClass, Wide(control.caption).c_str(), style, b.left,
+                                b.top, b.width, b.height, parent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd)
+        return nullptr;
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    if (control.inputMethodOff)
+        ImmAssociateContextEx(hwnd, nullptr, 0); // no input context: plain half-width keys
+    return hwnd;
+}
+
+// Tab moves through siblings in z-order, so stack each parent's children by tab order.
+void DialogWindow::ArrangeTabOrder()
+{
+    std::vector<const Control*> order;
+    for (const Control& control : controls_)
+        order.push_back(&control);
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        return a->design->tabOrder < b->design->tabOrder;
+    });
+    for (const Control* control : order) {
+        // Each child goes to the bottom of its siblings: in the end they stand in tab order.
+        SetWindowPos(control->window, HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+HWND DialogWindow::FirstTabStop() const
+{
+    // The dialog starts with the focus where Tab from the last control would put it.
+    return GetNextDlgTabItem(window_, nullptr, FALSE);
+}
+
+const DialogWindow::Control* DialogWindow::Find(std::string_view name) const
+{
+    for (const Control& control : controls_)
+        if (control.design->name == name)
+            return &control;
+    return nullptr;
+}
+
+const DialogWindow::Control* DialogWindow::FindById(int id) const
+{
+    for (const Control& control : controls_)
+        if (control.id == id)
+            return &control;
+    return nullptr;
+}
+
+int DialogWindow::Run()
+{
+    if (!Create())
+        return 1;
+    events_.OnShow(*this);
+    if (!closed_) {
+        ShowWindow(window_, SW_SHOW);
+        if (HWND first = FirstTabStop())
+            SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+        UpdateWindow(window_);
+    }
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window_ && IsDialogMessageW(window_, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+ScreenPoint DialogWindow::Position() const
+{
+    RECT r{};
+    if (IsIconic(window_)) {
+        // A minimised window stands far off screen; where it will come back is what counts.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        GetWindowPlacement(window_, &placement);
+        r = placement.rcNormalPosition;
+    } else {
+        GetWindowRect(window_, &r);
+    }
+    return {r.left, r.top};
+}
+
+void DialogWindow::Move(ScreenPoint position)
+{
+    SetWindowPos(window_, nullptr, position.left, position.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::u16string DialogWindow::Text(std::string_view control) const
+{
+    const Control* found = Find(control);
+    if (!found)
+        return {};
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(found->window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(found->window, text.data(),
+                                                   static_cast<int>(text.size()))));
+    return {text.begin(), text.end()};
+}
+
+void DialogWindow::SetText(std::string_view control, const std::u16string& text)
+{
+    if (const Control* found = Find(control))
+        SetWindowTextW(found->window, Wide(text).c_str());
+}
+
+void DialogWindow::ShowMessage(const std::u16string& text)
+{
+    MessageBoxW(window_, Wide(text).c_str(), title_.c_str(), MB_OK);
+}
+
+void DialogWindow::Close()
+{
+    if (window_ && IsWindow(window_))
+        SendMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+INT_PTR CALLBACK DialogWindow::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        return FALSE; // the controls do not exist yet; Run sets the focus
+    }
+    auto* self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(window, DWLP_USER));
+    return self ? self->HandleMessage(message, wParam, lParam) : FALSE;
+}
+
+INT_PTR DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetBkColor(dc, design_.background);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        return reinterpret_cast<INT_PTR>(background_.get());
+    }
+    case WM_COMMAND: {
+        if (HIWORD(wParam) != BN_CLICKED)
+            return FALSE;
+        const Control* control = FindById(LOWORD(wParam));
+        // Enter and Esc arrive as IDOK and IDCANCEL even when no button has that role.
+        if (control && control->design->kind == ControlKind::Button
+            && IsWindowEnabled(control->window))
+            events_.OnClick(*this, control->design->name);
+        return TRUE;
+    }
+    case WM_CLOSE:
+        // Whatever closed the window (close box, Alt+F4, system or task-bar menu, Close()):
+        // the logic hears it once, while the window and its texts still exist.
+        if (!closed_) {
+            closed_ = true;
+            events_.OnClose(*this);
+        }
+        DestroyWindow(window_);
+        return TRUE;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return TRUE;
+    case WM_SETTINGCHANGE:
+        if (lParam && std::wcscmp(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0)
+            platform::ReloadDecimalSymbol();
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace gui::win32

@@ -1,0 +1,60 @@
+// The dialog as a native window: built from the design, driven by IsDialogMessageW so that
+// Tab, Enter, Esc and the mnemonics behave as in any Windows dialog.
+#pragma once
+
+#include "platform/gui/Dialog.h"
+#include "platform/gui/win32/Handles.h"
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gui::win32 {
+
+class DialogWindow final : public Window {
+public:
+    DialogWindow(const FormDesign& design, std::u16string_view title, DialogEvents& events);
+    ~DialogWindow() override;
+    DialogWindow(const DialogWindow&) = delete;
+    DialogWindow& operator=(const DialogWindow&) = delete;
+
+    // Shows the dialog and runs the message loop until it has closed; the exit code.
+    int Run();
+
+    ScreenPoint Position() const override;
+    void Move(ScreenPoint position) override;
+    std::u16string Text(std::string_view control) const override;
+    void SetText(std::string_view control, const std::u16string& text) override;
+    void ShowMessage(const std::u16string& text) override;
+    void Close() override;
+
+private:
+    struct Control {
+        const ControlDesign* design;
+        HWND window;
+        int id;
+    };
+
+    bool Create();
+    HWND CreateControl(const ControlDesign& control, const Bounds& bounds, HWND parent, int id);
+    void ArrangeTabOrder();
+    HWND FirstTabStop() const;
+    const Control* Find(std::string_view name) const;
+    const Control* FindById(int id) const;
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    const FormDesign& design_;
+    std::wstring title_;
+    DialogEvents& events_;
+    HWND window_ = nullptr;
+    bool closed_ = false; // OnClose has run
+    std::vector<Control> controls_;
+    OwnedBrush background_;
+    OwnedFont font_;
+    OwnedIcon largeIcon_, smallIcon_;
+};
+
+} // namespace gui::win32

@@ -1,0 +1,54 @@
+#include "platform/gui/win32/Layout.h"
+
+#include <algorithm>
+
+namespace gui::win32 {
+
+std::vector<Bounds> PlaceControls(const FormDesign& design)
+{
+    const auto& controls = design.controls;
+    std::vector<Bounds> placed(controls.size());
+    for (size_t i = 0; i < controls.size(); ++i)
+        placed[i] = controls[i].bounds;
+
+    // Parents come before their children, so a parent's final size is known when its
+    // children are placed.
+    auto sizeOf = [&](std::string_view parent) -> Bounds {
+        if (parent.empty())
+            return {0, 0, design.clientWidth, design.clientHeight};
+        for (size_t i = 0; i < controls.size(); ++i)
+            if (controls[i].name == parent)
+                return {0, 0, placed[i].width, placed[i].height};
+        return {};
+    };
+
+    // The form first, then every control as a possible parent, in creation order.
+    for (size_t p = 0; p <= controls.size(); ++p) {
+        std::string_view parent = p == 0 ? std::string_view{} : controls[p - 1].name;
+        Bounds left = sizeOf(parent); // the area not yet taken by docked siblings
+        auto children = [&](auto&& visit) {
+            for (size_t i = 0; i < controls.size(); ++i)
+                if (controls[i].parent == parent)
+                    visit(i);
+        };
+        children([&](size_t i) {
+            Bounds& b = placed[i];
+            if (controls[i].dock == Dock::Top) {
+                b = {left.left, left.top, left.width, std::min(b.height, left.height)};
+                left.top += b.height;
+                left.height -= b.height;
+            } else if (controls[i].dock == Dock::Bottom) {
+                int height = std::min(b.height, left.height);
+                b = {left.left, left.top + left.height - height, left.width, height};
+                left.height -= height;
+            }
+        });
+        children([&](size_t i) {
+            if (controls[i].dock == Dock::Fill)
+                placed[i] = left;
+        });
+    }
+    return placed;
+}
+
+} // namespace gui::win32

@@ -1,0 +1,14 @@
+// Where each control of a design sits inside its parent once docking is applied.
+#pragma once
+
+#include "platform/gui/FormDesign.h"
+
+#include <vector>
+
+namespace gui::win32 {
+
+// One entry per control of design.controls, same order. Top and Bottom docks take the full
+// width of what is left of the parent, in creation order; Fill takes the rest.
+std::vector<Bounds> PlaceControls(const FormDesign& design);
+
+} // namespace gui::win32

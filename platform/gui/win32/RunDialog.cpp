@@ -1,0 +1,12 @@
+#include "platform/gui/Dialog.h"
+#include "platform/gui/win32/DialogWindow.h"
+
+namespace gui {
+
+int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, DialogEvents& events)
+{
+    win32::DialogWindow dialog(design, applicationTitle, events);
+    return dialog.Run();
+}
+
+} // namespace gui
