@@ -417,6 +417,9 @@ private:
     void S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5);
     void S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
     void S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+    // The re-emitter of the entity at position i of the index (blocks send nothing).
+    void S_EntByIndex(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
+                      int32_t a6, int32_t a7, int32_t a8);
 };
 
 } // namespace JwwGaibu

@@ -1,0 +1,101 @@
+// The whole stored drawing back to the host, in index order, abortable with Esc.
+#include "JwwGaibu.h"
+
+#include <algorithm>
+
+namespace JwwGaibu {
+
+void TJGdata::S_EntByIndex(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                           int32_t a5, int32_t a6, int32_t a7, int32_t a8)
+{
+    const int32_t no = EntNo[i].no;
+    switch (EntNo[i].yn) {
+    case 1: S_EntLine(no, a1, a2, a3, a4, a5); break;
+    case 2: S_EntCircle(no, a1, a2, a3, a4, a5); break;
+    case 3: S_EntArc(no, a1, a2, a3, a4, a5); break;
+    case 4: S_EntText(no, a1, a2, a6, a7); break;
+    case 5: S_EntPnt(no, a1, a2, a3, a5); break;
+    case 6: S_EntMark(no, a1, a2, a3, a5); break;
+    case 7: S_EntDim(no, a1, a2, a3, a4, a5, a6, a7); break;
+    case 9: S_EntSld2(no, a1, a2, a3, a8, a5); break;
+    case 10: S_EntSld3(no, a1, a2, a3, a8); break;
+    case 11: S_EntSld4(no, a1, a2, a3, a8); break;
+    case 12: S_EntSldC(no, a1, a2, a3, a8); break;
+    case 13: S_EntSldE(no, a1, a2, a3, a8, a5); break;
+    case 14: S_EntSldO(no, a1, a2, a3, a8); break;
+    case 15: S_EntSldG(no, a1, a2, a3, a8); break;
+    default: break; // block inserts are the host's own; unknown codes carry nothing
+    }
+}
+
+void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                       int32_t a7, int32_t a8)
+{
+    if (Zusun)
+        SendMem(u"bz");
+    for (int32_t i = 0; i < EntN; ++i) {
+        // Polling the key costs a system call: once per hundred entities is enough.
+        if (i % 100 == 0 && MyFunc::EscPressed()) {
+            // No half drawing: the host gets nothing of this batch or before it.
+            StopJwwGaibu();
+            break;
+        }
+        S_EntByIndex(i, a1, a2, a3, a4, a5, a6, a7, a8);
+    }
+    S_LGrp(CurLGrp);
+    S_Lay(CurLay);
+}
+
+void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                        int32_t a7, int32_t a8)
+{
+    if (Zusun)
+        SendMem(u"bz");
+    int32_t plState = 0;
+    int32_t highestCurve = 0;
+    bool aborted = false;
+
+    // First pass: everything except the lines of polyline groups.
+    for (int32_t i = 0; i < EntN; ++i) {
+        if (i % 100 == 0 && MyFunc::EscPressed()) {
+            aborted = true;
+            break;
+        }
+        if (EntNo[i].yn == 1) {
+            const int32_t crv = EntLine[EntNo[i].no].CrvNo;
+            if (crv > 0)
+                highestCurve = std::max(highestCurve, crv);
+            else
+                S_EntLineP(EntNo[i].no, i, plState, a1, a2, a3, a4, a5);
+        } else {
+            S_EntByIndex(i, a1, a2, a3, a4, a5, a6, a7, a8);
+        }
+    }
+
+    // Second pass: one group per curve number, its lines in index order even where other
+    // entities lie between them.
+    for (int32_t c = 1; !aborted && c <= highestCurve; ++c) {
+        if (MyFunc::EscPressed()) {
+            aborted = true;
+            break;
+        }
+        plState = 0;
+        for (int32_t i = 0; i < EntN; ++i) {
+            if (EntNo[i].yn != 1 || EntLine[EntNo[i].no].CrvNo != c)
+                continue;
+            int32_t next = i + 1;
+            while (next < EntN && !(EntNo[next].yn == 1 && EntLine[EntNo[next].no].CrvNo == c))
+                ++next;
+            // The re-emitter keeps the group open when the entry after p is the next member.
+            const int32_t p = next < EntN ? next - 1 : EntN + 1;
+            S_EntLineP(EntNo[i].no, p, plState, a1, a2, a3, a4, a5);
+        }
+    }
+
+    if (aborted)
+        StopJwwGaibu();
+    S_LGrp(CurLGrp);
+    S_Lay(CurLay);
+}
+
+} // namespace JwwGaibu
