@@ -1,0 +1,83 @@
+// gui::RunDialog for Linux desktops: the form design as a Qt 6 window.
+#include "platform/gui/Dialog.h"
+#include "platform/gui/qt/QtForm.h"
+#include "platform/gui/qt/QtIcon.h"
+
+#include "platform/Keyboard.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QKeyEvent>
+
+#include <cstdlib>
+
+namespace gui {
+
+namespace {
+
+// The design is laid out in device pixels: one design pixel is one screen pixel,
+// whatever the screen's resolution or the user's scaling settings say.
+void SwitchScalingOff()
+{
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    setenv("QT_SCALE_FACTOR", "1", 1);
+    unsetenv("QT_SCREEN_SCALE_FACTORS");
+    unsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    unsetenv("QT_USE_PHYSICAL_DPI");
+}
+
+// Where the Esc key state comes from while the dialog runs: the keys this application
+// receives (a long walk over the drawing polls it between events).
+class EscapeKeyWatch final : public QObject {
+public:
+    bool down = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
+                down = event->type() == QEvent::KeyPress;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, DialogEvents& events)
+{
+    SwitchScalingOff();
+    static int argc = 1;
+    static char name[] = "vemo";
+    static char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vemo"));
+    QApplication::setApplicationDisplayName(
+        QString::fromUtf16(applicationTitle.data(), static_cast<qsizetype>(applicationTitle.size())));
+    QApplication::setWindowIcon(qt::DivisionIcon());
+
+    // The design's font by pixel height; fontconfig supplies a close face where Tahoma
+    // is not installed, and a Japanese one for the captions.
+    QFont font(QString::fromUtf16(design.fontName.data(), static_cast<qsizetype>(design.fontName.size())));
+    font.setPixelSize(design.fontHeightPx);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+
+    EscapeKeyWatch escape;
+    app.installEventFilter(&escape);
+    platform::SetEscapeKeySource([&escape] { return escape.down; });
+
+    int result = 0;
+    {
+        qt::QtForm form(design, events);
+        events.OnShow(form);
+        form.show();
+        result = app.exec();
+    }
+    platform::SetEscapeKeySource({});
+    return result;
+}
+
+} // namespace gui

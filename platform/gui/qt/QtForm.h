@@ -1,0 +1,42 @@
+// One form design rendered with QWidgets, reporting to the dialog's logic.
+#pragma once
+
+#include "platform/gui/Dialog.h"
+
+#include <QDialog>
+
+#include <map>
+#include <string>
+
+class QPushButton;
+
+namespace gui::qt {
+
+class QtForm final : public QDialog, public Window {
+public:
+    QtForm(const FormDesign& design, DialogEvents& events);
+
+    // Window
+    ScreenPoint Position() const override;
+    void Move(ScreenPoint position) override;
+    std::u16string Text(std::string_view control) const override;
+    void SetText(std::string_view control, const std::u16string& text) override;
+    void ShowMessage(const std::u16string& text) override;
+    void Close() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void Build(const FormDesign& design);
+    QWidget* Control(std::string_view name) const;
+
+    DialogEvents& events_;
+    std::map<std::string, QWidget*, std::less<>> controls_; // owned by Qt's parent chain
+    QPushButton* cancelButton_ = nullptr;
+    bool closed_ = false;
+};
+
+} // namespace gui::qt

@@ -1,0 +1,242 @@
+// The dialog's logic driven headless: settings file, count check and the exchange run,
+// through real files in a scratch folder.
+#include "FakeWindow.h"
+
+#include "app/Unit1.h"
+
+#include "TestFiles.h"
+#include "platform/Locale.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using vemo_test::FakeWindow;
+using vemo_test::ReadBytes;
+using vemo_test::WriteBytes;
+
+const std::string kBom = "\xEF\xBB\xBF";
+const std::u16string kRangeMessage = u"入力範囲は、2～10000 です";
+
+// One start of the program: the form and its window, over the scratch folder that holds
+// the program, its settings file and the exchange file.
+struct Session {
+    explicit Session(const std::filesystem::path& program)
+        : form(vemo_test::ToProgramPath(program)), window(form)
+    {
+        window.Show();
+    }
+    TForm1 form;
+    FakeWindow window;
+};
+
+class FormTest : public testing::Test {
+protected:
+    void SetUp() override { platform::SetDecimalSymbol(u"."); }
+
+    std::unique_ptr<Session> Start() { return std::make_unique<Session>(dir / "Vemo.exe"); }
+    std::filesystem::path Settings() const { return dir / "Vemo.dat"; }
+    std::filesystem::path Exchange() const { return dir / "JWC_TEMP.TXT"; }
+
+    vemo_test::ScratchDir dir;
+};
+
+// The host's whole-run example: a group, layer, colour and line type, one line.
+const std::string kHostFile = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n";
+
+TEST_F(FormTest, SettingsFileRestoresPositionAndCount)
+{
+    struct Case {
+        const char* name;
+        const char* bytes; // nullptr: no settings file
+        int left, top;
+        std::u16string count;
+    } cases[] = {
+        {"no file", nullptr, 50, 50, u"2"},
+        {"empty file", "", 50, 50, u"2"},
+        {"left only", "\xEF\xBB\xBF" "120\r\n", 120, 50, u"2"},
+        {"left not a number", "\xEF\xBB\xBF" "abc\r\n", 0, 50, u"2"},
+        {"all three", "\xEF\xBB\xBF" "300\r\n-20\r\n7\r\n", 300, -20, u"7"},
+        {"count kept as typed", "\xEF\xBB\xBF" "1\r\n2\r\n 1x \r\nmore\r\n", 1, 2, u" 1x "},
+        {"hexadecimal, LF only, no last break", "$10\n0x20\n9", 16, 32, u"9"},
+        {"trailing blank is no number", "\xEF\xBB\xBF" "10 \r\n20\r\n", 0, 20, u"2"},
+        {"UTF-16", "\xFF\xFE" "5\0\n\0" "6\0\n\0" "8\0", 5, 6, u"8"},
+        {"ANSI (CP932)", "11\r\n12\r\n\x82\x54\x82\x4F\r\n", 11, 12, u"５０"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Settings());
+        if (c.bytes != nullptr) {
+            // The UTF-16 case holds NULs: take its length from the case's own text.
+            const std::string name(c.name);
+            const size_t size = name == "UTF-16" ? 12 : std::char_traits<char>::length(c.bytes);
+            WriteBytes(Settings(), std::string(c.bytes, size));
+        }
+        auto run = Start();
+        EXPECT_EQ(run->window.Position().left, c.left);
+        EXPECT_EQ(run->window.Position().top, c.top);
+        EXPECT_EQ(run->window.Text("Edit1"), c.count);
+        run->window.Click("Button2");
+    }
+}
+
+TEST_F(FormTest, EveryCloseWritesTheSettingsFile)
+{
+    auto first = Start();
+    first->window.Type(u"abc");
+    first->window.Move({320, 240});
+    first->window.Click("Button2");
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "320\r\n240\r\nabc\r\n");
+
+    // The next start shows the text again, valid or not.
+    auto second = Start();
+    EXPECT_EQ(second->window.Text("Edit1"), u"abc");
+    EXPECT_EQ(second->window.Position().left, 320);
+    second->window.CloseBox();
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "320\r\n240\r\nabc\r\n");
+}
+
+TEST_F(FormTest, FirstStartThenCancelWritesTheDefaults)
+{
+    auto run = Start();
+    run->window.Click("Button2");
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n2\r\n");
+}
+
+TEST_F(FormTest, SettingsFileThatCannotBeWrittenIsNoFailure)
+{
+    // A folder where the settings file belongs: loading and saving both fail.
+    std::filesystem::create_directory(Settings());
+    WriteBytes(Exchange(), kHostFile);
+    auto run = Start();
+    EXPECT_EQ(run->window.Position().left, 50);
+    run->window.Type(u"4");
+    run->window.Click("Button1");
+    EXPECT_TRUE(run->window.closed);
+    EXPECT_TRUE(std::filesystem::is_directory(Settings())); // not a file: nothing deleted
+    EXPECT_EQ(ReadBytes(Exchange()),
+              "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n");
+}
+
+// Count texts on a 0..10 line: accepted ones give count - 1 points, others the message.
+TEST_F(FormTest, CountIsCheckedOnOk)
+{
+    struct Case {
+        std::u16string text;
+        int count; // 0: rejected
+    } cases[] = {
+        {u" 7", 7},      {u"+7", 7},   {u"$10", 16}, {u"0x10", 16}, {u"2", 2},
+        {u"10000", 10000}, {u"7 ", 0}, {u"1", 0},    {u"", 0},      {u"10001", 0},
+        {u"abc", 0},     {u"-5", 0},   {u"1.5", 0},  {u"７", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        WriteBytes(Exchange(), kHostFile);
+        auto run = Start();
+        run->window.Type(c.text);
+        run->window.Click("Button1");
+        if (c.count == 0) {
+            EXPECT_EQ(run->window.messages, std::vector<std::u16string>{kRangeMessage});
+            EXPECT_FALSE(run->window.closed);
+            EXPECT_EQ(run->window.Text("Edit1"), c.text);
+            EXPECT_NE(run->form.JG, nullptr);
+            run->window.CloseBox(); // after a rejected OK, any close is a Cancel
+            EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
+        } else {
+            EXPECT_TRUE(run->window.messages.empty());
+            EXPECT_TRUE(run->window.closed);
+            const std::string out = ReadBytes(Exchange());
+            size_t points = 0;
+            for (size_t at = out.find("pt "); at != std::string::npos; at = out.find("pt ", at + 1))
+                ++points;
+            EXPECT_EQ(points, static_cast<size_t>(c.count - 1));
+        }
+        EXPECT_EQ(run->form.JG, nullptr);
+    }
+}
+
+TEST_F(FormTest, OkRewritesTheExchangeFile)
+{
+    struct Case {
+        const char* name;
+        const char* input; // nullptr: no exchange file
+        std::u16string count;
+        std::string output;
+    } cases[] = {
+        {"whole run", "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n", u"4",
+         "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n"},
+        {"no exchange file", nullptr, u"2", "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n"},
+        {"empty exchange file", "", u"2", "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n"},
+        {"no entities", "lgA\r\nlyF\r\nlc5\r\nlt2\r\nhk 0\r\n", u"2",
+         "bz\r\nlgA\r\nlyF\r\nlc5\r\nlt2\r\n"},
+        {"first record of a kind is the host's", "lc3\r\n0 0 4 0\r\nlc5\r\n0 1 4 1\r\n", u"2",
+         "bz\r\nlg0\r\nly0\r\nlc3\r\nlt1\r\npt 2 0\r\npt 2 1\r\n"},
+        {"width record", "lw2\r\nci 0 0 1\r\n", u"2",
+         "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\nlw2\r\npt 1 0\r\npt -1 1.22464679914735E-16\r\n"},
+        {"UTF-8 stays UTF-8", "\xEF\xBB\xBF" "lyn\"図面\r\n0 0 2 0\r\n", u"2",
+         "\xEF\xBB\xBF" "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\npt 1 0\r\n"},
+        {"UTF-16 is written as ANSI", "\xFF\xFE" "l\0c\0" "7\0\r\0\n\0", u"2",
+         "bz\r\nlg0\r\nly0\r\nlc7\r\nlt1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Exchange());
+        if (c.input != nullptr) {
+            const std::string name(c.name);
+            const size_t size = name == "UTF-16 is written as ANSI" ? 12 : std::char_traits<char>::length(c.input);
+            WriteBytes(Exchange(), std::string(c.input, size));
+        }
+        auto run = Start();
+        EXPECT_NE(run->form.JG, nullptr);
+        run->window.Type(c.count);
+        run->window.Click("Button1");
+        EXPECT_TRUE(run->window.closed);
+        EXPECT_EQ(run->form.JG, nullptr);
+        EXPECT_EQ(ReadBytes(Exchange()), c.output);
+    }
+}
+
+TEST_F(FormTest, EveryOtherCloseLeavesTheExchangeFileAlone)
+{
+    // Bytes the writer would never produce: LF only, no final break, a BOM-less CP932 name.
+    const std::string host = "lg1\nlyn\x90\x7d\x96\xca\n0 0 10 0\nci 5 5 2";
+    struct Case {
+        const char* name;
+        void (*close)(FakeWindow&);
+    } cases[] = {
+        {"Cancel (also Esc)", [](FakeWindow& w) { w.Click("Button2"); }},
+        {"close box", [](FakeWindow& w) { w.CloseBox(); }},
+        {"close box after a rejected OK",
+         [](FakeWindow& w) {
+             w.Type(u"1");
+             w.Click("Button1");
+             w.CloseBox();
+         }},
+        {"Cancel after a valid count", [](FakeWindow& w) {
+             w.Type(u"5");
+             w.Click("Button2");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Exchange(), host);
+        auto run = Start();
+        c.close(run->window);
+        EXPECT_TRUE(run->window.closed);
+        EXPECT_EQ(run->form.JG, nullptr);
+        EXPECT_EQ(ReadBytes(Exchange()), host);
+    }
+}
+
+TEST_F(FormTest, CancelWithoutExchangeFileCreatesNone)
+{
+    auto run = Start();
+    run->window.Click("Button2");
+    EXPECT_FALSE(std::filesystem::exists(Exchange()));
+}
+
+} // namespace
