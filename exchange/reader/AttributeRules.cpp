@@ -1,0 +1,190 @@
+// Attribute records: the state the following entities take, the host's current settings
+// (learnt from the first record of each kind), the polyline and dimension brackets and
+// the index points.
+#include "exchange/reader/Numbers.h"
+#include "exchange/reader/RecordReader.h"
+
+namespace JwwGaibu::detail {
+
+namespace {
+
+// "lg", "ly": exactly one hexadecimal digit after the keyword; anything else is group 0.
+int32_t HexDigitAfter(const std::u16string& t0)
+{
+    const int32_t v = MyFunc::StrToI(u"$" + MyFunc::StrMid(t0, 2, 1));
+    return v >= 0 && v <= 15 ? v : 0;
+}
+
+// "lc", "lt", "lw", "cn", "pn": every character after the two keyword letters.
+int32_t NumberAfter(const std::u16string& t0)
+{
+    return MyFunc::StrToI(MyFunc::StrFrom(t0, 2));
+}
+
+// Sets the host's current setting from the first record of its kind only.
+void LearnCurrent(bool& firstFlag, int32_t& current, int32_t value)
+{
+    if (firstFlag) {
+        current = value;
+        firstFlag = false;
+    }
+}
+
+} // namespace
+
+void RecordReader::Group(TJGdata& jg, const Tokens& t)
+{
+    const int32_t v = HexDigitAfter(t[0]);
+    LearnCurrent(jg.w_FlgLGrp, jg.CurLGrp, v);
+    jg.w_LGrp = v;
+    if (t.n() >= 2)
+        jg.LGrpStat[static_cast<size_t>(v)] = I(t, 1);
+    jg.w_CrvFl = false;
+}
+
+void RecordReader::Layer(TJGdata& jg, const Tokens& t)
+{
+    const int32_t v = HexDigitAfter(t[0]);
+    LearnCurrent(jg.w_FlgLay, jg.CurLay, v);
+    jg.w_Lay = v;
+    const int64_t slot = int64_t{jg.w_LGrp} * 16 + v;
+    if (t.n() >= 2 && slot >= 0 && static_cast<size_t>(slot) < jg.LayStat.size())
+        jg.LayStat[static_cast<size_t>(slot)] = I(t, 1);
+    jg.w_CrvFl = false;
+}
+
+void RecordReader::Colour(TJGdata& jg, const Tokens& t)
+{
+    const int32_t v = NumberAfter(t[0]);
+    LearnCurrent(jg.w_FlgCol, jg.CurCol, v);
+    jg.w_Col = v;
+    // Colour 10 draws solids in an RGB value, given as the record's second token.
+    if (v == 10 && t.n() >= 2)
+        jg.w_SlCol = I(t, 1);
+    jg.w_CrvFl = false;
+}
+
+void RecordReader::LineType(TJGdata& jg, const Tokens& t)
+{
+    const int32_t v = NumberAfter(t[0]);
+    LearnCurrent(jg.w_FlgLtp, jg.CurLtp, v);
+    jg.w_Ltp = v;
+    jg.w_CrvFl = false;
+}
+
+void RecordReader::Width(TJGdata& jg, const Tokens& t)
+{
+    const int32_t v = NumberAfter(t[0]);
+    LearnCurrent(jg.w_FlgWid, jg.CurWid, v);
+    jg.w_Wid = v;
+    jg.WidF = true;
+    jg.w_CrvFl = false;
+}
+
+void RecordReader::Font(TJGdata& jg, const Tokens& t)
+{
+    const std::u16string f = MyFunc::StrFrom(t[0], 3);
+    // The first non-empty font name is the host's (no flag: an empty name does not count).
+    if (jg.CurFont.empty())
+        jg.CurFont = f;
+    jg.w_Font = f;
+    jg.w_CrvFl = false;
+}
+
+void RecordReader::TextKind(TJGdata& jg, const Tokens& t)
+{
+    const int32_t k = NumberAfter(t[0]);
+    // Kind 0 carries its own width, height, spacing and colour.
+    const bool explicitSizes = k == 0 && t.n() >= 5;
+    if (jg.w_FlgMjs) {
+        jg.CurMjs = k;
+        if (explicitSizes) {
+            jg.CurMjsW = D(t, 1);
+            jg.CurMjsH = D(t, 2);
+            jg.CurMjsD = D(t, 3);
+            jg.CurMjsC = I(t, 4);
+        }
+        jg.w_FlgMjs = false;
+    }
+    jg.w_Mjs = k;
+    if (explicitSizes) {
+        jg.w_MjsW = D(t, 1);
+        jg.w_MjsH = D(t, 2);
+        jg.w_MjsD = D(t, 3);
+        jg.w_MjsC = I(t, 4);
+    }
+    jg.w_CrvFl = false;
+}
+
+void RecordReader::BasePoint(TJGdata& jg, const Tokens& t)
+{
+    const int32_t b = MyFunc::StrToI(MyFunc::StrMid(t[0], 2, 1));
+    jg.w_Mbs = b >= 0 && b <= 8 ? b : 0;
+    jg.w_CrvFl = false;
+}
+
+void RecordReader::PointColour(TJGdata& jg, const Tokens& t)
+{
+    jg.w_PtCol = NumberAfter(t[0]);
+    jg.w_CrvFl = false;
+}
+
+void RecordReader::PolylineStart(TJGdata& jg, const Tokens&)
+{
+    ++jg.w_CrvNo;
+    jg.w_CrvFl = true;
+    jg.w_DimFl = false;
+}
+
+void RecordReader::DimensionStart(TJGdata& jg, const Tokens&)
+{
+    jg.w_DimFl = true;
+    jg.w_CrvFl = false;
+}
+
+void RecordReader::GroupEnd(TJGdata& jg, const Tokens&)
+{
+    jg.w_CrvFl = false;
+    jg.w_DimFl = false;
+}
+
+void RecordReader::IndexPoint(TJGdata& jg, const Tokens& t)
+{
+    // "hp<slot>[suffix]": the suffix that comes last in the order "-", "ln", "ci", "ch"
+    // decides the state, and the slot number ends at that suffix.
+    static constexpr struct {
+        const char16_t* suffix;
+        int32_t state;
+    } kSuffixes[] = {{u"-", 1}, {u"ln", 2}, {u"ci", 3}, {u"ch", 4}};
+
+    const std::u16string& t0 = t[0];
+    int32_t state = 0;
+    std::u16string slot = MyFunc::StrFrom(t0, 2);
+    for (const auto& s : kSuffixes) {
+        const int32_t p = MyFunc::StrPos(s.suffix, t0);
+        if (p >= 0) {
+            slot = MyFunc::StrMid(t0, 2, p - 2);
+            state = s.state;
+        }
+    }
+    const int32_t k = MyFunc::StrToI(slot);
+    if (k < 1 || k > 99)
+        return;
+    jg.IPoints[static_cast<size_t>(k)] = TJwwIndPoint{true, D(t, 1), D(t, 2), state};
+    ++jg.IPointN;
+}
+
+void RecordReader::NextIndexPoint(TJGdata& jg, const Tokens& t)
+{
+    // "hhp<number>[ln|ci|ch]"; "-" is no suffix here.
+    const std::u16string& t0 = t[0];
+    int32_t e = MyFunc::StrLen(t0);
+    for (const char16_t* suffix : {u"ln", u"ci", u"ch"}) {
+        const int32_t p = MyFunc::StrPos(suffix, t0);
+        if (p >= 3)
+            e = p - 3;
+    }
+    jg.w_IPNo = MyFunc::StrToI(MyFunc::StrMid(t0, 3, e));
+}
+
+} // namespace JwwGaibu::detail

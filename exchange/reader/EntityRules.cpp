@@ -1,0 +1,315 @@
+// Entity records: one record appended to its kind's array and one index entry per line,
+// carrying the attribute state in force.
+#include "exchange/detail/Growth.h"
+#include "exchange/reader/Numbers.h"
+#include "exchange/reader/RecordReader.h"
+
+#include <cmath>
+
+namespace JwwGaibu::detail {
+
+namespace {
+
+struct Corner {
+    double x, y;
+};
+
+Corner CornerAt(const Tokens& t, int32_t k)
+{
+    return {D(t, k), D(t, k + 1)};
+}
+
+// The host writes degenerate solids with repeated corners; corners closer than 1e-12 in
+// both coordinates are the same corner.
+bool Coincide(const Corner& a, const Corner& b)
+{
+    constexpr long double kTolerance = 1e-12L;
+    return std::fabs(static_cast<long double>(a.x) - b.x) <= kTolerance &&
+           std::fabs(static_cast<long double>(a.y) - b.y) <= kTolerance;
+}
+
+} // namespace
+
+// Index entry, zero record by the growth rule, attributes in force.
+template <typename T>
+T& RecordReader::Append(TJGdata& jg, int32_t yn, std::vector<T>& array, int32_t& count)
+{
+    jg.AddEntNo(yn, count);
+    T& record = AppendByBlocks(array, count);
+    jg.GetCurAttr(record.att);
+    return record;
+}
+
+// Attribute bits and index-point numbers apply to one entity; every entity but the bare
+// line also closes an open polyline group or dimension.
+void RecordReader::EndEntity(TJGdata& jg)
+{
+    jg.w_Attr = 0;
+    jg.w_IPNo = 0;
+    jg.w_CrvFl = false;
+    jg.w_DimFl = false;
+}
+
+void RecordReader::BareLine(TJGdata& jg, const Tokens& t)
+{
+    TJwwEntLine* line = nullptr;
+    if (jg.w_DimFl) {
+        // The dimension line waits for the "cs" record that completes the dimension.
+        line = &jg.EntSunLine;
+        jg.GetCurAttr(line->att);
+        line->CrvNo = 0;
+    } else {
+        line = &Append(jg, 1, jg.EntLine, jg.EntLineN);
+        line->CrvNo = jg.w_CrvFl ? jg.w_CrvNo : 0;
+    }
+    line->x1 = D(t, 0);
+    line->y1 = D(t, 1);
+    line->x2 = D(t, 2);
+    line->y2 = D(t, 3);
+    // Polyline and dimension brackets survive the bare line.
+    jg.w_Attr = 0;
+    jg.w_IPNo = 0;
+}
+
+void RecordReader::Circle(TJGdata& jg, const Tokens& t)
+{
+    TJwwEntCircle& c = Append(jg, 2, jg.EntCirc, jg.EntCircN);
+    c.cx = D(t, 1);
+    c.cy = D(t, 2);
+    c.cr = D(t, 3);
+    EndEntity(jg);
+}
+
+void RecordReader::Arc(TJGdata& jg, const Tokens& t)
+{
+    TJwwEntArc& a = Append(jg, 3, jg.EntArc, jg.EntArcN);
+    a.cx = D(t, 1);
+    a.cy = D(t, 2);
+    a.cr = D(t, 3);
+    a.sa = D(t, 4);
+    a.ea = D(t, 5);
+    a.he = D(t, 6);
+    a.ka = D(t, 7);
+    EndEntity(jg);
+}
+
+// Kinds 1..10 take size and colour from their table entry; 0 (explicit) and any other
+// number take the explicit sizes and colour in force.
+void RecordReader::ApplyTextKind(TJGdata& jg, TJwwEntText& text)
+{
+    if (text.cn >= 1 && text.cn <= 10) {
+        const TJwwMojisyu& kind = jg.Mojisyu[static_cast<size_t>(text.cn)];
+        text.mw = kind.mw;
+        text.mh = kind.mh;
+        text.md = kind.md;
+        text.att.Col = kind.mc;
+    } else {
+        text.mw = jg.w_MjsW;
+        text.mh = jg.w_MjsH;
+        text.md = jg.w_MjsD;
+        text.att.Col = jg.w_MjsC;
+    }
+}
+
+void RecordReader::StoreText(TJGdata& jg, const Tokens& t, int32_t code)
+{
+    if (code == 2 && jg.w_DimFl) {
+        StoreDimension(jg, t);
+        return;
+    }
+    TJwwEntText& text = Append(jg, 4, jg.EntText, jg.EntTextN);
+    text.no = code;
+    text.cc = jg.w_Mbs;
+    text.cn = jg.w_Mjs;
+    ApplyTextKind(jg, text);
+    text.x1 = D(t, 1);
+    text.y1 = D(t, 2);
+    text.x2 = D(t, 3);
+    text.y2 = D(t, 4);
+    text.fo = jg.w_Font;
+    text.st = t[5];
+    EndEntity(jg);
+}
+
+void RecordReader::StoreDimension(TJGdata& jg, const Tokens& t)
+{
+    TJwwEntDim& dim = Append(jg, 7, jg.EntDim, jg.EntDimN);
+    dim.lin = jg.EntSunLine;
+    dim.lin.CrvNo = 0;
+    TJwwEntText& text = dim.txt;
+    jg.GetCurAttr(text.att);
+    text.no = 2;
+    text.cc = jg.w_Mbs;
+    text.cn = jg.w_Mjs;
+    ApplyTextKind(jg, text);
+    text.x1 = D(t, 1);
+    text.y1 = D(t, 2);
+    text.x2 = D(t, 3);
+    text.y2 = D(t, 4);
+    text.fo = jg.w_Font;
+    text.st = t[5];
+    EndEntity(jg);
+}
+
+void RecordReader::Point(TJGdata& jg, const Tokens& t)
+{
+    TJwwEntPnt& p = Append(jg, 5, jg.EntPnt, jg.EntPntN);
+    p.att.Col = jg.w_PtCol;
+    p.px = D(t, 1);
+    p.py = D(t, 2);
+    EndEntity(jg);
+}
+
+void RecordReader::Mark(TJGdata& jg, const Tokens& t)
+{
+    TJwwEntMark& m = Append(jg, 6, jg.EntMark, jg.EntMarkN);
+    m.att.Col = jg.w_PtCol;
+    m.px = D(t, 1);
+    m.py = D(t, 2);
+    m.bai = D(t, 3);
+    m.ang = D(t, 4);
+    m.cod = I(t, 5);
+    EndEntity(jg);
+}
+
+void RecordReader::Block(TJGdata& jg, const Tokens& t)
+{
+    TJwwEntBlk& b = Append(jg, 8, jg.EntBlk, jg.EntBlkN);
+    b.px = D(t, 1);
+    b.py = D(t, 2);
+    b.nam = t[3];
+    EndEntity(jg);
+}
+
+namespace {
+
+void StoreSolid2(TJwwEntSld2& s, int32_t colour, Corner p1, Corner p2)
+{
+    s.Color = colour;
+    s.x1 = p1.x;
+    s.y1 = p1.y;
+    s.x2 = p2.x;
+    s.y2 = p2.y;
+}
+
+void StoreSolid3(TJwwEntSld3& s, int32_t colour, Corner p1, Corner p2, Corner p3)
+{
+    s.Color = colour;
+    s.x1 = p1.x;
+    s.y1 = p1.y;
+    s.x2 = p2.x;
+    s.y2 = p2.y;
+    s.x3 = p3.x;
+    s.y3 = p3.y;
+}
+
+} // namespace
+
+void RecordReader::Solid2(TJGdata& jg, const Tokens& t)
+{
+    StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), jg.w_SlCol, CornerAt(t, 1), CornerAt(t, 3));
+    EndEntity(jg);
+}
+
+void RecordReader::Solid3(TJGdata& jg, const Tokens& t)
+{
+    const Corner p1 = CornerAt(t, 1), p2 = CornerAt(t, 3), p3 = CornerAt(t, 5);
+    const int32_t colour = jg.w_SlCol;
+    if (Coincide(p1, p2))
+        StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
+    else if (Coincide(p2, p3))
+        StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
+    else
+        StoreSolid3(Append(jg, 10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
+    EndEntity(jg);
+}
+
+void RecordReader::Solid4(TJGdata& jg, const Tokens& t)
+{
+    const Corner p1 = CornerAt(t, 1), p2 = CornerAt(t, 3), p3 = CornerAt(t, 5), p4 = CornerAt(t, 7);
+    const int32_t colour = jg.w_SlCol;
+    // The first case that holds decides; one solid per record, of the reduced kind.
+    if (Coincide(p1, p2) && Coincide(p1, p3)) {
+        StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), colour, p1, p4);
+    } else if (Coincide(p2, p3) && Coincide(p2, p4)) {
+        StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
+    } else if (Coincide(p1, p2) && Coincide(p3, p4)) {
+        StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
+    } else if (Coincide(p4, p1) || Coincide(p4, p2) || Coincide(p4, p3)) {
+        StoreSolid3(Append(jg, 10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
+    } else if (Coincide(p3, p1) || Coincide(p3, p2)) {
+        StoreSolid3(Append(jg, 10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p4);
+    } else if (Coincide(p2, p1)) {
+        StoreSolid3(Append(jg, 10, jg.EntSld3, jg.EntSld3N), colour, p1, p3, p4);
+    } else {
+        TJwwEntSld4& s = Append(jg, 11, jg.EntSld4, jg.EntSld4N);
+        s.Color = colour;
+        s.x1 = p1.x;
+        s.y1 = p1.y;
+        s.x2 = p2.x;
+        s.y2 = p2.y;
+        s.x3 = p3.x;
+        s.y3 = p3.y;
+        s.x4 = p4.x;
+        s.y4 = p4.y;
+    }
+    EndEntity(jg);
+}
+
+namespace {
+
+// "sc" / "se": centre, radius, flatness, tilt, the two angles, then the closing code.
+void ReadCircularSolid(TJwwEntSldC& s, int32_t colour, const Tokens& t)
+{
+    s.Color = colour;
+    s.cx = D(t, 1);
+    s.cy = D(t, 2);
+    s.cr = D(t, 3);
+    s.he = D(t, 4);
+    s.ka = D(t, 5);
+    s.sa = D(t, 6);
+    s.da = D(t, 7);
+    s.fl = I(t, 8);
+}
+
+// "so" / "sg": as the circular solid, with the inner radius last.
+void ReadRingSolid(TJwwEntSldD& s, int32_t colour, const Tokens& t)
+{
+    s.Color = colour;
+    s.cx = D(t, 1);
+    s.cy = D(t, 2);
+    s.cr = D(t, 3);
+    s.he = D(t, 4);
+    s.ka = D(t, 5);
+    s.sa = D(t, 6);
+    s.da = D(t, 7);
+    s.ri = D(t, 8);
+}
+
+} // namespace
+
+void RecordReader::SolidC(TJGdata& jg, const Tokens& t)
+{
+    ReadCircularSolid(Append(jg, 12, jg.EntSldC, jg.EntSldCN), jg.w_SlCol, t);
+    EndEntity(jg);
+}
+
+void RecordReader::SolidE(TJGdata& jg, const Tokens& t)
+{
+    ReadCircularSolid(Append(jg, 13, jg.EntSldE, jg.EntSldEN), jg.w_SlCol, t);
+    EndEntity(jg);
+}
+
+void RecordReader::SolidO(TJGdata& jg, const Tokens& t)
+{
+    ReadRingSolid(Append(jg, 14, jg.EntSldO, jg.EntSldON), jg.w_SlCol, t);
+    EndEntity(jg);
+}
+
+void RecordReader::SolidG(TJGdata& jg, const Tokens& t)
+{
+    ReadRingSolid(Append(jg, 15, jg.EntSldG, jg.EntSldGN), jg.w_SlCol, t);
+    EndEntity(jg);
+}
+
+} // namespace JwwGaibu::detail

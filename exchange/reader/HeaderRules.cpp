@@ -1,0 +1,109 @@
+// Header records: drawing-wide settings, text kinds, colour values, group and layer names.
+#include "exchange/reader/Numbers.h"
+#include "exchange/reader/RecordReader.h"
+
+#include <algorithm>
+
+namespace JwwGaibu::detail {
+
+namespace {
+
+// The name of "lgn" / "lyn": the rest of token 0, then every further token after one
+// space, so runs of blanks inside an unquoted name shrink to one space.
+std::u16string JoinedName(const Tokens& t)
+{
+    std::u16string name = MyFunc::StrFrom(t[0], 3);
+    for (int32_t k = 1; k < t.n(); ++k)
+        name += u' ' + t[k];
+    return name;
+}
+
+template <typename Field>
+void ReadTextKinds(TJGdata& jg, const Tokens& t, Field field)
+{
+    for (int32_t k = 1; k <= 10; ++k)
+        field(jg.Mojisyu[static_cast<size_t>(k)], t, k);
+}
+
+} // namespace
+
+void RecordReader::FileName(TJGdata& jg, const Tokens& t)
+{
+    // The equals sign stopped splitting: token 0 holds the whole rest of the line.
+    jg.ZumenFile = MyFunc::StrFrom(t[0], 5);
+}
+
+void RecordReader::AxisAngle(TJGdata& jg, const Tokens& t)
+{
+    jg.Jikukaku = D(t, 1);
+}
+
+void RecordReader::GroupScales(TJGdata& jg, const Tokens& t)
+{
+    for (int32_t g = 0; g < 16; ++g)
+        jg.LGrpScale[static_cast<size_t>(g)] = D(t, g + 1);
+}
+
+void RecordReader::SheetSize(TJGdata& jg, const Tokens& t)
+{
+    jg.ZumenXsize = D(t, 1);
+    jg.ZumenYsize = D(t, 2);
+}
+
+void RecordReader::TextWidths(TJGdata& jg, const Tokens& t)
+{
+    ReadTextKinds(jg, t, [](TJwwMojisyu& m, const Tokens& tk, int32_t k) { m.mw = D(tk, k); });
+}
+
+void RecordReader::TextHeights(TJGdata& jg, const Tokens& t)
+{
+    ReadTextKinds(jg, t, [](TJwwMojisyu& m, const Tokens& tk, int32_t k) { m.mh = D(tk, k); });
+}
+
+void RecordReader::TextSpacings(TJGdata& jg, const Tokens& t)
+{
+    ReadTextKinds(jg, t, [](TJwwMojisyu& m, const Tokens& tk, int32_t k) { m.md = D(tk, k); });
+}
+
+void RecordReader::TextColours(TJGdata& jg, const Tokens& t)
+{
+    ReadTextKinds(jg, t, [](TJwwMojisyu& m, const Tokens& tk, int32_t k) { m.mc = I(tk, k); });
+}
+
+void RecordReader::Zusun(TJGdata& jg, const Tokens&)
+{
+    jg.Zusun = true;
+}
+
+void RecordReader::Area(TJGdata& jg, const Tokens& t)
+{
+    jg.AreaX1 = D(t, 1);
+    jg.AreaY1 = D(t, 2);
+    jg.AreaX2 = D(t, 3);
+    jg.AreaY2 = D(t, 4);
+}
+
+void RecordReader::ColourValues(TJGdata& jg, const Tokens& t)
+{
+    // RGB has 356 places; further values are ignored.
+    const int32_t last = std::min<int32_t>(t.n() - 1, static_cast<int32_t>(jg.RGB.size()) - 1);
+    for (int32_t k = 1; k <= last; ++k)
+        jg.RGB[static_cast<size_t>(k)] = I(t, k);
+}
+
+void RecordReader::GroupName(TJGdata& jg, const Tokens& t)
+{
+    // w_LGrp is 0..15 while reading; a writer command may have left another value
+    // before a second file is read, and the table must not be indexed outside.
+    if (jg.w_LGrp >= 0 && static_cast<size_t>(jg.w_LGrp) < jg.LGrpName.size())
+        jg.LGrpName[static_cast<size_t>(jg.w_LGrp)] = JoinedName(t);
+}
+
+void RecordReader::LayerName(TJGdata& jg, const Tokens& t)
+{
+    const int64_t slot = int64_t{jg.w_LGrp} * 16 + jg.w_Lay;
+    if (jg.w_Lay >= 0 && jg.w_Lay < 16 && slot >= 0 && static_cast<size_t>(slot) < jg.LayName.size())
+        jg.LayName[static_cast<size_t>(slot)] = JoinedName(t);
+}
+
+} // namespace JwwGaibu::detail

@@ -1,0 +1,87 @@
+// Splitting a line into tokens.
+#include "exchange/reader/Tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using JwwGaibu::detail::Tokenize;
+using JwwGaibu::detail::Tokens;
+
+namespace {
+
+using List = std::vector<std::u16string>;
+
+TEST(Tokenizer, SplitsAndStopsSplitting)
+{
+    const struct {
+        const char* name;
+        std::u16string line;
+        List tokens;
+    } cases[] = {
+        {"empty line", u"", {}},
+        {"only spaces", u"   ", {}},
+        {"only tabs", u"\t\t", {}},
+        {"only a quote", u"\"", {}},
+        {"blank runs make no empty tokens", u"ci\t1   2 3", {u"ci", u"1", u"2", u"3"}},
+        {"leading blanks", u" \t ci 1", {u"ci", u"1"}},
+        {"trailing blank leaves an empty last token", u"ci 1 2 3 ", {u"ci", u"1", u"2", u"3", u""}},
+        {"trailing blanks leave one", u"ci 1\t \t", {u"ci", u"1", u""}},
+        {"quote: rest of the line, quote dropped", u"ch 0 0 1 0 \"a  b \"c\" =d\t",
+         {u"ch", u"0", u"0", u"1", u"0", u"a  b \"c\" =d"}},
+        {"quote ends the line", u"ch 1 2 3 4 \"", {u"ch", u"1", u"2", u"3", u"4", u""}},
+        {"quote inside a token joins the rest", u"cn\"$MS Gothic", {u"cn$MS Gothic"}},
+        {"line starting with a quote", u"\"a b c", {u"a b c"}},
+        {"equals sign kept and stops splitting", u"file=C:\\a b\\c.jww",
+         {u"file=C:\\a b\\c.jww"}},
+        {"equals sign mid-line", u"x y=1 2", {u"x", u"y=1 2"}},
+        {"control characters vanish", u"c\x01i 1\x7F 2\r\n",
+         {u"ci", u"1\x7F", u"2"}},
+        {"a tab after the quote is dropped", u"\"a\tb", {u"ab"}},
+        {"NUL is dropped", std::u16string(u"pt 1\0 2", 7), {u"pt", u"1", u"2"}},
+        {"full-width space does not split", u"a\u3000b c", {u"a\u3000b", u"c"}},
+        {"surrogate pair kept", u"ch \U0001F600x", {u"ch", u"\U0001F600x"}},
+        {"lone surrogates kept", u"\xD800 \xDC00", {u"\xD800", u"\xDC00"}},
+        {"half-width katakana kept", u"\uFF76\uFF80 \uFF61\uFF9F", {u"\uFF76\uFF80", u"\uFF61\uFF9F"}},
+        {"case kept", u"BL Pt", {u"BL", u"Pt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tokens t = Tokenize(c.line);
+        EXPECT_EQ(t.t, c.tokens);
+        EXPECT_EQ(t.n(), static_cast<int32_t>(c.tokens.size()));
+    }
+}
+
+TEST(Tokenizer, MissingTokensReadEmpty)
+{
+    const Tokens t = Tokenize(u"pt 1");
+    EXPECT_EQ(t[1], u"1");
+    EXPECT_EQ(t[2], u"");
+    EXPECT_EQ(t[-1], u"");
+    EXPECT_EQ(t[399], u"");
+}
+
+TEST(Tokenizer, NothingIsStoredBeyondTheFourHundredthToken)
+{
+    std::u16string line;
+    for (int i = 0; i < 10000; ++i)
+        line += u"t" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u" ";
+    line += u"\"tail after the limit";
+    const Tokens t = Tokenize(line);
+    ASSERT_EQ(t.n(), Tokens::kMaxTokens);
+    EXPECT_EQ(t[0], u"ta");
+    EXPECT_EQ(t[399], u"t" + std::u16string(1, static_cast<char16_t>(u'a' + 399 % 26)));
+
+    // Exactly 400 tokens and a trailing blank: the empty 401st token is dropped too.
+    std::u16string full;
+    for (int i = 0; i < 400; ++i)
+        full += u"1 ";
+    EXPECT_EQ(Tokenize(full).n(), 400);
+    full.pop_back();
+    full += u"\t \"x";
+    EXPECT_EQ(Tokenize(full).n(), 400);
+    EXPECT_EQ(Tokenize(full)[399], u"1");
+}
+
+} // namespace
