@@ -1,0 +1,44 @@
+// Encodings on Windows: the system's ANSI code page and UTF-8, by the system's own conversions.
+#include "platform/TextFile.h"
+
+#include "platform/detail/Os.h"
+
+#include <climits>
+#include <windows.h>
+
+namespace platform {
+namespace {
+
+// Invalid sequences come out as the system's replacement character; never an error.
+std::u16string Decode(UINT codePage, std::string_view bytes)
+{
+    if (bytes.empty() || bytes.size() > INT_MAX)
+        return {};
+    const int n = MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    std::wstring wide(size_t(n > 0 ? n : 0), L'\0');
+    if (n > 0)
+        MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), wide.data(), n);
+    return std::u16string(wide.begin(), wide.end());
+}
+
+// Characters the code page lacks become the system's default character ('?').
+std::string Encode(UINT codePage, std::u16string_view text)
+{
+    if (text.empty() || text.size() > INT_MAX)
+        return {};
+    const std::wstring wide(text.begin(), text.end());
+    const int n = WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(size_t(n > 0 ? n : 0), '\0');
+    if (n > 0)
+        WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), bytes.data(), n, nullptr, nullptr);
+    return bytes;
+}
+
+} // namespace
+
+std::u16string DecodeAnsi(std::string_view bytes) { return Decode(CP_ACP, bytes); }
+std::string EncodeAnsi(std::u16string_view text) { return Encode(CP_ACP, text); }
+std::u16string detail::DecodeUtf8(std::string_view bytes) { return Decode(CP_UTF8, bytes); }
+std::string detail::EncodeUtf8(std::u16string_view text) { return Encode(CP_UTF8, text); }
+
+} // namespace platform

@@ -1,0 +1,200 @@
+// Text files on disk in every encoding the host uses, through this build's own codecs
+// (Win32 under Wine for the Windows build, iconv for the Linux build).
+#include "platform/TextFile.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using platform::TextEncoding;
+using vemo_test::ToProgramPath;
+
+namespace {
+
+using Lines = std::vector<std::u16string>;
+
+// The fixture's lines: commands, a layer name, the default font, half-width katakana.
+const Lines kJapanese = {u"lg0", u"ly1", u"cn 0 一般", u"fn<ＭＳ ゴシック>", u"ｶﾀｶﾅ ﾃｽﾄ｡",
+                         u"入力範囲は、2～10000 です", u"hq"};
+
+std::string Utf16Bytes(std::u16string_view text, bool bigEndian)
+{
+    std::string bytes;
+    for (char16_t c : text) {
+        const char high = char(c >> 8), low = char(c & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+class TextFile : public ::testing::Test {
+protected:
+    vemo_test::ScratchDir dir;
+    std::u16string path = ToProgramPath(dir / "JWC_TEMP.TXT");
+
+    platform::TextLines Load(const std::string& bytes)
+    {
+        vemo_test::WriteBytes(dir / "JWC_TEMP.TXT", bytes);
+        auto loaded = platform::LoadTextLines(path);
+        EXPECT_TRUE(loaded.has_value());
+        return loaded.value_or(platform::TextLines{});
+    }
+    std::string Saved(const Lines& lines, TextEncoding encoding)
+    {
+        EXPECT_TRUE(platform::SaveTextLines(path, lines, encoding));
+        return vemo_test::ReadBytes(dir / "JWC_TEMP.TXT");
+    }
+};
+
+TEST_F(TextFile, AnsiIsCodePage932BothWays)
+{
+    const std::string fixture = vemo_test::ReadBytes(vemo_test::FixturePath("platform/cp932.txt"));
+    ASSERT_FALSE(fixture.empty());
+    const auto loaded = platform::LoadTextLines(ToProgramPath(vemo_test::FixturePath("platform/cp932.txt")));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->encoding, TextEncoding::Ansi);
+    EXPECT_EQ(loaded->lines, kJapanese);
+    EXPECT_EQ(Saved(loaded->lines, TextEncoding::Ansi), fixture);
+}
+
+TEST_F(TextFile, EveryEncodingRoundTripsJapaneseText)
+{
+    std::u16string text;
+    for (const auto& line : kJapanese)
+        text += line + u"\r\n";
+    const struct { std::string bom; bool bigEndian; TextEncoding encoding; } utf16[] = {
+        {"\xFF\xFE", false, TextEncoding::Utf16LE}, {"\xFE\xFF", true, TextEncoding::Utf16BE}};
+    for (const auto& u : utf16) {
+        const auto loaded = Load(u.bom + Utf16Bytes(text, u.bigEndian));
+        EXPECT_EQ(loaded.encoding, u.encoding);
+        EXPECT_EQ(loaded.lines, kJapanese);
+    }
+
+    const std::string utf8 = Saved(kJapanese, TextEncoding::Utf8);
+    EXPECT_EQ(utf8.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(utf8.substr(3, 5), "lg0\r\n");
+    EXPECT_NE(utf8.find("fn<\xEF\xBC\xAD\xEF\xBC\xB3 "), std::string::npos); // ＭＳ in UTF-8
+    const auto loaded = Load(utf8);
+    EXPECT_EQ(loaded.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(loaded.lines, kJapanese);
+}
+
+TEST_F(TextFile, CharactersOutsideTheBasicPlaneSurviveUtf)
+{
+    const Lines lines = {u"\U0001F600 \U00020B9F"};
+    const auto saved = Saved(lines, TextEncoding::Utf8);
+    EXPECT_EQ(saved, "\xEF\xBB\xBF\xF0\x9F\x98\x80 \xF0\xA0\xAE\x9F\r\n");
+    EXPECT_EQ(Load(saved).lines, lines);
+    EXPECT_EQ(Load("\xFE\xFF" + Utf16Bytes(lines[0], true)).lines, lines);
+}
+
+TEST_F(TextFile, LineBreaksAndTheEndOfTheText)
+{
+    const struct { std::string bytes; Lines lines; } cases[] = {
+        {"", {}},
+        {"a", {u"a"}},
+        {"a\r\n", {u"a"}},
+        {"a\r\nb", {u"a", u"b"}},
+        {"a\n\nb\r\rc\r", {u"a", u"", u"b", u"", u"c"}},
+        {"\r\n", {u""}},
+        {"\n\r", {u"", u""}},                     // LF then a lone CR: two breaks
+        {"a\r\n\r\n", {u"a", u""}},
+        {std::string("a\r\nb\0c\r\nd", 9), {u"a", u"b"}}, // a NUL ends the text
+        {std::string("\0abc", 4), {}},
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB\xBF" "a\rb", {u"a", u"b"}},
+        {"\xFF\xFE" + Utf16Bytes(u"x\ry\r\n", false), {u"x", u"y"}},
+        {"\xFF\xFE" + Utf16Bytes(std::u16string(u"x\0y", 3), false), {u"x"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Load(c.bytes).lines, c.lines) << ::testing::PrintToString(c.bytes);
+}
+
+TEST_F(TextFile, ABomDecidesTheEncodingEvenForValidUtf8)
+{
+    const std::string kana = "\xE3\x81\x82"; // あ in UTF-8: three CP932 characters without a mark
+    const auto withMark = Load("\xEF\xBB\xBF" + kana);
+    EXPECT_EQ(withMark.lines, Lines{u"あ"});
+    const auto withoutMark = Load(kana);
+    EXPECT_EQ(withoutMark.encoding, TextEncoding::Ansi);
+    ASSERT_EQ(withoutMark.lines.size(), 1u);
+    EXPECT_NE(withoutMark.lines[0], u"あ");
+}
+
+TEST_F(TextFile, InvalidBytesDecodeToAReplacementAndTheRestSurvives)
+{
+    // A stray byte in UTF-8: exactly one U+FFFD in both builds' codecs.
+    EXPECT_EQ(Load("\xEF\xBB\xBF" "a\xFF" "b\r\n\xC3\r\nok").lines, (Lines{u"a\uFFFDb", u"\uFFFD", u"ok"}));
+    // Half a UTF-16 unit at the end.
+    EXPECT_EQ(Load(std::string("\xFF\xFE" "a\0b\0c", 7)).lines, Lines{u"ab\uFFFD"});
+    // A CP932 lead byte without its trail byte, and one at the very end.
+    const auto ansi = Load("ab\x81\r\nxyz\r\n\x82");
+    ASSERT_GE(ansi.lines.size(), 2u);
+    EXPECT_EQ(ansi.lines[0].substr(0, 2), u"ab");
+    EXPECT_NE(ansi.lines[0], u"ab");
+#ifndef _WIN32
+    EXPECT_EQ(ansi.lines, (Lines{u"ab\uFFFD", u"xyz", u"\uFFFD"}));
+#endif
+}
+
+TEST_F(TextFile, ABigSingleLineLoads)
+{
+    std::string big(10 * 1024 * 1024, 'x');
+    big[5] = '\x82'; // あ in CP932
+    big[6] = '\xA0';
+    const auto loaded = Load(big);
+    ASSERT_EQ(loaded.lines.size(), 1u);
+    EXPECT_EQ(loaded.lines[0].size(), big.size() - 1);
+    EXPECT_EQ(loaded.lines[0][5], u'あ');
+}
+
+TEST_F(TextFile, UnreadableFilesAreACleanFailure)
+{
+    EXPECT_FALSE(platform::LoadTextLines(u""));
+    EXPECT_FALSE(platform::LoadTextLines(ToProgramPath(dir / "missing.txt")));
+    EXPECT_FALSE(platform::LoadTextLines(ToProgramPath(dir.path()))); // a folder
+    EXPECT_FALSE(platform::LoadTextLines(ToProgramPath(dir / "a") + char16_t(0xDC00)));
+}
+
+TEST_F(TextFile, SavingWritesCrLfAfterEveryLine)
+{
+    EXPECT_EQ(Saved({u"hq"}, TextEncoding::Utf8), "\xEF\xBB\xBFhq\r\n");
+    EXPECT_EQ(Saved({u"hq"}, TextEncoding::Ansi), "hq\r\n");
+    EXPECT_EQ(Saved({}, TextEncoding::Utf8), "\xEF\xBB\xBF");
+    EXPECT_EQ(Saved({}, TextEncoding::Ansi), "");
+    EXPECT_EQ(Saved({u"", u"a", u""}, TextEncoding::Ansi), "\r\na\r\n\r\n");
+    // Saving replaces a longer file completely.
+    vemo_test::WriteBytes(dir / "JWC_TEMP.TXT", std::string(1000, 'z'));
+    EXPECT_EQ(Saved({u"bz"}, TextEncoding::Ansi), "bz\r\n");
+}
+
+TEST_F(TextFile, SavingReplacesWhatTheEncodingCannotHold)
+{
+    // Hangul is not in code page 932; both builds write '?'.
+    EXPECT_EQ(Saved({u"a한b"}, TextEncoding::Ansi), "a?b\r\n");
+    // An unpaired surrogate has no UTF-8 form.
+    std::u16string lone = u"a_b";
+    lone[1] = char16_t(0xD800);
+    EXPECT_EQ(Saved({lone}, TextEncoding::Utf8), "\xEF\xBB\xBF" "a\xEF\xBF\xBD" "b\r\n");
+}
+
+TEST_F(TextFile, SavingFailsCleanly)
+{
+    const std::vector<std::u16string> lines = {u"hq"};
+    EXPECT_FALSE(platform::SaveTextLines(u"", lines, TextEncoding::Utf8));
+    EXPECT_FALSE(platform::SaveTextLines(ToProgramPath(dir / "missing" / "a.txt"), lines, TextEncoding::Utf8));
+    EXPECT_FALSE(platform::SaveTextLines(ToProgramPath(dir.path()), lines, TextEncoding::Ansi)); // a folder
+    EXPECT_FALSE(platform::SaveTextLines(path, lines, TextEncoding::Utf16LE));          // never written
+}
+
+TEST(AnsiCodePage, ConvertsOnItsOwn)
+{
+    EXPECT_EQ(platform::DecodeAnsi("\x95\xaa\x8a\x84\x93\x5f"), u"分割点");
+    EXPECT_EQ(platform::EncodeAnsi(u"分割点ｱ"), "\x95\xaa\x8a\x84\x93\x5f\xb1");
+    EXPECT_EQ(platform::DecodeAnsi(""), u"");
+    EXPECT_EQ(platform::EncodeAnsi(u""), "");
+}
+
+} // namespace

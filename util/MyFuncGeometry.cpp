@@ -1,0 +1,46 @@
+// Plane geometry in extended precision, rounded to double where a value is returned.
+// The two 15-digit approximations of pi below are part of the exchange results.
+#include "MyFunc.h"
+
+#include <cmath>
+
+namespace MyFunc {
+
+void RotPoint(double x, double y, double cx, double cy, double ang, double& rx, double& ry)
+{
+    const long double t = ang * 0.017453292519943277778L; // 3.14159265358979 / 180
+    const long double c = std::cos(t);
+    const long double s = std::sin(t);
+    const long double dx = static_cast<long double>(x) - cx;
+    const long double dy = static_cast<long double>(y) - cy;
+    rx = static_cast<double>(cx + c * dx - s * dy);
+    ry = static_cast<double>(cy + s * dx + c * dy);
+}
+
+double GetAngle(double dx, double dy)
+{
+    if (std::fabs(dx) < 1e-14 && std::fabs(dy) < 1e-14)
+        return 0;
+    double r = static_cast<double>(std::atan2(static_cast<long double>(dy), static_cast<long double>(dx)));
+    if (IsSame(r, 0))
+        return 0;
+    if (r < 0)
+        r = static_cast<double>(r + 6.28318530717958L); // 2 x 3.14159265358979
+    return r;
+}
+
+double GetLength(double x1, double y1, double x2, double y2)
+{
+    const long double dx = static_cast<long double>(x2) - x1;
+    const long double dy = static_cast<long double>(y2) - y1;
+    return static_cast<double>(std::sqrt(dx * dx + dy * dy));
+}
+
+bool IsSame(double a, double b)
+{
+    // The tolerance is the double nearest 1e-10 (a hair above it), so that a difference
+    // of exactly the double 1e-10 counts as the same. NaN compares false with anything.
+    return std::fabs(static_cast<long double>(a) - b) <= 1e-10;
+}
+
+} // namespace MyFunc
