@@ -74,6 +74,12 @@ void QtForm::Build(const FormDesign& design)
             frame->setFrameStyle(QFrame::Panel | (c.raised ? QFrame::Raised : QFrame::Plain));
             frame->setLineWidth(1);
             frame->setAutoFillBackground(true); // the form's money green
+            // The bevel in the classic button-face highlight and shadow, not shades of
+            // the green.
+            QPalette bevel = frame->palette();
+            bevel.setColor(QPalette::Light, QColor(255, 255, 255));
+            bevel.setColor(QPalette::Dark, QColor(160, 160, 160));
+            frame->setPalette(bevel);
             frame->setFocusPolicy(Qt::NoFocus);
             widget = frame;
             break;
@@ -176,6 +182,7 @@ void QtForm::ShowMessage(const std::u16string& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     ToQString(text), QMessageBox::Ok, this);
+    box.button(QMessageBox::Ok)->setIcon(QIcon()); // a plain OK, as on the form's buttons
     box.exec();
 }
 

@@ -1,0 +1,161 @@
+#include "Desktop.h"
+
+#include <X11/Xlib.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace vemo_e2e {
+
+Process::Process(const std::filesystem::path& program)
+{
+    const std::string path = program.string();
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    if (posix_spawn(&pid_, path.c_str(), nullptr, nullptr, argv, environ) != 0)
+        pid_ = -1;
+}
+
+Process::~Process()
+{
+    if (Running()) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+bool Process::Running()
+{
+    if (pid_ <= 0 || status_)
+        return false;
+    int status = 0;
+    const pid_t r = waitpid(pid_, &status, WNOHANG);
+    if (r == pid_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return false;
+    }
+    return r == 0;
+}
+
+std::optional<int> Process::WaitForExit(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (Running()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(20ms); // polling the child's state, not a guess at timing
+    }
+    return status_;
+}
+
+namespace {
+
+std::string Quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+} // namespace
+
+std::optional<std::string> Xdotool(const std::vector<std::string>& args)
+{
+    std::string command = "timeout " + std::to_string(kPatience.count()) + " xdotool";
+    for (const auto& a : args)
+        command += " " + Quote(a);
+    command += " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return std::nullopt;
+    std::string out;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr)
+        out += buffer.data();
+    const int status = pclose(pipe.release());
+    if (status != 0)
+        return std::nullopt;
+    return out;
+}
+
+std::vector<std::string> WindowsOf(pid_t pid, const std::string& title)
+{
+    std::vector<std::string> windows;
+    const auto out = Xdotool({"search", "--onlyvisible", "--pid", std::to_string(pid), "--name",
+                              "^" + title + "$"});
+    if (!out)
+        return windows;
+    std::istringstream lines(*out);
+    for (std::string id; std::getline(lines, id);)
+        if (!id.empty())
+            windows.push_back(id);
+    return windows;
+}
+
+std::vector<std::string> WaitForWindows(pid_t pid, const std::string& title, size_t count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        auto windows = WindowsOf(pid, title);
+        if (windows.size() == count)
+            return windows;
+        std::this_thread::sleep_for(50ms);
+    }
+    return {};
+}
+
+std::optional<Geometry> WindowGeometry(const std::string& window)
+{
+    const auto out = Xdotool({"getwindowgeometry", "--shell", window});
+    if (!out)
+        return std::nullopt;
+    Geometry g;
+    std::istringstream lines(*out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq);
+        const int value = std::stoi(line.substr(eq + 1));
+        if (key == "X")
+            g.left = value;
+        else if (key == "Y")
+            g.top = value;
+        else if (key == "WIDTH")
+            g.width = value;
+        else if (key == "HEIGHT")
+            g.height = value;
+    }
+    return g;
+}
+
+bool PressCloseBox(const std::string& window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(std::stoul(window));
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return sent != 0;
+}
+
+} // namespace vemo_e2e

@@ -1,0 +1,56 @@
+// A user at the X display: starts the program, finds its windows, types, clicks, closes.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace vemo_e2e {
+
+using namespace std::chrono_literals;
+
+// How long any one step may take before the test gives up (a hung dialog fails, it
+// does not block the run).
+inline constexpr std::chrono::seconds kPatience{20};
+
+// One run of a program; killed if the test ends while it still runs.
+class Process {
+public:
+    explicit Process(const std::filesystem::path& program);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool Running();
+    // The exit code once the program has ended by itself, nullopt after the timeout.
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout = kPatience);
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+// xdotool with its arguments; its standard output, or nullopt when it failed or timed out.
+std::optional<std::string> Xdotool(const std::vector<std::string>& args);
+
+// The visible top-level windows of pid with exactly this title, oldest first.
+std::vector<std::string> WindowsOf(pid_t pid, const std::string& title);
+
+// Waits until pid shows `count` such windows; returns them (empty after the timeout).
+std::vector<std::string> WaitForWindows(pid_t pid, const std::string& title, size_t count);
+
+struct Geometry {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+std::optional<Geometry> WindowGeometry(const std::string& window);
+
+// What a window manager sends when the user clicks the close box or presses Alt+F4:
+// the WM_DELETE_WINDOW message of the ICCCM. A bare Xvfb has no manager to send it.
+bool PressCloseBox(const std::string& window);
+
+} // namespace vemo_e2e
