@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 
 #include <cmath>
+#include <exception>
 #include <span>
 
 namespace JwwGaibu {
@@ -59,8 +60,12 @@ bool TJGdata::SaveTempFile(const std::u16string& fn)
         t_MemN > 0 ? std::span<const std::u16string>(t_Mem.data(), static_cast<size_t>(t_MemN))
                    : std::span<const std::u16string>(kEmptyBuffer);
     const auto encoding = MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi;
-    if (platform::SaveTextLines(fn, lines, encoding))
-        return true;
+    try {
+        if (platform::SaveTextLines(fn, lines, encoding))
+            return true;
+    } catch (const std::exception&) {
+        // Out of memory while converting: handled as any other failed write.
+    }
     // The host must not read a half-written command list: leave no file at all.
     if (MyFunc::IsFile(fn))
         MyFunc::DelFile(fn);
