@@ -1,0 +1,40 @@
+// Any bytes as the host's exchange file: loading must end normally, in bounded memory.
+#include "JwwGaibu.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const std::filesystem::path& ScratchFile()
+{
+    // One file per fuzzing process: parallel jobs must not read each other's input.
+    static const std::filesystem::path path = std::filesystem::temp_directory_path() /
+        ("vemo-fuzz-loader-" + std::to_string(getpid()) + ".txt");
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    {
+        std::ofstream out(ScratchFile(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    JwwGaibu::TJGdata jg;
+    jg.OpenTempFile(ScratchFile().u16string());
+    // What was read must also go back out: the writer's side of the same model.
+    jg.S_Init();
+    if (jg.EntPntN > 0)
+        jg.S_Ten(jg.EntPnt[0].px, jg.EntPnt[0].py);
+    if (jg.EntMarkN > 0)
+        jg.S_Mark(jg.EntMark[0].px, jg.EntMark[0].py, jg.EntMark[0].bai, jg.EntMark[0].ang,
+                  jg.EntMark[0].cod);
+    jg.S_Area();
+    return 0;
+}
