@@ -1,18 +1,30 @@
 # Installs the exchange library with its headers and a CMake package:
-#   find_package(JwwGaibu REQUIRED)  ->  target JwwGaibu::jwwgaibu
+#   find_package(JwwGaibu 1.0 REQUIRED)  ->  target JwwGaibu::jwwgaibu
+# On by default only for the top-level project, so a consumer's add_subdirectory does
+# not install our files along with its own.
+option(JWWGAIBU_INSTALL "Generate the install target of the exchange library" ${PROJECT_IS_TOP_LEVEL})
+if(NOT JWWGAIBU_INSTALL)
+  return()
+endif()
+
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
+set(JWWGAIBU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/JwwGaibu)
+
+# The public headers: JwwGaibu.h includes MyFunc.h and nothing else of ours.
 install(FILES util/MyFunc.h exchange/JwwGaibu.h DESTINATION include/jwwgaibu)
-install(TARGETS jwwgaibu vemo_options EXPORT JwwGaibuTargets
+# Our warning and floating-point options reach jwwgaibu only as a build-tree link
+# (vemo_options behind $<BUILD_INTERFACE>), so they are neither installed nor exported.
+install(TARGETS jwwgaibu EXPORT JwwGaibuTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(EXPORT JwwGaibuTargets NAMESPACE JwwGaibu::
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JwwGaibu)
+install(EXPORT JwwGaibuTargets NAMESPACE JwwGaibu:: DESTINATION ${JWWGAIBU_CMAKE_DIR})
 configure_package_config_file(cmake/JwwGaibuConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/JwwGaibuConfig.cmake
-  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JwwGaibu)
+  INSTALL_DESTINATION ${JWWGAIBU_CMAKE_DIR})
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/JwwGaibuConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/JwwGaibuConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/JwwGaibuConfigVersion.cmake
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/JwwGaibu)
+  DESTINATION ${JWWGAIBU_CMAKE_DIR})
