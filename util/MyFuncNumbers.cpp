@@ -5,8 +5,11 @@
 
 #include "platform/Locale.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string_view>
 
 namespace MyFunc {
 namespace {
@@ -84,14 +87,9 @@ int32_t StrToI(const std::u16string& s)
 
 std::u16string IToStr(int32_t n)
 {
-    // Through a 64-bit magnitude so that -2^31 needs no special case.
-    int64_t magnitude = n < 0 ? -int64_t(n) : int64_t(n);
-    std::u16string digits;
-    do {
-        digits.insert(digits.begin(), char16_t(u'0' + magnitude % 10));
-        magnitude /= 10;
-    } while (magnitude);
-    return n < 0 ? u"-" + digits : digits;
+    char buffer[12]; // "-2147483648"
+    const auto end = std::to_chars(std::begin(buffer), std::end(buffer), n).ptr; // locale-free
+    return std::u16string(std::begin(buffer), end);
 }
 
 double StrToD(const std::u16string& s)
@@ -168,13 +166,15 @@ std::u16string DToStr(double d)
     // Round to nearest (ties to even) as the FPU does; 10^18 itself can come out of it.
     const uint64_t integer = static_cast<uint64_t>(std::nearbyint(product));
 
-    std::u16string all;
+    char16_t buffer[20];
+    char16_t* first = std::end(buffer);
     for (uint64_t v = integer; v; v /= 10)
-        all.insert(all.begin(), char16_t(u'0' + v % 10));
+        *--first = char16_t(u'0' + v % 10);
+    const std::u16string_view all(first, size_t(std::end(buffer) - first));
     int32_t e = int32_t(all.size()) - k; // magnitude = 0.d1d2... x 10^e
 
     // 15 significant digits, rounded up when the 16th is 5 or more (halves away from zero).
-    std::u16string digits = all.substr(0, 15);
+    std::u16string digits(all.substr(0, 15));
     if (all[15] >= u'5') {
         size_t pos = digits.size();
         while (pos > 0 && digits[pos - 1] == u'9')
