@@ -181,6 +181,27 @@ HWND DialogWindow::FirstTabStop() const
     return GetNextDlgTabItem(window_, nullptr, FALSE);
 }
 
+// The focused push button is the one Enter presses and wears the default frame; with the focus
+// elsewhere, the design's default button does. (The dialog manager's own bookkeeping finds
+// only direct children, and ours sit in panels.)
+void DialogWindow::ShowDefaultButton()
+{
+    HWND focus = GetFocus();
+    bool buttonFocused = false;
+    for (const Control& control : controls_)
+        buttonFocused |= control.design->kind == ControlKind::Button && control.window == focus;
+    for (const Control& control : controls_) {
+        if (control.design->kind != ControlKind::Button)
+            continue;
+        bool isDefault = buttonFocused ? control.window == focus
+                                       : control.design->role == ButtonRole::Default;
+        LONG_PTR style = GetWindowLongPtrW(control.window, GWL_STYLE) & BS_TYPEMASK;
+        if ((style == BS_DEFPUSHBUTTON) != isDefault)
+            SendMessageW(control.window, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
+                         TRUE);
+    }
+}
+
 const DialogWindow::Control* DialogWindow::Find(std::string_view name) const
 {
     for (const Control& control : controls_)
@@ -206,6 +227,7 @@ int DialogWindow::Run()
         ShowWindow(window_, SW_SHOW);
         if (HWND first = FirstTabStop())
             SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+        ShowDefaultButton();
         UpdateWindow(window_);
     }
     MSG message;
@@ -296,6 +318,19 @@ INT_PTR DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (control && control->design->kind == ControlKind::Button
             && IsWindowEnabled(control->window))
             events_.OnClick(*this, control->design->name);
+        return TRUE;
+    }
+    case WM_NEXTDLGCTL: {
+        // Tab and Shift+Tab, and the focus at start.
+        HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                                     : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
+        if (target) {
+            if (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+                SendMessageW(target, EM_SETSEL, 0, -1); // a box is entered with its text selected
+            SetFocus(target);
+        }
+        ShowDefaultButton();
+        SetWindowLongPtrW(window_, DWLP_MSGRESULT, 0);
         return TRUE;
     }
     case WM_CLOSE:

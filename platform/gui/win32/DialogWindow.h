@@ -41,6 +41,7 @@ private:
     HWND CreateControl(const ControlDesign& control, const Bounds& bounds, HWND parent, int id);
     void ArrangeTabOrder();
     HWND FirstTabStop() const;
+    void ShowDefaultButton();
     const Control* Find(std::string_view name) const;
     const Control* FindById(int id) const;
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

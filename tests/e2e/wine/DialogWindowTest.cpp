@@ -1,0 +1,322 @@
+// The Win32 dialog built from the program's own design, in a real window under Wine:
+// what the window is, and that every way of closing it reaches the logic once.
+#include "app/Form1Design.h"
+#include "platform/Locale.h"
+#include "platform/gui/Dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <imm.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records what the logic hears, and runs `whileOpen` from inside the message loop once the
+// dialog is on screen, the way a user's input would arrive.
+class Probe final : public gui::DialogEvents {
+public:
+    std::function<void(gui::Window&)> onShow;
+    std::function<void(gui::Window&, HWND)> whileOpen;
+    std::function<void(gui::Window&, std::string_view)> onClick;
+    std::vector<std::string> heard;
+
+    void OnShow(gui::Window& window) override
+    {
+        heard.push_back("show");
+        window_ = &window;
+        visibleAtShow = IsWindowVisible(FindWindowW(L"#32770", L"Vemo - 分割点"));
+        if (onShow)
+            onShow(window);
+        current = this;
+        SetTimer(nullptr, 0, 1, &Probe::Tick);
+    }
+    void OnClick(gui::Window& window, std::string_view control) override
+    {
+        heard.push_back("click " + std::string(control));
+        if (onClick)
+            onClick(window, control);
+    }
+    void OnClose(gui::Window& window) override
+    {
+        heard.push_back("close");
+        textAtClose = window.Text(app::kEdit1);
+    }
+
+    bool visibleAtShow = false;
+    std::u16string textAtClose;
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        KillTimer(nullptr, id);
+        Probe* self = current;
+        // The dialog is this thread's active window; a dialog left open would hang the test.
+        HWND dialog = FindWindowW(L"#32770", L"Vemo - 分割点");
+        if (self->whileOpen && dialog)
+            self->whileOpen(*self->window_, dialog);
+        if (IsWindow(dialog))
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+    }
+    static inline Probe* current = nullptr;
+    gui::Window* window_ = nullptr;
+};
+
+bool HaveDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+int RunForm1(Probe& probe)
+{
+    return gui::RunDialog(app::Form1Design(), u"Vemo - 分割点", probe);
+}
+
+HWND ChildWithText(HWND dialog, const std::wstring& text)
+{
+    struct Search {
+        std::wstring text;
+        HWND found = nullptr;
+    } search{text};
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t buffer[64] = {};
+            GetWindowTextW(child, buffer, 64);
+            if (s->text == buffer) {
+                s->found = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND Edit(HWND dialog)
+{
+    // The edit box sits in a panel: search the whole tree.
+    HWND found = nullptr;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM data) -> BOOL {
+            wchar_t cls[16] = {};
+            GetClassNameW(child, cls, 16);
+            if (lstrcmpiW(cls, L"Edit") == 0) {
+                *reinterpret_cast<HWND*>(data) = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+RECT RectInClient(HWND dialog, HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+class Win32Dialog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!HaveDisplay())
+            GTEST_SKIP() << "no X display";
+    }
+};
+
+TEST_F(Win32Dialog, WindowFollowsTheDesign)
+{
+    Probe probe;
+    probe.onShow = [](gui::Window& window) { window.SetText(app::kEdit1, u"2"); };
+    probe.whileOpen = [](gui::Window&, HWND dialog) {
+        RECT client;
+        GetClientRect(dialog, &client);
+        EXPECT_EQ(client.right, 238);
+        EXPECT_EQ(client.bottom, 83);
+
+        const LONG_PTR style = GetWindowLongPtrW(dialog, GWL_STYLE);
+        const LONG_PTR exStyle = GetWindowLongPtrW(dialog, GWL_EXSTYLE);
+        EXPECT_TRUE(style & WS_SYSMENU);
+        EXPECT_TRUE(style & WS_MINIMIZEBOX);
+        EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+        EXPECT_FALSE(style & WS_THICKFRAME) << "the border must not resize";
+        EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+        EXPECT_TRUE(exStyle & WS_EX_APPWINDOW) << "own task-bar button";
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr);
+        EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0), 0);
+        EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0), 0);
+
+        // Controls at their design places (client coordinates of the dialog).
+        struct Expected {
+            std::wstring text;
+            RECT rect;
+        };
+        for (const Expected& e : {Expected{L"ＯＫ (&Y)", {4, 46, 89, 81}},
+                                  Expected{L"キャンセル (&N)", {100, 46, 230, 81}},
+                                  Expected{L"分割数", {4, 11, 49, 27}}}) {
+            HWND control = ChildWithText(dialog, e.text);
+            ASSERT_NE(control, nullptr);
+            RECT r = RectInClient(dialog, control);
+            EXPECT_EQ(r.left, e.rect.left);
+            EXPECT_EQ(r.top, e.rect.top);
+            EXPECT_EQ(r.right, e.rect.right);
+            EXPECT_EQ(r.bottom, e.rect.bottom);
+
+            LOGFONTW font{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
+                       sizeof font, &font);
+            EXPECT_EQ(font.lfHeight, -13);
+            EXPECT_STREQ(font.lfFaceName, L"Tahoma");
+        }
+        HWND ok = ChildWithText(dialog, L"ＯＫ (&Y)");
+        HWND cancel = ChildWithText(dialog, L"キャンセル (&N)");
+        EXPECT_EQ(GetWindowLongPtrW(ok, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+        EXPECT_EQ(GetDlgCtrlID(cancel), IDCANCEL) << "Esc presses it";
+
+        HWND edit = Edit(dialog);
+        ASSERT_NE(edit, nullptr);
+        RECT r = RectInClient(dialog, edit);
+        EXPECT_EQ(r.left, 64);
+        EXPECT_EQ(r.top, 8);
+        EXPECT_EQ(ImmGetContext(edit), nullptr) << "no input method on the count box";
+
+        // Focus starts in the box, Tab goes box, OK, Cancel and round again.
+        EXPECT_EQ(GetFocus(), edit);
+        EXPECT_EQ(GetNextDlgTabItem(dialog, edit, FALSE), ok);
+        EXPECT_EQ(GetNextDlgTabItem(dialog, ok, FALSE), cancel);
+        EXPECT_EQ(GetNextDlgTabItem(dialog, cancel, FALSE), edit);
+
+        // The focused button is the default one (Enter presses it); elsewhere OK is.
+        auto isDefault = [](HWND button) {
+            return (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        };
+        struct Step {
+            HWND focus, defaultButton;
+        };
+        for (Step step : {Step{ok, ok}, Step{cancel, cancel}, Step{edit, ok}}) {
+            SendMessageW(dialog, WM_NEXTDLGCTL, 0, FALSE); // Tab
+            EXPECT_EQ(GetFocus(), step.focus);
+            EXPECT_TRUE(isDefault(step.defaultButton));
+            EXPECT_FALSE(isDefault(step.defaultButton == ok ? cancel : ok));
+        }
+        DWORD start = 1, end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, 1u) << "the box is entered with its text \"2\" selected";
+
+        // Form and panels in money green, below the label and around the buttons alike.
+        UpdateWindow(dialog);
+        HDC dc = GetDC(dialog);
+        for (POINT p : {POINT{150, 20}, POINT{92, 60}, POINT{234, 60}})
+            EXPECT_EQ(GetPixel(dc, p.x, p.y), RGB(192, 220, 192)) << p.x << "," << p.y;
+        ReleaseDC(dialog, dc);
+    };
+    EXPECT_EQ(RunForm1(probe), 0);
+}
+
+TEST_F(Win32Dialog, PositionIsTheOuterWindowAndIsSetBeforeShowing)
+{
+    Probe probe;
+    probe.onShow = [](gui::Window& window) { window.Move({123, 45}); };
+    probe.whileOpen = [](gui::Window& window, HWND dialog) {
+        RECT r;
+        GetWindowRect(dialog, &r);
+        EXPECT_EQ(r.left, 123);
+        EXPECT_EQ(r.top, 45);
+        EXPECT_EQ(window.Position().left, 123);
+        EXPECT_EQ(window.Position().top, 45);
+        // Minimised, the window stands far off; the place it comes back to is what is kept.
+        ShowWindow(dialog, SW_MINIMIZE);
+        EXPECT_TRUE(IsIconic(dialog));
+        EXPECT_EQ(window.Position().left, 123);
+        EXPECT_EQ(window.Position().top, 45);
+    };
+    EXPECT_EQ(RunForm1(probe), 0);
+    EXPECT_FALSE(probe.visibleAtShow);
+}
+
+TEST_F(Win32Dialog, TextsGoInAndOutUnchanged)
+{
+    Probe probe;
+    probe.onShow = [](gui::Window& window) { window.SetText(app::kEdit1, u"五 7"); };
+    probe.whileOpen = [](gui::Window& window, HWND) {
+        EXPECT_EQ(window.Text(app::kEdit1), u"五 7");
+        EXPECT_EQ(window.Text("NoSuchControl"), u"");
+    };
+    RunForm1(probe);
+    EXPECT_EQ(probe.textAtClose, u"五 7") << "the logic reads the box while closing";
+}
+
+// Every way of closing: the logic hears the close once, after anything else.
+struct CloseWay {
+    const char* name;
+    std::function<void(gui::Window&, HWND)> act;
+    std::vector<std::string> heard;
+};
+
+class Win32DialogClose : public Win32Dialog, public testing::WithParamInterface<CloseWay> {};
+
+TEST_P(Win32DialogClose, LogicHearsTheCloseOnce)
+{
+    Probe probe;
+    probe.whileOpen = GetParam().act;
+    // The logic answers the Cancel button by closing, like the form does.
+    probe.onClick = [](gui::Window& window, std::string_view control) {
+        if (control == app::kButton2)
+            window.Close();
+    };
+    EXPECT_EQ(RunForm1(probe), 0);
+    EXPECT_EQ(probe.heard, GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Win32DialogClose,
+    testing::Values(
+        CloseWay{"WindowClose", [](gui::Window& w, HWND) { w.Close(); }, {"show", "close"}},
+        CloseWay{"CloseMessage", [](gui::Window&, HWND d) { SendMessageW(d, WM_CLOSE, 0, 0); },
+                 {"show", "close"}},
+        CloseWay{"SystemMenuClose",
+                 [](gui::Window&, HWND d) { SendMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); },
+                 {"show", "close"}},
+        CloseWay{"CloseTwice",
+                 [](gui::Window& w, HWND) {
+                     w.Close();
+                     w.Close();
+                 },
+                 {"show", "close"}},
+        CloseWay{"EscapeCommand",
+                 [](gui::Window&, HWND d) { SendMessageW(d, WM_COMMAND, IDCANCEL, 0); },
+                 {"show", "click Button2", "close"}},
+        CloseWay{"OkButtonThenClose",
+                 [](gui::Window&, HWND d) {
+                     SendMessageW(ChildWithText(d, L"ＯＫ (&Y)"), BM_CLICK, 0, 0);
+                 },
+                 {"show", "click Button1", "close"}}),
+    [](const testing::TestParamInfo<CloseWay>& info) { return std::string(info.param.name); });
+
+TEST_F(Win32Dialog, RegionalSettingsChangeReloadsTheDecimalSymbol)
+{
+    Probe probe;
+    const std::u16string system = platform::DecimalSymbol();
+    probe.whileOpen = [&](gui::Window&, HWND dialog) {
+        platform::SetDecimalSymbol(u"#");
+        SendMessageW(dialog, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"Environment"));
+        EXPECT_EQ(platform::DecimalSymbol(), u"#") << "only an \"intl\" change counts";
+        SendMessageW(dialog, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+        EXPECT_EQ(platform::DecimalSymbol(), system);
+    };
+    RunForm1(probe);
+}
+
+} // namespace
