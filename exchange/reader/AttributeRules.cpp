@@ -11,7 +11,9 @@ namespace {
 // "lg", "ly": exactly one hexadecimal digit after the keyword; anything else is group 0.
 int32_t HexDigitAfter(const std::u16string& t0)
 {
-    const int32_t v = MyFunc::StrToI(u"$" + MyFunc::StrMid(t0, 2, 1));
+    std::u16string hex = u"$";
+    hex += MyFunc::StrMid(t0, 2, 1);
+    const int32_t v = MyFunc::StrToI(hex);
     return v >= 0 && v <= 15 ? v : 0;
 }
 

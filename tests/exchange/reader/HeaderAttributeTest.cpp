@@ -72,6 +72,21 @@ TEST(HeaderRecords, Details)
     }
 }
 
+// The builders accept any group or layer number; a file read afterwards must not name or
+// set a table entry that does not exist.
+TEST(HeaderRecords, NamesForGroupsOutsideTheTablesAreDropped)
+{
+    TJGdata jg;
+    jg.A_LGrp(20);
+    jg.A_Lay(-3);
+    Parse(jg, {u"lgnX", u"lynY", u"ly1 5"});
+    Parse(jg, {u"lg2", u"lgnZ", u"lyn W"});
+    EXPECT_EQ(jg.LGrpName, (std::vector<std::u16string>{u"", u"", u"Z", u"", u"", u"", u"", u"", u"",
+                                                        u"", u"", u"", u"", u"", u"", u""}));
+    EXPECT_EQ(jg.LayName[2 * 16 + 1], u" W");
+    EXPECT_EQ(jg.LayStat, std::vector<int32_t>(256, 0));
+}
+
 TEST(AttributeRecords, FirstRecordOfEachKindIsTheHostsSetting)
 {
     TJGdata jg;

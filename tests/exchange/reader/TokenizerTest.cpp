@@ -66,12 +66,12 @@ TEST(Tokenizer, NothingIsStoredBeyondTheFourHundredthToken)
 {
     std::u16string line;
     for (int i = 0; i < 10000; ++i)
-        line += u"t" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u" ";
+        line += std::u16string{u't', static_cast<char16_t>(u'a' + i % 26), u' '};
     line += u"\"tail after the limit";
     const Tokens t = Tokenize(line);
     ASSERT_EQ(t.n(), Tokens::kMaxTokens);
     EXPECT_EQ(t[0], u"ta");
-    EXPECT_EQ(t[399], u"t" + std::u16string(1, static_cast<char16_t>(u'a' + 399 % 26)));
+    EXPECT_EQ(t[399], (std::u16string{u't', static_cast<char16_t>(u'a' + 399 % 26)}));
 
     // Exactly 400 tokens and a trailing blank: the empty 401st token is dropped too.
     std::u16string full;
