@@ -140,6 +140,12 @@ std::optional<Geometry> WindowGeometry(const std::string& window)
     return g;
 }
 
+bool KeepDisplayAlive()
+{
+    static Display* const keeper = XOpenDisplay(nullptr); // closed when the program ends
+    return keeper != nullptr;
+}
+
 bool PressCloseBox(const std::string& window)
 {
     Display* display = XOpenDisplay(nullptr);

@@ -49,6 +49,11 @@ struct Geometry {
 };
 std::optional<Geometry> WindowGeometry(const std::string& window);
 
+// Holds one connection to the display for the rest of the test program. An X server
+// without clients resets itself, and a program that connects during the reset fails to
+// start; on a real desktop the session's own clients keep it from that.
+bool KeepDisplayAlive();
+
 // What a window manager sends when the user clicks the close box or presses Alt+F4:
 // the WM_DELETE_WINDOW message of the ICCCM. A bare Xvfb has no manager to send it.
 bool PressCloseBox(const std::string& window);

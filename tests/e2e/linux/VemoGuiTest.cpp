@@ -47,6 +47,7 @@ protected:
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || *display == '\0')
             GTEST_SKIP() << "no X display (scripts/test starts one)";
+        ASSERT_TRUE(KeepDisplayAlive()) << "cannot open the display " << display;
         std::filesystem::copy_file(VEMO_PROGRAM, Program());
     }
 
@@ -58,8 +59,12 @@ protected:
     std::string Open(Process& vemo)
     {
         const auto windows = WaitForWindows(vemo.pid(), kTitle, 1);
-        if (windows.empty())
+        if (windows.empty()) {
+            const auto all = Xdotool({"search", "--name", kTitle});
+            ADD_FAILURE() << "no dialog of " << vemo.pid() << (vemo.Running() ? " (running)" : " (ended)")
+                          << "; windows so titled: " << all.value_or("none") << " exit " << vemo.WaitForExit().value_or(-1) << " exchange now: " << ReadBytes(Exchange());
             return {};
+        }
         Xdotool({"windowfocus", "--sync", windows.front()});
         return windows.front();
     }
