@@ -175,4 +175,56 @@ TEST(RoundTrip, PolylineGroupsComeBackAsGroups)
     }
 }
 
+TEST(RoundTrip, AttributeCommandsBecomeTheHostsCurrentSettings)
+{
+    for (bool utf8 : {false, true}) {
+        SCOPED_TRACE(utf8 ? "UTF-8" : "ANSI");
+        vemo_test::ScratchDir dir;
+        const std::u16string file = vemo_test::ToProgramPath(dir / "JWC_TEMP.TXT");
+        TJGdata sent;
+        sent.WidF = true;
+        sent.MojiCode = utf8;
+        sent.S_Init();
+        sent.S_LGrp(10);
+        sent.S_Lay(3);
+        sent.S_Col(105, 0);
+        sent.S_Ltp(31, 0);
+        sent.S_Wid(7);
+        sent.S_Mjs(0, 2.5, 3.5, 0.5, 4, 0);
+        sent.S_Font(u"ＭＳ 明朝"); // spaces and characters of the ANSI code page
+        sent.S_SCol(0x123456);
+        sent.S_Solid2(0, 0, 1, 1);
+        ASSERT_TRUE(sent.SaveTempFile(file));
+
+        TJGdata read;
+        read.OpenTempFile(file);
+        EXPECT_EQ(std::make_tuple(read.CurLGrp, read.CurLay, read.CurCol, read.CurLtp, read.CurWid, read.WidF),
+                  std::make_tuple(10, 3, 105, 31, 7, true));
+        EXPECT_EQ(std::make_tuple(read.CurMjs, read.CurMjsW, read.CurMjsH, read.CurMjsD, read.CurMjsC),
+                  std::make_tuple(0, 2.5, 3.5, 0.5, 4));
+        EXPECT_EQ(read.CurFont, u"ＭＳ 明朝");
+        ASSERT_EQ(read.EntSld2N, 1);
+        EXPECT_EQ(read.EntSld2[0].att.Col, 10);
+        EXPECT_EQ(read.EntSld2[0].Color, 0x123456);
+    }
+}
+
+TEST(RoundTrip, LineBreaksInATextCannotInjectCommands)
+{
+    vemo_test::ScratchDir dir;
+    const std::u16string file = vemo_test::ToProgramPath(dir / "JWC_TEMP.TXT");
+    TJGdata sent;
+    sent.S_Text(0, 0, 0, 1, 0, u"first\r\nlg5");
+    sent.S_Dim(0, 0, 1, 0, 0, 1, 1, 0, u"10\nly7");
+    ASSERT_TRUE(sent.SaveTempFile(file));
+
+    // Had the breaks gone through, "lg5" and "ly7" would be group and layer records.
+    TJGdata read;
+    read.OpenTempFile(file);
+    EXPECT_EQ(read.CurLGrp, 0);
+    EXPECT_EQ(read.CurLay, 0);
+    EXPECT_EQ(vemo_test::ReadBytes(dir / "JWC_TEMP.TXT"),
+              "ch 0 0 1 0 \"\r\nfirst lg5\r\nmsg\r\n0 0 1 0\r\ncs 0 1 1 0 \"\r\n10 ly7\r\n");
+}
+
 } // namespace
