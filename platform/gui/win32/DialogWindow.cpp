@@ -86,7 +86,8 @@ bool DialogWindow::Create()
         return false;
 
     SetWindowTextW(window_, Wide(design_.caption).c_str());
-    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    // The font goes to each control, not to the dialog: a dialog may delete its font when
+    // it is destroyed, and this one is ours.
     if (largeIcon_)
         SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.get()));
     if (smallIcon_)

@@ -1,4 +1,5 @@
-// Owners for the Win32 handles of the dialog: each frees its handle exactly once.
+// Owners for the GDI objects and icons of the dialog: each frees its handle exactly once.
+// (The dialog window itself ends by its own WM_CLOSE; see DialogWindow.)
 #pragma once
 
 #include <windows.h>
@@ -14,15 +15,6 @@ struct GdiObjectDeleter {
 struct IconDeleter {
     void operator()(HICON icon) const noexcept { DestroyIcon(icon); }
 };
-struct WindowDeleter {
-    void operator()(HWND window) const noexcept
-    {
-        // The window may already be gone when the user closed it; destroying it twice is harmless
-        // only if we ask first.
-        if (IsWindow(window))
-            DestroyWindow(window);
-    }
-};
 
 template <class Handle, class Deleter>
 using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter>;
@@ -30,6 +22,5 @@ using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter>;
 using OwnedFont = Owned<HFONT, GdiObjectDeleter>;
 using OwnedBrush = Owned<HBRUSH, GdiObjectDeleter>;
 using OwnedIcon = Owned<HICON, IconDeleter>;
-using OwnedWindow = Owned<HWND, WindowDeleter>;
 
 } // namespace gui::win32
