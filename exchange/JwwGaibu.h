@@ -207,18 +207,32 @@ public:
 
     // --- attribute commands (sent only when the value changes or its flag is set) ---
 
+    /// Layer group in hexadecimal; a sent group makes the next S_Lay go out too.
+    /// Example: jg.S_LGrp(10) sends "lgA".
     void S_LGrp(int32_t lgrp);
+    /// Layer in hexadecimal. Example: jg.S_Lay(15) sends "lyF".
     void S_Lay(int32_t lay);
     /// mode 1: col is a compact colour code converted by ConvCol; otherwise a host colour.
+    /// Example: jg.S_Col(5, 0) sends "lc5", jg.S_Col(10, 1) sends "lc101".
     void S_Col(int32_t col, int32_t mode);
+    /// Line type; mode 1 converts a compact code. Example: jg.S_Ltp(19, 1) sends "lt31".
     void S_Ltp(int32_t ltp, int32_t mode);
-    /// Sent only when the exchange file held a width record; -1 means the host's width.
+    /// Sent only when the exchange file held a width record; -1 means the host's width,
+    /// values outside 0..30000 are 0. Example: jg.S_Wid(3) sends "lw3".
     void S_Wid(int32_t wid);
+    /// Text kind 1..10, or kind 0 with explicit sizes and colour; other kinds mean the
+    /// host's. Example: jg.S_Mjs(0, 2.5, 2.5, 0, 2, 0) sends "cn0 2.5 2.5 0 2".
     void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+    /// Text base point 0..8 (others are 0). Example: jg.S_Mbs(4) sends "cc4".
     void S_Mbs(int32_t mbs);
+    /// Font; empty or "<>" is the host's. Example: jg.S_Font(u"MS Mincho") sends "cn\"$MS Mincho".
     void S_Font(const std::u16string& fnt);
+    /// Point colour. Example: jg.S_PCol(3, 0) sends "pn3".
     void S_PCol(int32_t col, int32_t mode);
+    /// Solid colour as packed RGB (outside 24 bits: 0); also makes 10 the line colour.
+    /// Example: jg.S_SCol(255) sends "lc10 255".
     void S_SCol(int32_t col);
+    /// S_SCol of r + g * 256 + b * 65536, each component outside 0..255 taken as 0.
     void S_SColRGB(int32_t r, int32_t g, int32_t b);
     /// Attribute bits for the next entity: "z1".."z5" (never "z4" together with "z5").
     void S_Attr(int32_t att);
@@ -230,23 +244,41 @@ public:
     /// A point: "pt x y". Example: jg.S_Ten(2.5, 0) sends "pt 2.5 0".
     void S_Ten(double x, double y);
     void S_Mark(double x, double y, double bai, double ang, int32_t cod);
+    /// A line: its four numbers, no keyword; not sent when the points coincide (1e-10).
+    /// Example: jg.S_Line(0, 0, 10, 0) sends "0 0 10 0".
     void S_Line(double x1, double y1, double x2, double y2);
+    /// "pl" and "#": the lines sent between them form one polyline.
     void S_PLineStart();
     void S_PLineEnd();
+    /// Collects one segment for S_PLine; sends nothing.
     void S_PLineSet(double px1, double py1, double px2, double py2);
+    /// Empties the collected segments.
     void S_PLineReset();
+    /// Sends the collected segments: one as a plain line, more between "pl" and "#".
     void S_PLine();
+    /// Example: jg.S_Circle(5, 5, 2.5) sends "ci 5 5 2.5"; radii of 1e-10 or less are not sent.
     void S_Circle(double x, double y, double r);
+    /// An arc of an ellipse: h is the axis ratio (1: circular), ka the tilt, angles in degrees.
+    /// Example: jg.S_Arc(0, 0, 10, 0, 90, 1, 0) sends "ci 0 0 10 0 90 1 0".
     void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
+    /// A text: the placement line with keyword "ch", "cv", ... by no, then m as its own line
+    /// (line breaks in m become spaces). Blank texts and a zero direction are not sent.
+    /// Example: jg.S_Text(0, 1, 2, 1, 0, u"note") sends "ch 1 2 1 0 \"" and "note".
     void S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m);
+    /// A dimension: "msg", its line, its "cs" text placement and the text; a blank m is the
+    /// line's length to ten decimals. Example: over (0, 0)-(3, 4) with m empty the text is "5".
     void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
                double ty2, const std::u16string& m);
+    /// Solids with two, three or four corners ("sl"); coinciding corners are not sent, and
+    /// a four-corner solid with one doubled corner goes out as a triangle.
     void S_Solid2(double x1, double y1, double x2, double y2);
     void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
     void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                   double y4);
+    /// Circular solids "sc" (codes 0, 5, 100, -1) and "se" (codes 0, 100).
     void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod);
     void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod);
+    /// Ring solids "so" and "sg" with inner radius ri below r.
     void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
     void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
@@ -262,6 +294,9 @@ public:
                    int32_t a7, int32_t a8);
 
     // --- builders: current attributes ------------------------------------------------------
+    // They store what later builders use (the same state the commands compare with) and
+    // send nothing. aCol / aSCol receive the RGB value of the colour set.
+    // Example: jg.A_Col(5, 0); jg.A_Line(0, 0, 1, 0);  // a line of colour 5 in the model
 
     void A_LGrp(int32_t lgrp);
     void A_Lay(int32_t lay);
@@ -277,6 +312,8 @@ public:
     void A_Attr(int32_t att);
 
     // --- builders: entities (degenerate geometry is not added) ----------------------------
+    // Each appends one record with the current attributes and one entry to EntNo; the same
+    // tolerance as the commands. S_EntAll sends them like entities read from the file.
 
     void A_Line(double ax1, double ay1, double ax2, double ay2);
     void A_Ten(double ax, double ay);
