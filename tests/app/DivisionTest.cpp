@@ -49,6 +49,15 @@ void AddArc(TJGdata& jg, double cx, double cy, double cr, double sa, double ea, 
     jg.EntArc[static_cast<size_t>(jg.EntArcN++)] = a;
 }
 
+// A residue that stands in for an exact 0: its size matters, its last digits depend on
+// the sine of the platform (mingw's sinl is the x87 fsin, whose built-in pi makes its
+// results near multiples of pi differ from glibc's in the fifth digit).
+void ExpectResidue(double actual, double expected)
+{
+    EXPECT_NE(actual, 0.0);
+    EXPECT_NEAR(actual, expected, std::abs(expected) * 1e-3);
+}
+
 std::vector<Point> Points(const TJGdata& jg, int32_t count)
 {
     std::vector<Point> points;
@@ -99,7 +108,7 @@ TEST(DivisionTest, NothingIsSnappedToZero)
     const double residue = 2.5 * 1.2246467991473532e-16;
     for (size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(points[k].x, 7.5 - 2.5 * static_cast<double>(k));
-        EXPECT_NEAR(points[k].y, residue * static_cast<double>(k + 1), 1e-20);
+        ExpectResidue(points[k].y, residue * static_cast<double>(k + 1));
     }
 
     TJGdata circle;
@@ -108,11 +117,11 @@ TEST(DivisionTest, NothingIsSnappedToZero)
     ASSERT_EQ(c.size(), 4u);
     EXPECT_EQ(c[0].x, 1.0);
     EXPECT_EQ(c[0].y, 0.0);
-    EXPECT_NEAR(c[1].x, 6.123233995736766e-17, 1e-20);
+    ExpectResidue(c[1].x, 6.123233995736766e-17);
     EXPECT_EQ(c[1].y, 1.0);
     EXPECT_EQ(c[2].x, -1.0);
-    EXPECT_NEAR(c[2].y, 1.2246467991473532e-16, 1e-20);
-    EXPECT_NEAR(c[3].x, -1.8369701987210297e-16, 1e-20);
+    ExpectResidue(c[2].y, 1.2246467991473532e-16);
+    ExpectResidue(c[3].x, -1.8369701987210297e-16);
     EXPECT_EQ(c[3].y, -1.0);
 }
 
@@ -125,14 +134,14 @@ TEST(DivisionTest, CirclesTurnByTheFullTurnArcsByTheHostsPi)
     const auto c = Points(circle, 2);
     ASSERT_EQ(c.size(), 2u);
     EXPECT_EQ(c[1].x, -1.0);
-    EXPECT_NEAR(c[1].y, 1.2246467991473532e-16, 1e-20);
+    ExpectResidue(c[1].y, 1.2246467991473532e-16);
 
     // The arcs' quarter turn falls short of pi / 2 by 1.6e-15; the exact pi would give 6e-17.
     TJGdata arc;
     AddArc(arc, 0, 0, 1, 0, 180, 1, 0);
     const auto a = Points(arc, 2);
     ASSERT_EQ(a.size(), 1u);
-    EXPECT_NEAR(a[0].x, 1.6155445744325867e-15, 1e-19);
+    ExpectResidue(a[0].x, 1.6155445744325867e-15);
     EXPECT_EQ(a[0].y, 1.0);
 }
 
