@@ -54,6 +54,6 @@ void BM_EntAllp(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_EntAllp)->Args({100000, 1})->Args({100000, 100});
+BENCHMARK(BM_EntAllp)->Args({100000, 1})->Args({100000, 100})->Args({100000, 2500});
 
 } // namespace

@@ -2,6 +2,9 @@
 #include "JwwGaibu.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <vector>
 
 namespace JwwGaibu {
 
@@ -54,6 +57,10 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
     int32_t plState = 0;
     int32_t highestCurve = 0;
     bool aborted = false;
+    // Index positions of the grouped lines by curve number, in index order: the second pass
+    // then costs one step per curve number and per line instead of a walk of the whole index
+    // for every curve number.
+    std::map<int32_t, std::vector<int32_t>> members;
 
     // First pass: everything except the lines of polyline groups.
     for (int32_t i = 0; i < EntN; ++i) {
@@ -63,32 +70,33 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
         }
         if (EntNo[i].yn == 1) {
             const int32_t crv = EntLine[EntNo[i].no].CrvNo;
-            if (crv > 0)
+            if (crv > 0) {
                 highestCurve = std::max(highestCurve, crv);
-            else
+                members[crv].push_back(i);
+            } else {
                 S_EntLineP(EntNo[i].no, i, plState, a1, a2, a3, a4, a5);
+            }
         } else {
             S_EntByIndex(i, a1, a2, a3, a4, a5, a6, a7, a8);
         }
     }
 
     // Second pass: one group per curve number, its lines in index order even where other
-    // entities lie between them.
-    for (int32_t c = 1; !aborted && c <= highestCurve; ++c) {
+    // entities lie between them. Esc is polled once per curve number, lines or not.
+    for (int64_t c = 1; !aborted && c <= highestCurve; ++c) {
         if (MyFunc::EscPressed()) {
             aborted = true;
             break;
         }
         plState = 0;
-        for (int32_t i = 0; i < EntN; ++i) {
-            if (EntNo[i].yn != 1 || EntLine[EntNo[i].no].CrvNo != c)
-                continue;
-            int32_t next = i + 1;
-            while (next < EntN && !(EntNo[next].yn == 1 && EntLine[EntNo[next].no].CrvNo == c))
-                ++next;
+        const auto group = members.find(static_cast<int32_t>(c));
+        if (group == members.end())
+            continue;
+        const std::vector<int32_t>& positions = group->second;
+        for (size_t k = 0; k < positions.size(); ++k) {
             // The re-emitter keeps the group open when the entry after p is the next member.
-            const int32_t p = next < EntN ? next - 1 : EntN + 1;
-            S_EntLineP(EntNo[i].no, p, plState, a1, a2, a3, a4, a5);
+            const int32_t p = k + 1 < positions.size() ? positions[k + 1] - 1 : EntN + 1;
+            S_EntLineP(EntNo[positions[k]].no, p, plState, a1, a2, a3, a4, a5);
         }
     }
 
