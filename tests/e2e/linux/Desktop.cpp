@@ -72,10 +72,35 @@ std::string Quote(const std::string& s)
 
 std::optional<std::string> Xdotool(const std::vector<std::string>& args)
 {
-    std::string command = "timeout " + std::to_string(kPatience.count()) + " xdotool";
+    std::string command = "xdotool";
     for (const auto& a : args)
         command += " " + Quote(a);
-    command += " 2>/dev/null";
+    return Shell(command);
+}
+
+std::vector<std::string> PixelColours(const std::string& window,
+                                      const std::vector<std::pair<int, int>>& at)
+{
+    std::string format;
+    for (const auto& [x, y] : at)
+        format += "%[fx:int(255*p{" + std::to_string(x) + "," + std::to_string(y) + "}.r)]," +
+                  "%[fx:int(255*p{" + std::to_string(x) + "," + std::to_string(y) + "}.g)]," +
+                  "%[fx:int(255*p{" + std::to_string(x) + "," + std::to_string(y) + "}.b)]\n";
+    const auto out = Shell("import -window " + Quote(window) + " png:- | convert png:- -format " +
+                           Quote(format) + " info:");
+    std::vector<std::string> colours;
+    if (!out)
+        return colours;
+    std::istringstream lines(*out);
+    for (std::string line; std::getline(lines, line);)
+        colours.push_back(line);
+    return colours;
+}
+
+std::optional<std::string> Shell(const std::string& shellCommand)
+{
+    const std::string command = "timeout " + std::to_string(kPatience.count()) + " sh -c " +
+                                Quote(shellCommand) + " 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe)
         return std::nullopt;

@@ -35,6 +35,14 @@ private:
     std::optional<int> status_;
 };
 
+// A shell command's standard output, or nullopt when it failed or took too long.
+std::optional<std::string> Shell(const std::string& command);
+
+// The colours of the window's pixels at (x, y) in the window, as "r,g,b" each, from a
+// screenshot of the window (ImageMagick's import).
+std::vector<std::string> PixelColours(const std::string& window,
+                                      const std::vector<std::pair<int, int>>& at);
+
 // xdotool with its arguments; its standard output, or nullopt when it failed or timed out.
 std::optional<std::string> Xdotool(const std::vector<std::string>& args);
 

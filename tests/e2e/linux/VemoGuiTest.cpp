@@ -195,4 +195,21 @@ TEST_F(VemoGui, NextStartRestoresPositionAndCount)
               "pt 5.71428571428571 0\r\npt 7.14285714285714 0\r\npt 8.57142857142857 0\r\n");
 }
 
+TEST_F(VemoGui, DialogLooksAsDesigned)
+{
+    Process vemo(Program());
+    const std::string window = Open(vemo);
+    ASSERT_FALSE(window.empty()) << "no dialog appeared";
+    EXPECT_EQ(Xdotool({"getwindowname", window}), kTitle + "\n");
+    // Money green inside both panels, white and grey bevels at their edges, a white box.
+    const auto colours = PixelColours(window, {{150, 20}, {235, 60}, {0, 0}, {237, 41},
+                                               {0, 42}, {237, 82}, {120, 20}});
+    const std::vector<std::string> expected{"192,220,192", "192,220,192", "255,255,255",
+                                            "160,160,160", "255,255,255", "160,160,160",
+                                            "255,255,255"};
+    EXPECT_EQ(colours, expected);
+    Keys(window, {"Escape"});
+    EXPECT_EQ(vemo.WaitForExit(), 0);
+}
+
 } // namespace
