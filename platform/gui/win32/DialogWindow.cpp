@@ -250,6 +250,13 @@ ScreenPoint DialogWindow::Position() const
         placement.length = sizeof placement;
         GetWindowPlacement(window_, &placement);
         r = placement.rcNormalPosition;
+        // That place is given in work-area coordinates; the screen's differ by a task bar
+        // at the left or top.
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor))
+            OffsetRect(&r, monitor.rcWork.left - monitor.rcMonitor.left,
+                       monitor.rcWork.top - monitor.rcMonitor.top);
     } else {
         GetWindowRect(window_, &r);
     }
