@@ -228,7 +228,6 @@ int DialogWindow::Run()
         ShowWindow(window_, SW_SHOW);
         if (HWND first = FirstTabStop())
             SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
-        ShowDefaultButton();
         UpdateWindow(window_);
     }
     MSG message;
