@@ -232,6 +232,19 @@ TEST_F(FormTest, EveryOtherCloseLeavesTheExchangeFileAlone)
     }
 }
 
+TEST_F(FormTest, ExchangeFileThatCannotBeReadOrWrittenIsNoFailure)
+{
+    // A folder in the exchange file's place: nothing to read, nothing can be written.
+    std::filesystem::create_directory(Exchange());
+    auto run = Start();
+    run->window.Type(u"3");
+    run->window.Click("Button1");
+    EXPECT_TRUE(run->window.closed);
+    EXPECT_EQ(run->form.JG, nullptr);
+    EXPECT_TRUE(std::filesystem::is_directory(Exchange()));
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n3\r\n");
+}
+
 TEST_F(FormTest, CancelWithoutExchangeFileCreatesNone)
 {
     auto run = Start();

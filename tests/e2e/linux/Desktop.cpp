@@ -18,11 +18,17 @@ extern char** environ;
 
 namespace vemo_e2e {
 
-Process::Process(const std::filesystem::path& program)
+Process::Process(const std::filesystem::path& program, const std::vector<std::string>& environment)
 {
     const std::string path = program.string();
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    if (posix_spawn(&pid_, path.c_str(), nullptr, nullptr, argv, environ) != 0)
+    std::vector<char*> env;
+    for (const std::string& e : environment)
+        env.push_back(const_cast<char*>(e.c_str()));
+    for (char** e = environ; *e != nullptr; ++e)
+        env.push_back(*e);
+    env.push_back(nullptr);
+    if (posix_spawn(&pid_, path.c_str(), nullptr, nullptr, argv, env.data()) != 0)
         pid_ = -1;
 }
 

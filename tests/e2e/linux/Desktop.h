@@ -20,7 +20,9 @@ inline constexpr std::chrono::seconds kPatience{20};
 // One run of a program; killed if the test ends while it still runs.
 class Process {
 public:
-    explicit Process(const std::filesystem::path& program);
+    // environment: "NAME=value" entries added to this program's own environment.
+    explicit Process(const std::filesystem::path& program,
+                     const std::vector<std::string>& environment = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

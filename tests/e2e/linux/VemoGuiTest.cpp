@@ -195,12 +195,18 @@ TEST_F(VemoGui, NextStartRestoresPositionAndCount)
               "pt 5.71428571428571 0\r\npt 7.14285714285714 0\r\npt 8.57142857142857 0\r\n");
 }
 
-TEST_F(VemoGui, DialogLooksAsDesigned)
+TEST_F(VemoGui, DialogLooksAsDesignedWhateverTheScaling)
 {
-    Process vemo(Program());
+    // A user's scaling settings do not scale the design: one design pixel is one pixel.
+    Process vemo(Program(), {"QT_SCALE_FACTOR=2", "QT_ENABLE_HIGHDPI_SCALING=1",
+                             "QT_SCREEN_SCALE_FACTORS=2", "QT_FONT_DPI=192"});
     const std::string window = Open(vemo);
     ASSERT_FALSE(window.empty()) << "no dialog appeared";
     EXPECT_EQ(Xdotool({"getwindowname", window}), kTitle + "\n");
+    const auto size = WindowGeometry(window);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 238);
+    EXPECT_EQ(size->height, 83);
     // Money green inside both panels, white and grey bevels at their edges, a white box.
     const auto colours = PixelColours(window, {{150, 20}, {235, 60}, {0, 0}, {237, 41},
                                                {0, 42}, {237, 82}, {120, 20}});
