@@ -10,12 +10,22 @@
 
 namespace {
 
+// One file per fuzzing process (parallel jobs must not read each other's input), removed
+// when the process ends normally.
+struct ScratchPath {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("vemo-fuzz-loader-" + std::to_string(getpid()) + ".txt");
+    ~ScratchPath()
+    {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
+
 const std::filesystem::path& ScratchFile()
 {
-    // One file per fuzzing process: parallel jobs must not read each other's input.
-    static const std::filesystem::path path = std::filesystem::temp_directory_path() /
-        ("vemo-fuzz-loader-" + std::to_string(getpid()) + ".txt");
-    return path;
+    static const ScratchPath scratch;
+    return scratch.path;
 }
 
 } // namespace

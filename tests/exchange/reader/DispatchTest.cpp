@@ -47,7 +47,7 @@ const DispatchCase kCases[] = {
          EXPECT_EQ(jg.Jikukaku, 1.0);
          ExpectNothingStored(jg);
      }},
-    {"hk alone is ignored", {u"hk"}, [](TJGdata& jg) { EXPECT_EQ(jg.Jikukaku, 0.0); }},
+    {"hk alone is ignored", {u"hk 5", u"hk"}, [](TJGdata& jg) { EXPECT_EQ(jg.Jikukaku, 5.0); }},
     {"hs with sixteen values", {u"hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"},
      [](TJGdata& jg) {
          EXPECT_EQ(jg.LGrpScale[0], 1.0);
@@ -154,7 +154,7 @@ const DispatchCase kCases[] = {
          EXPECT_EQ(Access::Mbs(jg), 5);
          ExpectNothingStored(jg);
      }},
-    {"z1 to z5", {u"z1 1 2 3", u"z2", u"z3", u"z4", u"z5"},
+    {"z1 to z5", {u"z1 1 2 3", u"z2 1 2 3", u"z3 1 2 3", u"z4 1 2 3", u"z5 1 2 3"},
      [](TJGdata& jg) {
          EXPECT_EQ(Access::Attr(jg), 31);
          ExpectNothingStored(jg);
@@ -213,7 +213,9 @@ const DispatchCase kCases[] = {
          for (int i = 0; i < 10; ++i)
              EXPECT_EQ(jg.EntText[i].no, i);
      }},
-    {"text with four values is ignored", {u"ch 1 2 3 4"},
+    {"text with four values is ignored",
+     {u"ch 1 2 3 4", u"cv 1 2 3 4", u"cs 1 2 3 4", u"cr 1 2 3 4", u"co 1 2 3 4", u"cp 1 2 3 4",
+      u"ct 1 2 3 4", u"ck 1 2 3 4", u"cz 1 2 3 4", u"c2 1 2 3 4"},
      [](TJGdata& jg) { ExpectNothingStored(jg); }},
     {"text with three values is a bare line", {u"ch 1 2 3"},
      [](TJGdata& jg) { ExpectBareLine(jg, 0, 1, 2, 3); }},
