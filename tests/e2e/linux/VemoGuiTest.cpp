@@ -55,14 +55,17 @@ protected:
     std::filesystem::path Exchange() const { return dir / "JWC_TEMP.TXT"; }
     std::filesystem::path Settings() const { return dir / "vemo.dat"; }
 
-    // Starts the program and waits for its dialog; the dialog gets the keyboard.
+    // Waits for the started program's dialog; the dialog gets the keyboard. Empty when
+    // none appeared, with what is known about the program reported.
     std::string Open(Process& vemo)
     {
         const auto windows = WaitForWindows(vemo.pid(), kTitle, 1);
         if (windows.empty()) {
-            const auto all = Xdotool({"search", "--name", kTitle});
-            ADD_FAILURE() << "no dialog of " << vemo.pid() << (vemo.Running() ? " (running)" : " (ended)")
-                          << "; windows so titled: " << all.value_or("none") << " exit " << vemo.WaitForExit().value_or(-1) << " exchange now: " << ReadBytes(Exchange());
+            if (vemo.Running())
+                ADD_FAILURE() << "vemo runs but shows no dialog";
+            else
+                ADD_FAILURE() << "vemo ended with " << vemo.WaitForExit().value_or(-1)
+                              << " before its dialog appeared";
             return {};
         }
         Xdotool({"windowfocus", "--sync", windows.front()});
