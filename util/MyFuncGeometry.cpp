@@ -2,6 +2,8 @@
 // The two 15-digit approximations of pi below are part of the exchange results.
 #include "MyFunc.h"
 
+#include "platform/ExtendedMath.h"
+
 #include <cmath>
 
 namespace MyFunc {
@@ -9,8 +11,8 @@ namespace MyFunc {
 void RotPoint(double x, double y, double cx, double cy, double ang, double& rx, double& ry)
 {
     const long double t = ang * 0.017453292519943277778L; // 3.14159265358979 / 180
-    const long double c = std::cos(t);
-    const long double s = std::sin(t);
+    const long double c = platform::Cos(t);
+    const long double s = platform::Sin(t);
     const long double dx = static_cast<long double>(x) - cx;
     const long double dy = static_cast<long double>(y) - cy;
     rx = static_cast<double>(cx + c * dx - s * dy);
@@ -21,7 +23,7 @@ double GetAngle(double dx, double dy)
 {
     if (std::fabs(dx) < 1e-14 && std::fabs(dy) < 1e-14)
         return 0;
-    double r = static_cast<double>(std::atan2(static_cast<long double>(dy), static_cast<long double>(dx)));
+    double r = static_cast<double>(platform::ArcTan2(dy, dx));
     if (IsSame(r, 0))
         return 0;
     if (r < 0)
@@ -33,7 +35,7 @@ double GetLength(double x1, double y1, double x2, double y2)
 {
     const long double dx = static_cast<long double>(x2) - x1;
     const long double dy = static_cast<long double>(y2) - y1;
-    return static_cast<double>(std::sqrt(dx * dx + dy * dy));
+    return static_cast<double>(platform::Sqrt(dx * dx + dy * dy));
 }
 
 bool IsSame(double a, double b)
