@@ -8,3 +8,9 @@ target_compile_options(vemo_options INTERFACE
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   target_compile_definitions(vemo_options INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 endif()
+# GCC 12 reports a false -Wrestrict inside libstdc++ for `"text" + std::u16string&&`
+# (GCC bug 105329, fixed in GCC 13); the warning stays on for every other compiler.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vemo_options INTERFACE -Wno-restrict)
+endif()
