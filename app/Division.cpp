@@ -2,6 +2,7 @@
 #include "app/DivisionPoints.h"
 
 #include "MyFunc.h"
+#include "platform/ExtendedMath.h"
 
 #include <cmath>
 
@@ -13,6 +14,8 @@ constexpr long double kFullTurn = 6.283185307179586477L;
 constexpr long double kArcPi = 3.14159265358979L;
 constexpr long double kWholeEllipse = 1e-14L;
 
+// Sine and cosine are the platform's: the same digits in every build, also for the tiny
+// residues on the axes that the host receives.
 // Every expression runs in extended precision; assigning to a double is where the value
 // is stored and rounded, exactly at the points the format's results depend on.
 
@@ -22,8 +25,8 @@ void LinePoints(const JwwGaibu::TJwwEntLine& l, int32_t count,
     const double len = MyFunc::GetLength(l.x1, l.y1, l.x2, l.y2);
     const double step = static_cast<long double>(len) / count;
     const double dir = MyFunc::GetAngle(l.x2 - l.x1, l.y2 - l.y1);
-    const long double c = std::cos(static_cast<long double>(dir));
-    const long double s = std::sin(static_cast<long double>(dir));
+    const long double c = platform::Cos(static_cast<long double>(dir));
+    const long double s = platform::Sin(static_cast<long double>(dir));
     double x = l.x1;
     double y = l.y1;
     // Repeated addition from the start point: the rounding errors add up along the line,
@@ -41,8 +44,8 @@ void CirclePoints(const JwwGaibu::TJwwEntCircle& e, int32_t count,
     double a = 0.0;
     for (int32_t i = 0; i < count; ++i) {
         const long double la = a;
-        const double x = std::cos(la) * e.cr + e.cx;
-        const double y = std::sin(la) * e.cr + e.cy;
+        const double x = platform::Cos(la) * e.cr + e.cx;
+        const double y = platform::Sin(la) * e.cr + e.cy;
         point(x, y);
         a = kFullTurn / count + a;
     }
@@ -84,8 +87,8 @@ void ArcPoints(const JwwGaibu::TJwwEntArc& e, int32_t count,
     for (int32_t i = 0; i < n; ++i) {
         a = static_cast<long double>(a) + step;
         const long double la = a;
-        const double px = std::cos(la) * e.cr;
-        const double py = std::sin(la) * minor;
+        const double px = platform::Cos(la) * e.cr;
+        const double py = platform::Sin(la) * minor;
         double rx = 0.0;
         double ry = 0.0;
         MyFunc::RotPoint(px, py, 0.0, 0.0, e.ka, rx, ry);

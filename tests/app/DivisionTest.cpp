@@ -49,13 +49,12 @@ void AddArc(TJGdata& jg, double cx, double cy, double cr, double sa, double ea, 
     jg.EntArc[static_cast<size_t>(jg.EntArcN++)] = a;
 }
 
-// A residue that stands in for an exact 0: its size matters, its last digits depend on
-// the sine of the platform (mingw's sinl is the x87 fsin, whose built-in pi makes its
-// results near multiples of pi differ from glibc's in the fifth digit).
+// A residue that stands in for an exact 0, to its last digits, in every build (the x87
+// sine of mingw's sinl would get the fifth digit wrong near multiples of pi).
 void ExpectResidue(double actual, double expected)
 {
     EXPECT_NE(actual, 0.0);
-    EXPECT_NEAR(actual, expected, std::abs(expected) * 1e-3);
+    EXPECT_NEAR(actual, expected, std::abs(expected) * 1e-14);
 }
 
 std::vector<Point> Points(const TJGdata& jg, int32_t count)

@@ -177,6 +177,8 @@ TEST_F(FormTest, OkRewritesTheExchangeFile)
          "bz\r\nlg0\r\nly0\r\nlc3\r\nlt1\r\npt 2 0\r\npt 2 1\r\n"},
         {"width record", "lw2\r\nci 5 5 2\r\n", u"2",
          "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\nlw2\r\npt 7 5\r\npt 3 5\r\n"},
+        {"residue on an axis", "ci 0 0 1\r\n", u"2",
+         "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\npt 1 0\r\npt -1 1.22464679914735E-16\r\n"},
         {"UTF-8 stays UTF-8", "\xEF\xBB\xBF" "lyn\"図面\r\n0 0 2 0\r\n", u"2",
          "\xEF\xBB\xBF" "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\npt 1 0\r\n"},
         {"UTF-16 is written as ANSI", "\xFF\xFE" "l\0c\0" "7\0\r\0\n\0", u"2",
