@@ -58,4 +58,15 @@ TEST_F(DecimalSymbol, ReloadReadsTheSystemSetting)
 #endif
 }
 
+// Run by ctest with a German user locale (see CMakeLists.txt); skipped elsewhere.
+TEST(SystemDecimalSymbol, IsReadFromTheUserLocale)
+{
+    const char* expected = std::getenv("VEMO_EXPECTED_DECIMAL_SYMBOL");
+    if (!expected)
+        GTEST_SKIP() << "run with a user locale and VEMO_EXPECTED_DECIMAL_SYMBOL";
+    const std::u16string symbol = platform::DecimalSymbol(); // the first use reads the system
+    EXPECT_EQ(symbol, std::u16string(expected, expected + std::strlen(expected)));
+    EXPECT_EQ(MyFunc::DToStr(-2.5), u"-2" + symbol + u"5");
+}
+
 } // namespace
