@@ -1,5 +1,6 @@
 // The geometric tolerance the writer and the builders refuse degenerate entities with.
-// Every test runs in extended precision against 1e-10, as the host's own tests do.
+// Differences are formed in extended precision and compared with the double 1e-10 (a hair
+// above 1e-10): a value written as 1e-10 is at the tolerance, as IsSame counts it too.
 #pragma once
 
 #include "MyFunc.h"
@@ -9,7 +10,7 @@
 
 namespace JwwGaibu::detail {
 
-inline constexpr long double kTolerance = 1e-10L;
+inline constexpr long double kTolerance = 1e-10;
 
 // Two points coincide when both coordinates differ by less than the tolerance (strict).
 inline bool Coincide(double x1, double y1, double x2, double y2)

@@ -4,6 +4,8 @@
 #include "exchange/detail/CommandLine.h"
 #include "exchange/detail/Defaults.h"
 #include "exchange/detail/Growth.h"
+#include "exchange/detail/OneLine.h"
+#include "exchange/detail/Tolerance.h"
 #include "platform/TextFile.h"
 
 #include <cmath>
@@ -39,7 +41,8 @@ void TJGdata::S_Init()
 
 void TJGdata::S_Comment(const std::u16string& s)
 {
-    SendMem(u"h#" + s);
+    // A line break would let the host read the rest of the comment as commands.
+    SendMem(u"h#" + detail::OneLine(s));
 }
 
 void TJGdata::S_Area()
@@ -81,7 +84,7 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod)
 {
     if (cod < -7 || cod > 11)
         cod = -3;
-    if (std::abs(static_cast<long double>(bai)) <= 1e-10L)
+    if (detail::Vanishes(bai))
         bai = 1.0;
     SendMem((detail::CommandLine(u"pt") << x << y << bai << ang << cod).str());
 }

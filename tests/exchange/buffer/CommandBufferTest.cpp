@@ -106,13 +106,15 @@ TEST(CommandBuffer, CommentAndArea)
     TJGdata jg;
     jg.S_Comment(u"");
     jg.S_Comment(u" two  words ");
+    jg.S_Comment(u"a\r\nlg5\nb");
     jg.S_Area();
     jg.AreaX1 = -0.5;
     jg.AreaY1 = 1500;
     jg.AreaX2 = 1.0 / 3;
     jg.AreaY2 = 1e-5;
     jg.S_Area();
-    EXPECT_EQ(Sent(jg), (std::vector<std::u16string>{u"h#", u"h# two  words ", u"hn 0 0 0 0",
+    EXPECT_EQ(Sent(jg), (std::vector<std::u16string>{u"h#", u"h# two  words ", u"h#a lg5 b",
+                                                     u"hn 0 0 0 0",
                                                      u"hn -0.5 1500 0.333333333333333 1E-5"}));
 }
 

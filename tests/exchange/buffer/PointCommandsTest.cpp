@@ -61,8 +61,9 @@ TEST(PointCommands, MarkCodeAndScaleAreReplacedWhenUnusable)
         {2, 30, std::numeric_limits<int32_t>::min(), u"pt 1 2 2 30 -3"},
         {0, 0, 0, u"pt 1 2 1 0 0"},
         {1e-11, 0, 0, u"pt 1 2 1 0 0"},
-        // The double nearest 1e-10 lies just above 1e-10 in extended precision.
-        {1e-10, 0, 0, u"pt 1 2 1E-10 0 0"},
+        // A scale written as 1e-10 is at the tolerance: it vanishes.
+        {1e-10, 0, 0, u"pt 1 2 1 0 0"},
+        {1.0000000001e-10, 0, 0, u"pt 1 2 1.0000000001E-10 0 0"},
         {-9.9999999999e-11, 0, 0, u"pt 1 2 1 0 0"},
         {2e-10, 0, 0, u"pt 1 2 2E-10 0 0"},
         {-2, 0, 0, u"pt 1 2 -2 0 0"},
