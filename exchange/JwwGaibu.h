@@ -431,6 +431,9 @@ public:
 private:
     void AddEntNo(int32_t yn, int32_t no);
     void GetCurAttr(TJwwEntAttr& att);
+    /// Appends one record of kind yn to its array: index entry, growth, attributes in force.
+    template <typename T>
+    T& AppendEntity(int32_t yn, std::vector<T>& array, int32_t& count);
     int32_t ConvCol(int32_t col);
     int32_t ConvLtp(int32_t ltp);
     int32_t ColToRGB(int32_t col);

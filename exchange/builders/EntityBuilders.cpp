@@ -1,9 +1,8 @@
 // Builders: append one entity with the current attributes, the way the reader does;
-// degenerate geometry appends nothing, not even an index entry. The index entry comes
-// first: it takes the count before the append, which is the new record's position.
+// degenerate geometry appends nothing, not even an index entry.
 #include "JwwGaibu.h"
 
-#include "exchange/detail/Growth.h"
+#include "exchange/detail/AppendEntity.h"
 #include "exchange/detail/Tolerance.h"
 
 namespace JwwGaibu {
@@ -21,9 +20,7 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2)
 {
     if (detail::Coincide(ax1, ay1, ax2, ay2))
         return;
-    AddEntNo(1, EntLineN);
-    TJwwEntLine& e = detail::AppendByBlocks(EntLine, EntLineN);
-    GetCurAttr(e.att);
+    TJwwEntLine& e = AppendEntity(1, EntLine, EntLineN);
     e.CrvNo = 0;
     e.x1 = ax1;
     e.y1 = ay1;
@@ -33,9 +30,7 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2)
 
 void TJGdata::A_Ten(double ax, double ay)
 {
-    AddEntNo(5, EntPntN);
-    TJwwEntPnt& e = detail::AppendByBlocks(EntPnt, EntPntN);
-    GetCurAttr(e.att);
+    TJwwEntPnt& e = AppendEntity(5, EntPnt, EntPntN);
     e.att.Col = w_PtCol;
     e.px = ax;
     e.py = ay;
@@ -47,9 +42,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
         acod = -3;
     if (detail::Vanishes(abai))
         abai = 1.0;
-    AddEntNo(6, EntMarkN);
-    TJwwEntMark& e = detail::AppendByBlocks(EntMark, EntMarkN);
-    GetCurAttr(e.att);
+    TJwwEntMark& e = AppendEntity(6, EntMark, EntMarkN);
     e.att.Col = w_PtCol;
     e.px = ax;
     e.py = ay;
@@ -62,9 +55,7 @@ void TJGdata::A_Circle(double ax, double ay, double ar)
 {
     if (detail::RadiusZero(ar))
         return;
-    AddEntNo(2, EntCircN);
-    TJwwEntCircle& e = detail::AppendByBlocks(EntCirc, EntCircN);
-    GetCurAttr(e.att);
+    TJwwEntCircle& e = AppendEntity(2, EntCirc, EntCircN);
     e.cx = ax;
     e.cy = ay;
     e.cr = ar;
@@ -77,9 +68,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
     // An arc without flatness is taken as circular.
     if (detail::Vanishes(ah))
         ah = 1.0;
-    AddEntNo(3, EntArcN);
-    TJwwEntArc& e = detail::AppendByBlocks(EntArc, EntArcN);
-    GetCurAttr(e.att);
+    TJwwEntArc& e = AppendEntity(3, EntArc, EntArcN);
     e.cx = ax;
     e.cy = ay;
     e.cr = ar;
@@ -118,9 +107,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
         ano = 0;
     if ((detail::Vanishes(ax2) && detail::Vanishes(ay2)) || detail::IsBlank(am))
         return;
-    AddEntNo(4, EntTextN);
-    TJwwEntText& e = detail::AppendByBlocks(EntText, EntTextN);
-    GetCurAttr(e.att);
+    TJwwEntText& e = AppendEntity(4, EntText, EntTextN);
     e.no = ano;
     e.cc = w_Mbs;
     Letter(e, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
@@ -139,9 +126,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
         return;
     const std::u16string text =
         detail::IsBlank(m) ? detail::DimensionLengthText(lx1, ly1, lx2, ly2) : m;
-    AddEntNo(7, EntDimN);
-    TJwwEntDim& e = detail::AppendByBlocks(EntDim, EntDimN);
-    GetCurAttr(e.att);
+    TJwwEntDim& e = AppendEntity(7, EntDim, EntDimN);
     GetCurAttr(e.lin.att);
     e.lin.CrvNo = 0;
     e.lin.x1 = lx1;
@@ -164,9 +149,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2)
 {
     if (detail::Coincide(ax1, ay1, ax2, ay2))
         return;
-    AddEntNo(9, EntSld2N);
-    TJwwEntSld2& e = detail::AppendByBlocks(EntSld2, EntSld2N);
-    GetCurAttr(e.att);
+    TJwwEntSld2& e = AppendEntity(9, EntSld2, EntSld2N);
     e.Color = w_SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
@@ -179,9 +162,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
     if (detail::Coincide(ax1, ay1, ax2, ay2) || detail::Coincide(ax2, ay2, ax3, ay3) ||
         detail::Coincide(ax3, ay3, ax1, ay1))
         return;
-    AddEntNo(10, EntSld3N);
-    TJwwEntSld3& e = detail::AppendByBlocks(EntSld3, EntSld3N);
-    GetCurAttr(e.att);
+    TJwwEntSld3& e = AppendEntity(10, EntSld3, EntSld3N);
     e.Color = w_SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
@@ -216,9 +197,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
         A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
         return;
     }
-    AddEntNo(11, EntSld4N);
-    TJwwEntSld4& e = detail::AppendByBlocks(EntSld4, EntSld4N);
-    GetCurAttr(e.att);
+    TJwwEntSld4& e = AppendEntity(11, EntSld4, EntSld4N);
     e.Color = w_SlCol;
     e.x1 = ax1;
     e.y1 = ay1;
@@ -267,9 +246,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
 {
     if (detail::RadiusZero(ar) || detail::Vanishes(ah) || !KnownCircularCode(acod))
         return;
-    AddEntNo(12, EntSldCN);
-    TJwwEntSldC& e = detail::AppendByBlocks(EntSldC, EntSldCN);
-    GetCurAttr(e.att);
+    TJwwEntSldC& e = AppendEntity(12, EntSldC, EntSldCN);
     FillCircular(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
@@ -278,9 +255,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
 {
     if (detail::RadiusZero(ar) || detail::Vanishes(ah) || (acod != 100 && acod != 0))
         return;
-    AddEntNo(13, EntSldEN);
-    TJwwEntSldC& e = detail::AppendByBlocks(EntSldE, EntSldEN);
-    GetCurAttr(e.att);
+    TJwwEntSldC& e = AppendEntity(13, EntSldE, EntSldEN);
     FillCircular(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
@@ -289,9 +264,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
 {
     if (detail::RingDegenerate(ar, ari) || detail::Vanishes(ah))
         return;
-    AddEntNo(14, EntSldON);
-    TJwwEntSldD& e = detail::AppendByBlocks(EntSldO, EntSldON);
-    GetCurAttr(e.att);
+    TJwwEntSldD& e = AppendEntity(14, EntSldO, EntSldON);
     FillRing(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 }
 
@@ -300,9 +273,7 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, d
 {
     if (detail::RingDegenerate(ar, ari) || detail::Vanishes(ah))
         return;
-    AddEntNo(15, EntSldGN);
-    TJwwEntSldD& e = detail::AppendByBlocks(EntSldG, EntSldGN);
-    GetCurAttr(e.att);
+    TJwwEntSldD& e = AppendEntity(15, EntSldG, EntSldGN);
     FillRing(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 }
 

@@ -1,6 +1,6 @@
 // Entity records: one record appended to its kind's array and one index entry per line,
 // carrying the attribute state in force.
-#include "exchange/detail/Growth.h"
+#include "exchange/detail/AppendEntity.h"
 #include "exchange/reader/Numbers.h"
 #include "exchange/reader/RecordReader.h"
 
@@ -30,16 +30,6 @@ bool Coincide(const Corner& a, const Corner& b)
 
 } // namespace
 
-// Index entry, zero record by the growth rule, attributes in force.
-template <typename T>
-T& RecordReader::Append(TJGdata& jg, int32_t yn, std::vector<T>& array, int32_t& count)
-{
-    jg.AddEntNo(yn, count);
-    T& record = AppendByBlocks(array, count);
-    jg.GetCurAttr(record.att);
-    return record;
-}
-
 // Attribute bits and index-point numbers apply to one entity; every entity but the bare
 // line also closes an open polyline group or dimension.
 void RecordReader::EndEntity(TJGdata& jg)
@@ -59,7 +49,7 @@ void RecordReader::BareLine(TJGdata& jg, const Tokens& t)
         jg.GetCurAttr(line->att);
         line->CrvNo = 0;
     } else {
-        line = &Append(jg, 1, jg.EntLine, jg.EntLineN);
+        line = &jg.AppendEntity(1, jg.EntLine, jg.EntLineN);
         line->CrvNo = jg.w_CrvFl ? jg.w_CrvNo : 0;
     }
     line->x1 = D(t, 0);
@@ -73,7 +63,7 @@ void RecordReader::BareLine(TJGdata& jg, const Tokens& t)
 
 void RecordReader::Circle(TJGdata& jg, const Tokens& t)
 {
-    TJwwEntCircle& c = Append(jg, 2, jg.EntCirc, jg.EntCircN);
+    TJwwEntCircle& c = jg.AppendEntity(2, jg.EntCirc, jg.EntCircN);
     c.cx = D(t, 1);
     c.cy = D(t, 2);
     c.cr = D(t, 3);
@@ -82,7 +72,7 @@ void RecordReader::Circle(TJGdata& jg, const Tokens& t)
 
 void RecordReader::Arc(TJGdata& jg, const Tokens& t)
 {
-    TJwwEntArc& a = Append(jg, 3, jg.EntArc, jg.EntArcN);
+    TJwwEntArc& a = jg.AppendEntity(3, jg.EntArc, jg.EntArcN);
     a.cx = D(t, 1);
     a.cy = D(t, 2);
     a.cr = D(t, 3);
@@ -117,7 +107,7 @@ void RecordReader::StoreText(TJGdata& jg, const Tokens& t, int32_t code)
         StoreDimension(jg, t);
         return;
     }
-    TJwwEntText& text = Append(jg, 4, jg.EntText, jg.EntTextN);
+    TJwwEntText& text = jg.AppendEntity(4, jg.EntText, jg.EntTextN);
     text.no = code;
     text.cc = jg.w_Mbs;
     text.cn = jg.w_Mjs;
@@ -133,7 +123,7 @@ void RecordReader::StoreText(TJGdata& jg, const Tokens& t, int32_t code)
 
 void RecordReader::StoreDimension(TJGdata& jg, const Tokens& t)
 {
-    TJwwEntDim& dim = Append(jg, 7, jg.EntDim, jg.EntDimN);
+    TJwwEntDim& dim = jg.AppendEntity(7, jg.EntDim, jg.EntDimN);
     dim.lin = jg.EntSunLine;
     dim.lin.CrvNo = 0;
     TJwwEntText& text = dim.txt;
@@ -153,7 +143,7 @@ void RecordReader::StoreDimension(TJGdata& jg, const Tokens& t)
 
 void RecordReader::Point(TJGdata& jg, const Tokens& t)
 {
-    TJwwEntPnt& p = Append(jg, 5, jg.EntPnt, jg.EntPntN);
+    TJwwEntPnt& p = jg.AppendEntity(5, jg.EntPnt, jg.EntPntN);
     p.att.Col = jg.w_PtCol;
     p.px = D(t, 1);
     p.py = D(t, 2);
@@ -162,7 +152,7 @@ void RecordReader::Point(TJGdata& jg, const Tokens& t)
 
 void RecordReader::Mark(TJGdata& jg, const Tokens& t)
 {
-    TJwwEntMark& m = Append(jg, 6, jg.EntMark, jg.EntMarkN);
+    TJwwEntMark& m = jg.AppendEntity(6, jg.EntMark, jg.EntMarkN);
     m.att.Col = jg.w_PtCol;
     m.px = D(t, 1);
     m.py = D(t, 2);
@@ -174,7 +164,7 @@ void RecordReader::Mark(TJGdata& jg, const Tokens& t)
 
 void RecordReader::Block(TJGdata& jg, const Tokens& t)
 {
-    TJwwEntBlk& b = Append(jg, 8, jg.EntBlk, jg.EntBlkN);
+    TJwwEntBlk& b = jg.AppendEntity(8, jg.EntBlk, jg.EntBlkN);
     b.px = D(t, 1);
     b.py = D(t, 2);
     b.nam = t[3];
@@ -207,7 +197,8 @@ void StoreSolid3(TJwwEntSld3& s, int32_t colour, Corner p1, Corner p2, Corner p3
 
 void RecordReader::Solid2(TJGdata& jg, const Tokens& t)
 {
-    StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), jg.w_SlCol, CornerAt(t, 1), CornerAt(t, 3));
+    StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), jg.w_SlCol, CornerAt(t, 1),
+                CornerAt(t, 3));
     EndEntity(jg);
 }
 
@@ -216,11 +207,11 @@ void RecordReader::Solid3(TJGdata& jg, const Tokens& t)
     const Corner p1 = CornerAt(t, 1), p2 = CornerAt(t, 3), p3 = CornerAt(t, 5);
     const int32_t colour = jg.w_SlCol;
     if (Coincide(p1, p2))
-        StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
+        StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
     else if (Coincide(p2, p3))
-        StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
+        StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
     else
-        StoreSolid3(Append(jg, 10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
+        StoreSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
     EndEntity(jg);
 }
 
@@ -230,19 +221,19 @@ void RecordReader::Solid4(TJGdata& jg, const Tokens& t)
     const int32_t colour = jg.w_SlCol;
     // The first case that holds decides; one solid per record, of the reduced kind.
     if (Coincide(p1, p2) && Coincide(p1, p3)) {
-        StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), colour, p1, p4);
+        StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p4);
     } else if (Coincide(p2, p3) && Coincide(p2, p4)) {
-        StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
+        StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
     } else if (Coincide(p1, p2) && Coincide(p3, p4)) {
-        StoreSolid2(Append(jg, 9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
+        StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
     } else if (Coincide(p4, p1) || Coincide(p4, p2) || Coincide(p4, p3)) {
-        StoreSolid3(Append(jg, 10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
+        StoreSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
     } else if (Coincide(p3, p1) || Coincide(p3, p2)) {
-        StoreSolid3(Append(jg, 10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p4);
+        StoreSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p4);
     } else if (Coincide(p2, p1)) {
-        StoreSolid3(Append(jg, 10, jg.EntSld3, jg.EntSld3N), colour, p1, p3, p4);
+        StoreSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p3, p4);
     } else {
-        TJwwEntSld4& s = Append(jg, 11, jg.EntSld4, jg.EntSld4N);
+        TJwwEntSld4& s = jg.AppendEntity(11, jg.EntSld4, jg.EntSld4N);
         s.Color = colour;
         s.x1 = p1.x;
         s.y1 = p1.y;
@@ -290,25 +281,25 @@ void ReadRingSolid(TJwwEntSldD& s, int32_t colour, const Tokens& t)
 
 void RecordReader::SolidC(TJGdata& jg, const Tokens& t)
 {
-    ReadCircularSolid(Append(jg, 12, jg.EntSldC, jg.EntSldCN), jg.w_SlCol, t);
+    ReadCircularSolid(jg.AppendEntity(12, jg.EntSldC, jg.EntSldCN), jg.w_SlCol, t);
     EndEntity(jg);
 }
 
 void RecordReader::SolidE(TJGdata& jg, const Tokens& t)
 {
-    ReadCircularSolid(Append(jg, 13, jg.EntSldE, jg.EntSldEN), jg.w_SlCol, t);
+    ReadCircularSolid(jg.AppendEntity(13, jg.EntSldE, jg.EntSldEN), jg.w_SlCol, t);
     EndEntity(jg);
 }
 
 void RecordReader::SolidO(TJGdata& jg, const Tokens& t)
 {
-    ReadRingSolid(Append(jg, 14, jg.EntSldO, jg.EntSldON), jg.w_SlCol, t);
+    ReadRingSolid(jg.AppendEntity(14, jg.EntSldO, jg.EntSldON), jg.w_SlCol, t);
     EndEntity(jg);
 }
 
 void RecordReader::SolidG(TJGdata& jg, const Tokens& t)
 {
-    ReadRingSolid(Append(jg, 15, jg.EntSldG, jg.EntSldGN), jg.w_SlCol, t);
+    ReadRingSolid(jg.AppendEntity(15, jg.EntSldG, jg.EntSldGN), jg.w_SlCol, t);
     EndEntity(jg);
 }
 

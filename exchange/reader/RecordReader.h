@@ -66,8 +66,6 @@ struct RecordReader {
     static void BareLine(TJGdata& jg, const Tokens& t);
 
 private:
-    template <typename T>
-    static T& Append(TJGdata& jg, int32_t yn, std::vector<T>& array, int32_t& count);
     static void StoreText(TJGdata& jg, const Tokens& t, int32_t code);
     static void StoreDimension(TJGdata& jg, const Tokens& t);
     static void ApplyTextKind(TJGdata& jg, TJwwEntText& text);
