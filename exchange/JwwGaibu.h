@@ -434,6 +434,10 @@ private:
     /// Appends one record of kind yn to its array: index entry, growth, attributes in force.
     template <typename T>
     T& AppendEntity(int32_t yn, std::vector<T>& array, int32_t& count);
+    /// Fills a text record (after its attributes) with keyword code no, placement and
+    /// string, and the base point, kind, sizes, colour and font in force.
+    void FillText(TJwwEntText& text, int32_t no, double x1, double y1, double x2, double y2,
+                  const std::u16string& st) const;
     int32_t ConvCol(int32_t col);
     int32_t ConvLtp(int32_t ltp);
     int32_t ColToRGB(int32_t col);

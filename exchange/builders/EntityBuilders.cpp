@@ -78,28 +78,6 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
     e.ka = aka;
 }
 
-namespace {
-
-// Text kinds 1..10 take size and colour from the host's table; others the explicit ones.
-void Letter(TJwwEntText& t, int32_t mjs, double w, double h, double d, int32_t c,
-            const std::array<TJwwMojisyu, 11>& table)
-{
-    t.cn = mjs;
-    if (mjs >= 1 && mjs <= 10) {
-        t.mw = table[mjs].mw;
-        t.mh = table[mjs].mh;
-        t.md = table[mjs].md;
-        t.att.Col = table[mjs].mc;
-    } else {
-        t.mw = w;
-        t.mh = h;
-        t.md = d;
-        t.att.Col = c;
-    }
-}
-
-} // namespace
-
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
                      const std::u16string& am)
 {
@@ -107,16 +85,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
         ano = 0;
     if ((detail::Vanishes(ax2) && detail::Vanishes(ay2)) || detail::IsBlank(am))
         return;
-    TJwwEntText& e = AppendEntity(4, EntText, EntTextN);
-    e.no = ano;
-    e.cc = w_Mbs;
-    Letter(e, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
-    e.fo = w_Font;
-    e.st = am;
+    FillText(AppendEntity(4, EntText, EntTextN), ano, ax1, ay1, ax2, ay2, am);
 }
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
@@ -134,15 +103,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     e.lin.x2 = lx2;
     e.lin.y2 = ly2;
     GetCurAttr(e.txt.att);
-    e.txt.no = 2;
-    e.txt.cc = w_Mbs;
-    Letter(e.txt, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
-    e.txt.x1 = tx1;
-    e.txt.y1 = ty1;
-    e.txt.x2 = tx2;
-    e.txt.y2 = ty2;
-    e.txt.fo = w_Font;
-    e.txt.st = text;
+    FillText(e.txt, 2, tx1, ty1, tx2, ty2, text);
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2)

@@ -149,6 +149,29 @@ void TJGdata::GetCurAttr(TJwwEntAttr& att)
     att = TJwwEntAttr{w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Attr};
 }
 
+void TJGdata::FillText(TJwwEntText& text, int32_t no, double x1, double y1, double x2, double y2,
+                       const std::u16string& st) const
+{
+    text.no = no;
+    text.cc = w_Mbs;
+    text.cn = w_Mjs;
+    // Kinds 1..10 take size and colour from their table entry; 0 (explicit) and any other
+    // number take the explicit sizes and colour in force.
+    const TJwwMojisyu kind = (w_Mjs >= 1 && w_Mjs <= 10)
+                                 ? Mojisyu[static_cast<size_t>(w_Mjs)]
+                                 : TJwwMojisyu{w_MjsW, w_MjsH, w_MjsD, w_MjsC};
+    text.mw = kind.mw;
+    text.mh = kind.mh;
+    text.md = kind.md;
+    text.att.Col = kind.mc;
+    text.x1 = x1;
+    text.y1 = y1;
+    text.x2 = x2;
+    text.y2 = y2;
+    text.fo = w_Font;
+    text.st = st;
+}
+
 int32_t TJGdata::ConvCol(int32_t col)
 {
     if (col <= 0)

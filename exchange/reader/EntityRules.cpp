@@ -83,22 +83,10 @@ void RecordReader::Arc(TJGdata& jg, const Tokens& t)
     EndEntity(jg);
 }
 
-// Kinds 1..10 take size and colour from their table entry; 0 (explicit) and any other
-// number take the explicit sizes and colour in force.
-void RecordReader::ApplyTextKind(TJGdata& jg, TJwwEntText& text)
+// A text record's placement and string are its tokens 1..5.
+void RecordReader::ReadText(TJGdata& jg, TJwwEntText& text, int32_t code, const Tokens& t)
 {
-    if (text.cn >= 1 && text.cn <= 10) {
-        const TJwwMojisyu& kind = jg.Mojisyu[static_cast<size_t>(text.cn)];
-        text.mw = kind.mw;
-        text.mh = kind.mh;
-        text.md = kind.md;
-        text.att.Col = kind.mc;
-    } else {
-        text.mw = jg.w_MjsW;
-        text.mh = jg.w_MjsH;
-        text.md = jg.w_MjsD;
-        text.att.Col = jg.w_MjsC;
-    }
+    jg.FillText(text, code, D(t, 1), D(t, 2), D(t, 3), D(t, 4), t[5]);
 }
 
 void RecordReader::StoreText(TJGdata& jg, const Tokens& t, int32_t code)
@@ -107,17 +95,7 @@ void RecordReader::StoreText(TJGdata& jg, const Tokens& t, int32_t code)
         StoreDimension(jg, t);
         return;
     }
-    TJwwEntText& text = jg.AppendEntity(4, jg.EntText, jg.EntTextN);
-    text.no = code;
-    text.cc = jg.w_Mbs;
-    text.cn = jg.w_Mjs;
-    ApplyTextKind(jg, text);
-    text.x1 = D(t, 1);
-    text.y1 = D(t, 2);
-    text.x2 = D(t, 3);
-    text.y2 = D(t, 4);
-    text.fo = jg.w_Font;
-    text.st = t[5];
+    ReadText(jg, jg.AppendEntity(4, jg.EntText, jg.EntTextN), code, t);
     EndEntity(jg);
 }
 
@@ -126,18 +104,8 @@ void RecordReader::StoreDimension(TJGdata& jg, const Tokens& t)
     TJwwEntDim& dim = jg.AppendEntity(7, jg.EntDim, jg.EntDimN);
     dim.lin = jg.EntSunLine;
     dim.lin.CrvNo = 0;
-    TJwwEntText& text = dim.txt;
-    jg.GetCurAttr(text.att);
-    text.no = 2;
-    text.cc = jg.w_Mbs;
-    text.cn = jg.w_Mjs;
-    ApplyTextKind(jg, text);
-    text.x1 = D(t, 1);
-    text.y1 = D(t, 2);
-    text.x2 = D(t, 3);
-    text.y2 = D(t, 4);
-    text.fo = jg.w_Font;
-    text.st = t[5];
+    jg.GetCurAttr(dim.txt.att);
+    ReadText(jg, dim.txt, 2, t);
     EndEntity(jg);
 }
 

@@ -68,7 +68,7 @@ struct RecordReader {
 private:
     static void StoreText(TJGdata& jg, const Tokens& t, int32_t code);
     static void StoreDimension(TJGdata& jg, const Tokens& t);
-    static void ApplyTextKind(TJGdata& jg, TJwwEntText& text);
+    static void ReadText(TJGdata& jg, TJwwEntText& text, int32_t code, const Tokens& t);
     static void EndEntity(TJGdata& jg);
 };
 
