@@ -2,6 +2,8 @@
 // changes, so a later command compares against what a setter stored.
 #include "JwwGaibu.h"
 
+#include "exchange/detail/AttributeValues.h"
+
 namespace JwwGaibu {
 
 void TJGdata::A_LGrp(int32_t lgrp)
@@ -31,26 +33,14 @@ void TJGdata::A_Ltp(int32_t ltp, int32_t mode)
 
 void TJGdata::A_Wid(int32_t wid)
 {
-    if (wid == -1)
-        wid = CurWid;
-    if (wid < 0 || wid > 30000)
-        wid = 0;
-    w_Wid = wid;
+    w_Wid = detail::WidthValue(*this, wid);
 }
 
 void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode)
 {
     if (mode == 1)
         col = ConvCol(col);
-    if (mjs < 0 || mjs > 10) {
-        mjs = CurMjs;
-        if (CurMjs == 0) {
-            mw = CurMjsW;
-            mh = CurMjsH;
-            md = CurMjsD;
-            col = CurMjsC;
-        }
-    }
+    detail::HostTextKindIfUnknown(*this, mjs, mw, mh, md, col);
     w_Mjs = mjs;
     w_MjsW = mw;
     w_MjsH = mh;
@@ -61,12 +51,12 @@ void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 
 void TJGdata::A_Mbs(int32_t mbs)
 {
-    w_Mbs = (mbs < 0 || mbs > 8) ? 0 : mbs;
+    w_Mbs = detail::BasePointValue(mbs);
 }
 
 void TJGdata::A_Font(const std::u16string& fnt)
 {
-    w_Font = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
+    w_Font = detail::FontValue(*this, fnt);
 }
 
 void TJGdata::A_PCol(int32_t col, int32_t mode)
@@ -79,14 +69,13 @@ void TJGdata::A_PCol(int32_t col, int32_t mode)
 
 void TJGdata::A_SCol(int32_t col)
 {
-    w_SlCol = (col < 0 || col > 16777215) ? 0 : col;
+    w_SlCol = detail::SolidColourValue(col);
     aSCol = w_SlCol;
 }
 
 void TJGdata::A_SColRGB(int32_t r, int32_t g, int32_t b)
 {
-    auto component = [](int32_t v) { return (v < 0 || v > 255) ? 0 : v; };
-    w_SlCol = MyFunc::RGBCol(component(r), component(g), component(b));
+    w_SlCol = detail::SolidColourValue(r, g, b);
     aSCol = w_SlCol;
 }
 

@@ -1,6 +1,7 @@
 // Attribute records: the state the following entities take, the host's current settings
 // (learnt from the first record of each kind), the polyline and dimension brackets and
 // the index points.
+#include "exchange/detail/AttributeValues.h"
 #include "exchange/reader/Numbers.h"
 #include "exchange/reader/RecordReader.h"
 
@@ -121,7 +122,7 @@ void RecordReader::TextKind(TJGdata& jg, const Tokens& t)
 void RecordReader::BasePoint(TJGdata& jg, const Tokens& t)
 {
     const int32_t b = MyFunc::StrToI(MyFunc::StrMid(t[0], 2, 1));
-    jg.w_Mbs = b >= 0 && b <= 8 ? b : 0;
+    jg.w_Mbs = BasePointValue(b);
     jg.w_CrvFl = false;
 }
 

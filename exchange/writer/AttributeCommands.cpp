@@ -1,6 +1,7 @@
 // Attribute commands: each sends only when its value changes or its send flag is set.
 #include "JwwGaibu.h"
 
+#include "exchange/detail/AttributeValues.h"
 #include "exchange/detail/CommandLine.h"
 #include "exchange/detail/OneLine.h"
 
@@ -54,10 +55,7 @@ void TJGdata::S_Wid(int32_t wid)
     // A host that wrote no width record does not take width commands either.
     if (!WidF)
         return;
-    if (wid == -1)
-        wid = CurWid;
-    if (wid < 0 || wid > 30000)
-        wid = 0;
+    wid = detail::WidthValue(*this, wid);
     if (!w_FlgWid && wid == w_Wid)
         return;
     SendMem(u"lw" + MyFunc::IToStr(wid));
@@ -69,15 +67,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 {
     if (mode == 1)
         col = ConvCol(col);
-    if (mjs < 0 || mjs > 10) {
-        mjs = CurMjs;
-        if (CurMjs == 0) {
-            mw = CurMjsW;
-            mh = CurMjsH;
-            md = CurMjsD;
-            col = CurMjsC;
-        }
-    }
+    detail::HostTextKindIfUnknown(*this, mjs, mw, mh, md, col);
     // Kinds 1..10 take their sizes from the host's table: only kind 0 compares them.
     const bool sizesDiffer =
         mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
@@ -98,8 +88,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 
 void TJGdata::S_Mbs(int32_t mbs)
 {
-    if (mbs < 0 || mbs > 8)
-        mbs = 0;
+    mbs = detail::BasePointValue(mbs);
     if (!w_FlgMbs && mbs == w_Mbs)
         return;
     SendMem(u"cc" + MyFunc::IToStr(mbs));
@@ -109,9 +98,8 @@ void TJGdata::S_Mbs(int32_t mbs)
 
 void TJGdata::S_Font(const std::u16string& fnt)
 {
-    std::u16string font = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
     // The name is the rest of its line: a line break in it would start a new command.
-    font = detail::OneLine(font);
+    const std::u16string font = detail::OneLine(detail::FontValue(*this, fnt));
     if (!w_FlgFont && font == w_Font)
         return;
     // The double quote makes the host read the rest of the line, spaces included.
@@ -133,8 +121,7 @@ void TJGdata::S_PCol(int32_t col, int32_t mode)
 
 void TJGdata::S_SCol(int32_t col)
 {
-    if (col < 0 || col > 16777215)
-        col = 0;
+    col = detail::SolidColourValue(col);
     if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol)
         return;
     // "lc10 rgb" also makes 10 the host's line colour.
@@ -147,8 +134,7 @@ void TJGdata::S_SCol(int32_t col)
 
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b)
 {
-    auto component = [](int32_t v) { return (v < 0 || v > 255) ? 0 : v; };
-    S_SCol(MyFunc::RGBCol(component(r), component(g), component(b)));
+    S_SCol(detail::SolidColourValue(r, g, b));
 }
 
 void TJGdata::S_Attr(int32_t att)
