@@ -1,7 +1,6 @@
 // The model's life cycle and the small operations reader, writer and builders share.
 #include "JwwGaibu.h"
 
-#include "exchange/detail/Defaults.h"
 #include "exchange/detail/Growth.h"
 
 namespace JwwGaibu {
@@ -29,27 +28,14 @@ TJGdata::~TJGdata()
 
 void TJGdata::DataInit()
 {
-    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-    w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+    // The attribute state and its flags start where the writer's reset puts them; the
+    // state that belongs to one entity or bracket only is reset here.
+    S_Init();
     w_IPNo = 0;
-    w_LGrp = 0;
-    w_Lay = 0;
-    w_Col = 1;
-    w_Ltp = 1;
-    w_Wid = 0;
-    w_Mjs = 1;
-    w_MjsW = 2.0;
-    w_MjsH = 2.0;
-    w_MjsD = 0.0;
-    w_MjsC = 1;
-    w_Mbs = 0;
-    w_Font = detail::kDefaultFont;
     w_Attr = 0;
     w_CrvNo = 0;
     w_CrvFl = false;
     w_DimFl = false;
-    w_PtCol = 1;
-    w_SlCol = 0;
 
     MojiCode = false;
     Jikukaku = 0.0;
