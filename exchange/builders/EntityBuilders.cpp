@@ -85,7 +85,9 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
         ano = 0;
     if ((detail::Vanishes(ax2) && detail::Vanishes(ay2)) || detail::IsBlank(am))
         return;
-    FillText(AppendEntity(4, EntText, EntTextN), ano, ax1, ay1, ax2, ay2, am);
+    // am may be the text of an element of EntText itself, which the append can move.
+    const std::u16string text = am;
+    FillText(AppendEntity(4, EntText, EntTextN), ano, ax1, ay1, ax2, ay2, text);
 }
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,

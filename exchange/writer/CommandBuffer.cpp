@@ -16,7 +16,9 @@ namespace JwwGaibu {
 
 void TJGdata::SendMem(const std::u16string& s)
 {
-    detail::AppendByBlocks(t_Mem, t_MemN) = s;
+    // s may be a line of this very buffer (a caller sending it again), which growing moves.
+    std::u16string line = s;
+    detail::AppendByBlocks(t_Mem, t_MemN) = std::move(line);
 }
 
 void TJGdata::S_Init()

@@ -42,6 +42,16 @@ TEST(CommandBuffer, GrowsInBlocksOfAThousandLines)
     EXPECT_EQ(jg.t_MemN, 2001);
 }
 
+TEST(CommandBuffer, ALineSentAgainSurvivesTheBufferGrowing)
+{
+    TJGdata jg;
+    for (int i = 0; i < 1000; ++i)
+        jg.SendMem(u"h#" + std::u16string(40, u'x') + u"\u5206");
+    jg.SendMem(jg.t_Mem[3]); // the 1001st line moves the buffer it points into
+    ASSERT_EQ(jg.t_MemN, 1001);
+    EXPECT_EQ(jg.t_Mem[1000], jg.t_Mem[3]);
+}
+
 TEST(CommandBuffer, StopDiscardsEveryLineButNotTheAttributeState)
 {
     TJGdata jg;

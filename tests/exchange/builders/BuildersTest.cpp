@@ -219,4 +219,15 @@ TEST(Builders, IndexAndArraysGrowInBlocksOfAThousand)
     EXPECT_EQ(jg.EntLine[1001].x2, 0); // beyond the count: zero records
 }
 
+TEST(Builders, CopyingAStoredTextSurvivesTheArrayGrowing)
+{
+    // The 1001st text moves the array while its own argument still points into it.
+    TJGdata jg;
+    for (int i = 0; i < 1000; ++i)
+        jg.A_Text(0, 0, i, 1, 0, u"分割数 " + std::u16string(40, u'x'));
+    jg.A_Text(0, 0, 1000, 1, 0, jg.EntText[7].st);
+    ASSERT_EQ(jg.EntTextN, 1001);
+    EXPECT_EQ(jg.EntText[1000].st, jg.EntText[7].st);
+}
+
 } // namespace
