@@ -3,18 +3,9 @@
 #include "JwwGaibu.h"
 
 #include "exchange/detail/AppendEntity.h"
-#include "exchange/detail/Tolerance.h"
+#include "exchange/detail/EntityValues.h"
 
 namespace JwwGaibu {
-
-namespace {
-
-bool KnownCircularCode(int32_t cod)
-{
-    return cod == 100 || cod == 5 || cod == 0 || cod == -1;
-}
-
-} // namespace
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2)
 {
@@ -38,17 +29,13 @@ void TJGdata::A_Ten(double ax, double ay)
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod)
 {
-    if (acod < -7 || acod > 11)
-        acod = -3;
-    if (detail::Vanishes(abai))
-        abai = 1.0;
     TJwwEntMark& e = AppendEntity(6, EntMark, EntMarkN);
     e.att.Col = w_PtCol;
     e.px = ax;
     e.py = ay;
-    e.bai = abai;
+    e.bai = detail::MarkScale(abai);
     e.ang = aang;
-    e.cod = acod;
+    e.cod = detail::MarkCode(acod);
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar)
@@ -138,28 +125,16 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4)
 {
-    // The same reduction as the command: a doubled corner leaves a triangle, a doubled
-    // diagonal nothing.
-    if (detail::Coincide(ax1, ay1, ax2, ay2)) {
-        A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-        return;
+    // The same reduction as the command.
+    const std::array<double, 4> x{ax1, ax2, ax3, ax4};
+    const std::array<double, 4> y{ay1, ay2, ay3, ay4};
+    const detail::QuadCorners left = detail::ReduceQuad(x, y);
+    if (left.count == 3) {
+        const auto [a, b, c] = left.triangle;
+        A_Solid3(x[a], y[a], x[b], y[b], x[c], y[c]);
     }
-    if (detail::Coincide(ax1, ay1, ax3, ay3))
+    if (left.count != 4)
         return;
-    if (detail::Coincide(ax1, ay1, ax4, ay4)) {
-        A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-        return;
-    }
-    if (detail::Coincide(ax2, ay2, ax3, ay3)) {
-        A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-        return;
-    }
-    if (detail::Coincide(ax2, ay2, ax4, ay4))
-        return;
-    if (detail::Coincide(ax3, ay3, ax4, ay4)) {
-        A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-        return;
-    }
     TJwwEntSld4& e = AppendEntity(11, EntSld4, EntSld4N);
     e.Color = w_SlCol;
     e.x1 = ax1;
@@ -207,7 +182,7 @@ void FillRing(TJwwEntSldD& e, int32_t rgb, double ax, double ay, double ar, doub
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod)
 {
-    if (detail::RadiusZero(ar) || detail::Vanishes(ah) || !KnownCircularCode(acod))
+    if (detail::RadiusZero(ar) || detail::Vanishes(ah) || !detail::CircularSolidCode(acod))
         return;
     TJwwEntSldC& e = AppendEntity(12, EntSldC, EntSldCN);
     FillCircular(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
@@ -216,7 +191,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod)
 {
-    if (detail::RadiusZero(ar) || detail::Vanishes(ah) || (acod != 100 && acod != 0))
+    if (detail::RadiusZero(ar) || detail::Vanishes(ah) || !detail::EllipticSolidCode(acod))
         return;
     TJwwEntSldC& e = AppendEntity(13, EntSldE, EntSldEN);
     FillCircular(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);

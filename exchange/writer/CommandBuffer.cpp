@@ -5,7 +5,7 @@
 #include "exchange/detail/Defaults.h"
 #include "exchange/detail/Growth.h"
 #include "exchange/detail/OneLine.h"
-#include "exchange/detail/Tolerance.h"
+#include "exchange/detail/EntityValues.h"
 #include "platform/TextFile.h"
 
 #include <cmath>
@@ -84,11 +84,8 @@ void TJGdata::S_Ten(double x, double y)
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod)
 {
-    if (cod < -7 || cod > 11)
-        cod = -3;
-    if (detail::Vanishes(bai))
-        bai = 1.0;
-    SendMem((detail::CommandLine(u"pt") << x << y << bai << ang << cod).str());
+    SendMem((detail::CommandLine(u"pt") << x << y << detail::MarkScale(bai) << ang
+                                        << detail::MarkCode(cod)).str());
 }
 
 } // namespace JwwGaibu

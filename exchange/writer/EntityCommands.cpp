@@ -3,6 +3,7 @@
 #include "JwwGaibu.h"
 
 #include "exchange/detail/CommandLine.h"
+#include "exchange/detail/EntityValues.h"
 #include "exchange/detail/OneLine.h"
 #include "exchange/detail/Tolerance.h"
 
@@ -126,28 +127,21 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
                        double x4, double y4)
 {
-    // A doubled corner leaves a triangle; a doubled diagonal leaves no area at all.
-    if (detail::Coincide(x1, y1, x2, y2))
-        S_Solid3(x1, y1, x3, y3, x4, y4);
-    else if (detail::Coincide(x1, y1, x3, y3))
-        return;
-    else if (detail::Coincide(x1, y1, x4, y4))
-        S_Solid3(x1, y1, x2, y2, x3, y3);
-    else if (detail::Coincide(x2, y2, x3, y3))
-        S_Solid3(x1, y1, x2, y2, x4, y4);
-    else if (detail::Coincide(x2, y2, x4, y4))
-        return;
-    else if (detail::Coincide(x3, y3, x4, y4))
-        S_Solid3(x1, y1, x2, y2, x3, y3);
-    else
+    const std::array<double, 4> x{x1, x2, x3, x4};
+    const std::array<double, 4> y{y1, y2, y3, y4};
+    const detail::QuadCorners left = detail::ReduceQuad(x, y);
+    if (left.count == 3) {
+        const auto [a, b, c] = left.triangle;
+        S_Solid3(x[a], y[a], x[b], y[b], x[c], y[c]);
+    } else if (left.count == 4) {
         SendMem((CommandLine(u"sl") << x1 << y1 << x2 << y2 << x3 << y3 << x4 << y4).str());
+    }
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod)
 {
-    if (detail::RadiusZero(r) || detail::Vanishes(h) ||
-        (cod != 0 && cod != 5 && cod != 100 && cod != -1))
+    if (detail::RadiusZero(r) || detail::Vanishes(h) || !detail::CircularSolidCode(cod))
         return;
     SendMem((CommandLine(u"sc") << x << y << r << h << ka << sa << da << cod).str());
 }
@@ -155,7 +149,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod)
 {
-    if (detail::RadiusZero(r) || detail::Vanishes(h) || (cod != 0 && cod != 100))
+    if (detail::RadiusZero(r) || detail::Vanishes(h) || !detail::EllipticSolidCode(cod))
         return;
     SendMem((CommandLine(u"se") << x << y << r << h << ka << sa << da << cod).str());
 }

@@ -1,0 +1,58 @@
+// The entity values the commands and the builders accept: both refuse or replace them by
+// the same rules, so what is sent and what is stored cannot drift apart.
+#pragma once
+
+#include "exchange/detail/Tolerance.h"
+
+#include <array>
+#include <cstdint>
+
+namespace JwwGaibu::detail {
+
+// Mark codes outside -7..11 draw the host's default mark -3.
+inline int32_t MarkCode(int32_t cod)
+{
+    return (cod < -7 || cod > 11) ? -3 : cod;
+}
+
+// A mark without a scale is drawn at scale 1.
+inline double MarkScale(double bai)
+{
+    return Vanishes(bai) ? 1.0 : bai;
+}
+
+// The codes that may end an "sc" circular solid, and an "se" one.
+inline bool CircularSolidCode(int32_t cod)
+{
+    return cod == 0 || cod == 5 || cod == 100 || cod == -1;
+}
+inline bool EllipticSolidCode(int32_t cod)
+{
+    return cod == 0 || cod == 100;
+}
+
+// What is left of a four-corner solid: a doubled corner leaves a triangle of the three
+// corners listed, a doubled diagonal nothing. The first doubled pair in the order
+// 1-2, 1-3, 1-4, 2-3, 2-4, 3-4 decides.
+struct QuadCorners {
+    int count = 4;                    // 0, 3 or 4 corners remain
+    std::array<int, 3> triangle{};    // 0-based corners when count is 3
+};
+
+inline QuadCorners ReduceQuad(const std::array<double, 4>& x, const std::array<double, 4>& y)
+{
+    struct Rule {
+        int a, b;
+        QuadCorners result;
+    };
+    static constexpr Rule kRules[] = {
+        {0, 1, {3, {0, 2, 3}}}, {0, 2, {0, {}}}, {0, 3, {3, {0, 1, 2}}},
+        {1, 2, {3, {0, 1, 3}}}, {1, 3, {0, {}}}, {2, 3, {3, {0, 1, 2}}},
+    };
+    for (const Rule& rule : kRules)
+        if (Coincide(x[rule.a], y[rule.a], x[rule.b], y[rule.b]))
+            return rule.result;
+    return {};
+}
+
+} // namespace JwwGaibu::detail
