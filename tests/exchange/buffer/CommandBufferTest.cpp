@@ -1,6 +1,7 @@
 // The command buffer, the writer's reset and the stateless header commands.
 #include "Access.h"
 #include "JwwGaibu.h"
+#include "SentLines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@ using JwwGaibu::detail::Access;
 
 namespace {
 
-std::vector<std::u16string> Sent(const TJGdata& jg)
-{
-    return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
-}
+const auto Sent = vemo_test::SentLines;
 
 TEST(CommandBuffer, LinesAreKeptUnchangedInOrder)
 {

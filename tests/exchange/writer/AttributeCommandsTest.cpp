@@ -14,23 +14,7 @@ using JwwGaibu::detail::Access;
 using vemo_test::Lines;
 using vemo_test::SentLines;
 
-struct Case {
-    const char* name;
-    std::function<void(TJGdata&)> calls;
-    Lines expected;
-};
-
-// Every case starts from a writer just armed by S_Init: all send flags set.
-void RunCases(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TJGdata jg;
-        jg.S_Init();
-        c.calls(jg);
-        EXPECT_EQ(SentLines(jg), c.expected);
-    }
-}
+using vemo_test::RunCases;
 
 TEST(AttributeCommands, GroupAndLayerInHexadecimal)
 {

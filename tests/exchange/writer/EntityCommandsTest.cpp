@@ -12,22 +12,7 @@ using JwwGaibu::TJGdata;
 using vemo_test::Lines;
 using vemo_test::SentLines;
 
-struct Case {
-    const char* name;
-    std::function<void(TJGdata&)> calls;
-    Lines expected;
-};
-
-void RunCases(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TJGdata jg;
-        jg.S_Init();
-        c.calls(jg);
-        EXPECT_EQ(SentLines(jg), c.expected);
-    }
-}
+using vemo_test::RunCases;
 
 TEST(EntityCommands, LinesCirclesAndArcs)
 {
