@@ -305,6 +305,45 @@ INSTANTIATE_TEST_SUITE_P(
                  {"show", "click Button1", "close"}}),
     [](const testing::TestParamInfo<CloseWay>& info) { return std::string(info.param.name); });
 
+// The pixels a text leaves when drawn in the control's own font.
+std::vector<COLORREF> Rendered(HWND control, const std::wstring& text)
+{
+    constexpr int kWidth = 80, kHeight = 20;
+    HDC screen = GetDC(control);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT all{0, 0, kWidth, kHeight};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawTextW(dc, text.c_str(), -1, &all, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(control, screen);
+    return pixels;
+}
+
+TEST_F(Win32Dialog, JapaneseCaptionsHaveGlyphs)
+{
+    // Tahoma holds no Japanese: the label and buttons show their text only through the font
+    // link to a Japanese font. Without it every character is the same missing-glyph box,
+    // exactly as a private-use character is drawn.
+    Probe probe;
+    probe.whileOpen = [](gui::Window&, HWND dialog) {
+        HWND label = ChildWithText(dialog, L"分割数");
+        ASSERT_NE(label, nullptr);
+        EXPECT_NE(Rendered(label, L"分割数"), Rendered(label, L"\uE000\uE000\uE000"));
+        EXPECT_NE(Rendered(label, L"分"), Rendered(label, L"割"));
+    };
+    RunForm1(probe);
+}
+
 TEST_F(Win32Dialog, RegionalSettingsChangeReloadsTheDecimalSymbol)
 {
     Probe probe;
