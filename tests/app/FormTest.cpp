@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -18,6 +19,8 @@ namespace {
 using vemo_test::FakeWindow;
 using vemo_test::ReadBytes;
 using vemo_test::WriteBytes;
+
+using namespace std::string_literals; // "..."s keeps the NULs of UTF-16 bytes
 
 const std::string kBom = "\xEF\xBB\xBF";
 const std::u16string kRangeMessage = u"入力範囲は、2～10000 です";
@@ -52,11 +55,11 @@ TEST_F(FormTest, SettingsFileRestoresPositionAndCount)
 {
     struct Case {
         const char* name;
-        const char* bytes; // nullptr: no settings file
+        std::optional<std::string> bytes; // none: no settings file
         int left, top;
         std::u16string count;
     } cases[] = {
-        {"no file", nullptr, 50, 50, u"2"},
+        {"no file", std::nullopt, 50, 50, u"2"},
         {"empty file", "", 50, 50, u"2"},
         {"left only", "\xEF\xBB\xBF" "120\r\n", 120, 50, u"2"},
         {"left not a number", "\xEF\xBB\xBF" "abc\r\n", 0, 50, u"2"},
@@ -64,18 +67,14 @@ TEST_F(FormTest, SettingsFileRestoresPositionAndCount)
         {"count kept as typed", "\xEF\xBB\xBF" "1\r\n2\r\n 1x \r\nmore\r\n", 1, 2, u" 1x "},
         {"hexadecimal, LF only, no last break", "$10\n0x20\n9", 16, 32, u"9"},
         {"trailing blank is no number", "\xEF\xBB\xBF" "10 \r\n20\r\n", 0, 20, u"2"},
-        {"UTF-16", "\xFF\xFE" "5\0\n\0" "6\0\n\0" "8\0", 5, 6, u"8"},
+        {"UTF-16", "\xFF\xFE" "5\0\n\0" "6\0\n\0" "8\0"s, 5, 6, u"8"},
         {"ANSI (CP932)", "11\r\n12\r\n\x82\x54\x82\x4F\r\n", 11, 12, u"５０"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(Settings());
-        if (c.bytes != nullptr) {
-            // The UTF-16 case holds NULs: take its length from the case's own text.
-            const std::string name(c.name);
-            const size_t size = name == "UTF-16" ? 12 : std::char_traits<char>::length(c.bytes);
-            WriteBytes(Settings(), std::string(c.bytes, size));
-        }
+        if (c.bytes)
+            WriteBytes(Settings(), *c.bytes);
         auto run = Start();
         EXPECT_EQ(run->window.Position().left, c.left);
         EXPECT_EQ(run->window.Position().top, c.top);
@@ -163,13 +162,13 @@ TEST_F(FormTest, OkRewritesTheExchangeFile)
 {
     struct Case {
         const char* name;
-        const char* input; // nullptr: no exchange file
+        std::optional<std::string> input; // none: no exchange file
         std::u16string count;
         std::string output;
     } cases[] = {
         {"whole run", "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n", u"4",
          "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n"},
-        {"no exchange file", nullptr, u"2", "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n"},
+        {"no exchange file", std::nullopt, u"2", "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n"},
         {"empty exchange file", "", u"2", "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n"},
         {"no entities", "lgA\r\nlyF\r\nlc5\r\nlt2\r\nhk 0\r\n", u"2",
          "bz\r\nlgA\r\nlyF\r\nlc5\r\nlt2\r\n"},
@@ -181,17 +180,14 @@ TEST_F(FormTest, OkRewritesTheExchangeFile)
          "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\npt 1 0\r\npt -1 1.22464679914735E-16\r\n"},
         {"UTF-8 stays UTF-8", "\xEF\xBB\xBF" "lyn\"図面\r\n0 0 2 0\r\n", u"2",
          "\xEF\xBB\xBF" "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\npt 1 0\r\n"},
-        {"UTF-16 is written as ANSI", "\xFF\xFE" "l\0c\0" "7\0\r\0\n\0", u"2",
+        {"UTF-16 is written as ANSI", "\xFF\xFE" "l\0c\0" "7\0\r\0\n\0"s, u"2",
          "bz\r\nlg0\r\nly0\r\nlc7\r\nlt1\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(Exchange());
-        if (c.input != nullptr) {
-            const std::string name(c.name);
-            const size_t size = name == "UTF-16 is written as ANSI" ? 12 : std::char_traits<char>::length(c.input);
-            WriteBytes(Exchange(), std::string(c.input, size));
-        }
+        if (c.input)
+            WriteBytes(Exchange(), *c.input);
         auto run = Start();
         EXPECT_NE(run->form.JG, nullptr);
         run->window.Type(c.count);
