@@ -4,6 +4,7 @@
 
 #include "exchange/detail/AppendEntity.h"
 #include "exchange/detail/EntityValues.h"
+#include "exchange/detail/SolidFields.h"
 
 namespace JwwGaibu {
 
@@ -99,12 +100,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2)
 {
     if (detail::Coincide(ax1, ay1, ax2, ay2))
         return;
-    TJwwEntSld2& e = AppendEntity(9, EntSld2, EntSld2N);
-    e.Color = w_SlCol;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
+    detail::FillSolid2(AppendEntity(9, EntSld2, EntSld2N), w_SlCol, {ax1, ay1}, {ax2, ay2});
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3)
@@ -112,14 +108,8 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
     if (detail::Coincide(ax1, ay1, ax2, ay2) || detail::Coincide(ax2, ay2, ax3, ay3) ||
         detail::Coincide(ax3, ay3, ax1, ay1))
         return;
-    TJwwEntSld3& e = AppendEntity(10, EntSld3, EntSld3N);
-    e.Color = w_SlCol;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
-    e.x3 = ax3;
-    e.y3 = ay3;
+    detail::FillSolid3(AppendEntity(10, EntSld3, EntSld3N), w_SlCol, {ax1, ay1}, {ax2, ay2},
+                       {ax3, ay3});
 }
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
@@ -135,57 +125,17 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     }
     if (left.count != 4)
         return;
-    TJwwEntSld4& e = AppendEntity(11, EntSld4, EntSld4N);
-    e.Color = w_SlCol;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
-    e.x3 = ax3;
-    e.y3 = ay3;
-    e.x4 = ax4;
-    e.y4 = ay4;
+    detail::FillSolid4(AppendEntity(11, EntSld4, EntSld4N), w_SlCol, {ax1, ay1}, {ax2, ay2},
+                       {ax3, ay3}, {ax4, ay4});
 }
-
-namespace {
-
-void FillCircular(TJwwEntSldC& e, int32_t rgb, double ax, double ay, double ar, double ah,
-                  double aka, double asa, double ada, int32_t acod)
-{
-    e.Color = rgb;
-    e.cx = ax;
-    e.cy = ay;
-    e.cr = ar;
-    e.he = ah;
-    e.ka = aka;
-    e.sa = asa;
-    e.da = ada;
-    e.fl = acod;
-}
-
-void FillRing(TJwwEntSldD& e, int32_t rgb, double ax, double ay, double ar, double ah,
-              double aka, double asa, double ada, double ari)
-{
-    e.Color = rgb;
-    e.cx = ax;
-    e.cy = ay;
-    e.cr = ar;
-    e.he = ah;
-    e.ka = aka;
-    e.sa = asa;
-    e.da = ada;
-    e.ri = ari;
-}
-
-} // namespace
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod)
 {
     if (detail::RadiusZero(ar) || detail::Vanishes(ah) || !detail::CircularSolidCode(acod))
         return;
-    TJwwEntSldC& e = AppendEntity(12, EntSldC, EntSldCN);
-    FillCircular(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
+    detail::FillCircular(AppendEntity(12, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka, asa,
+                         ada, acod);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
@@ -193,8 +143,8 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
 {
     if (detail::RadiusZero(ar) || detail::Vanishes(ah) || !detail::EllipticSolidCode(acod))
         return;
-    TJwwEntSldC& e = AppendEntity(13, EntSldE, EntSldEN);
-    FillCircular(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
+    detail::FillCircular(AppendEntity(13, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka, asa,
+                         ada, acod);
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
@@ -202,8 +152,8 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
 {
     if (detail::RingDegenerate(ar, ari) || detail::Vanishes(ah))
         return;
-    TJwwEntSldD& e = AppendEntity(14, EntSldO, EntSldON);
-    FillRing(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
+    detail::FillRing(AppendEntity(14, EntSldO, EntSldON), w_SlCol, ax, ay, ar, ah, aka, asa, ada,
+                     ari);
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
@@ -211,8 +161,8 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, d
 {
     if (detail::RingDegenerate(ar, ari) || detail::Vanishes(ah))
         return;
-    TJwwEntSldD& e = AppendEntity(15, EntSldG, EntSldGN);
-    FillRing(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
+    detail::FillRing(AppendEntity(15, EntSldG, EntSldGN), w_SlCol, ax, ay, ar, ah, aka, asa, ada,
+                     ari);
 }
 
 } // namespace JwwGaibu

@@ -1,6 +1,7 @@
 // Entity records: one record appended to its kind's array and one index entry per line,
 // carrying the attribute state in force.
 #include "exchange/detail/AppendEntity.h"
+#include "exchange/detail/SolidFields.h"
 #include "exchange/reader/Numbers.h"
 #include "exchange/reader/RecordReader.h"
 
@@ -9,10 +10,6 @@
 namespace JwwGaibu::detail {
 
 namespace {
-
-struct Corner {
-    double x, y;
-};
 
 Corner CornerAt(const Tokens& t, int32_t k)
 {
@@ -139,34 +136,10 @@ void RecordReader::Block(TJGdata& jg, const Tokens& t)
     EndEntity(jg);
 }
 
-namespace {
-
-void StoreSolid2(TJwwEntSld2& s, int32_t colour, Corner p1, Corner p2)
-{
-    s.Color = colour;
-    s.x1 = p1.x;
-    s.y1 = p1.y;
-    s.x2 = p2.x;
-    s.y2 = p2.y;
-}
-
-void StoreSolid3(TJwwEntSld3& s, int32_t colour, Corner p1, Corner p2, Corner p3)
-{
-    s.Color = colour;
-    s.x1 = p1.x;
-    s.y1 = p1.y;
-    s.x2 = p2.x;
-    s.y2 = p2.y;
-    s.x3 = p3.x;
-    s.y3 = p3.y;
-}
-
-} // namespace
-
 void RecordReader::Solid2(TJGdata& jg, const Tokens& t)
 {
-    StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), jg.w_SlCol, CornerAt(t, 1),
-                CornerAt(t, 3));
+    FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), jg.w_SlCol, CornerAt(t, 1),
+               CornerAt(t, 3));
     EndEntity(jg);
 }
 
@@ -175,11 +148,11 @@ void RecordReader::Solid3(TJGdata& jg, const Tokens& t)
     const Corner p1 = CornerAt(t, 1), p2 = CornerAt(t, 3), p3 = CornerAt(t, 5);
     const int32_t colour = jg.w_SlCol;
     if (Coincide(p1, p2))
-        StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
+        FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
     else if (Coincide(p2, p3))
-        StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
+        FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
     else
-        StoreSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
+        FillSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
     EndEntity(jg);
 }
 
@@ -189,60 +162,35 @@ void RecordReader::Solid4(TJGdata& jg, const Tokens& t)
     const int32_t colour = jg.w_SlCol;
     // The first case that holds decides; one solid per record, of the reduced kind.
     if (Coincide(p1, p2) && Coincide(p1, p3)) {
-        StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p4);
+        FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p4);
     } else if (Coincide(p2, p3) && Coincide(p2, p4)) {
-        StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
+        FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
     } else if (Coincide(p1, p2) && Coincide(p3, p4)) {
-        StoreSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
+        FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
     } else if (Coincide(p4, p1) || Coincide(p4, p2) || Coincide(p4, p3)) {
-        StoreSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
+        FillSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
     } else if (Coincide(p3, p1) || Coincide(p3, p2)) {
-        StoreSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p4);
+        FillSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p4);
     } else if (Coincide(p2, p1)) {
-        StoreSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p3, p4);
+        FillSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p3, p4);
     } else {
-        TJwwEntSld4& s = jg.AppendEntity(11, jg.EntSld4, jg.EntSld4N);
-        s.Color = colour;
-        s.x1 = p1.x;
-        s.y1 = p1.y;
-        s.x2 = p2.x;
-        s.y2 = p2.y;
-        s.x3 = p3.x;
-        s.y3 = p3.y;
-        s.x4 = p4.x;
-        s.y4 = p4.y;
+        FillSolid4(jg.AppendEntity(11, jg.EntSld4, jg.EntSld4N), colour, p1, p2, p3, p4);
     }
     EndEntity(jg);
 }
 
 namespace {
 
-// "sc" / "se": centre, radius, flatness, tilt, the two angles, then the closing code.
+// "sc" / "se" and "so" / "sg": tokens 1..7 alike, the eighth is the code or the inner radius.
 void ReadCircularSolid(TJwwEntSldC& s, int32_t colour, const Tokens& t)
 {
-    s.Color = colour;
-    s.cx = D(t, 1);
-    s.cy = D(t, 2);
-    s.cr = D(t, 3);
-    s.he = D(t, 4);
-    s.ka = D(t, 5);
-    s.sa = D(t, 6);
-    s.da = D(t, 7);
-    s.fl = I(t, 8);
+    FillCircular(s, colour, D(t, 1), D(t, 2), D(t, 3), D(t, 4), D(t, 5), D(t, 6), D(t, 7),
+                 I(t, 8));
 }
 
-// "so" / "sg": as the circular solid, with the inner radius last.
 void ReadRingSolid(TJwwEntSldD& s, int32_t colour, const Tokens& t)
 {
-    s.Color = colour;
-    s.cx = D(t, 1);
-    s.cy = D(t, 2);
-    s.cr = D(t, 3);
-    s.he = D(t, 4);
-    s.ka = D(t, 5);
-    s.sa = D(t, 6);
-    s.da = D(t, 7);
-    s.ri = D(t, 8);
+    FillRing(s, colour, D(t, 1), D(t, 2), D(t, 3), D(t, 4), D(t, 5), D(t, 6), D(t, 7), D(t, 8));
 }
 
 } // namespace
