@@ -29,15 +29,14 @@ bool Reduce(long double x, long double& r, int& quadrant)
     return true;
 }
 
-} // namespace
-
-long double Sin(long double x)
+// sin(x + shift * pi / 2) for a shift of 0 or 1: cos(x) is the sine one quadrant on.
+long double ShiftedSin(long double x, int shift)
 {
     long double r = 0;
     int quadrant = 0;
     if (!Reduce(x, r, quadrant))
-        return std::sin(x);
-    switch (quadrant) {
+        return shift ? std::cos(x) : std::sin(x);
+    switch ((quadrant + shift) & 3) {
     case 0: return std::sin(r);
     case 1: return std::cos(r);
     case 2: return -std::sin(r);
@@ -45,19 +44,11 @@ long double Sin(long double x)
     }
 }
 
-long double Cos(long double x)
-{
-    long double r = 0;
-    int quadrant = 0;
-    if (!Reduce(x, r, quadrant))
-        return std::cos(x);
-    switch (quadrant) {
-    case 0: return std::cos(r);
-    case 1: return -std::sin(r);
-    case 2: return -std::cos(r);
-    default: return std::sin(r);
-    }
-}
+} // namespace
+
+long double Sin(long double x) { return ShiftedSin(x, 0); }
+
+long double Cos(long double x) { return ShiftedSin(x, 1); }
 
 long double Sqrt(long double x) { return std::sqrt(x); }
 
