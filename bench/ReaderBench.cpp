@@ -10,13 +10,12 @@
 namespace {
 
 // A drawing of `records` entity records with the attribute changes a host writes around
-// them, in the host's ANSI form (CRLF, no byte-order mark). Written once per size.
+// them, in the host's ANSI form (CRLF, no byte-order mark). Written afresh for every run,
+// so that a file left by an older generator is never measured.
 std::filesystem::path ExchangeFile(int records)
 {
     const auto path = std::filesystem::temp_directory_path() /
                       ("vemo-bench-reader-" + std::to_string(records) + ".txt");
-    if (std::filesystem::exists(path))
-        return path;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << "file=C:\\drawings\\bench.jww\r\nhk 0\r\nhzs 841 594\r\n"
            "hcw 2 2.5 3 3.5 4 5 6 7 8 10\r\nhch 2 2.5 3 3.5 4 5 6 7 8 10\r\n"
@@ -49,6 +48,7 @@ void BM_OpenTempFile(benchmark::State& state)
         benchmark::DoNotOptimize(jg.EntN);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    std::filesystem::remove(path);
 }
 BENCHMARK(BM_OpenTempFile)->Arg(10000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
