@@ -1,8 +1,8 @@
-#include "platform/gui/win32/Layout.h"
+#include "platform/gui/Layout.h"
 
 #include <algorithm>
 
-namespace gui::win32 {
+namespace gui {
 
 std::vector<Bounds> PlaceControls(const FormDesign& design)
 {
@@ -51,4 +51,4 @@ std::vector<Bounds> PlaceControls(const FormDesign& design)
     return placed;
 }
 
-} // namespace gui::win32
+} // namespace gui

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-namespace gui::win32 {
+namespace gui {
 
 // One entry per control of design.controls, same order. Top and Bottom docks take the full
 // width of what is left of the parent, in creation order; Fill takes the rest.
 std::vector<Bounds> PlaceControls(const FormDesign& design);
 
-} // namespace gui::win32
+} // namespace gui

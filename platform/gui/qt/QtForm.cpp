@@ -1,5 +1,7 @@
 #include "platform/gui/qt/QtForm.h"
 
+#include "platform/gui/Layout.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -65,6 +67,7 @@ void QtForm::Build(const FormDesign& design)
         QWidget* widget;
     };
     std::vector<Placed> placed;
+    const std::vector<Bounds> bounds = PlaceControls(design); // docking applied
     for (const ControlDesign& c : design.controls) {
         QWidget* parent = c.parent.empty() ? static_cast<QWidget*>(this) : Control(c.parent);
         QWidget* widget = nullptr;
@@ -110,7 +113,8 @@ void QtForm::Build(const FormDesign& design)
             break;
         }
         }
-        widget->setGeometry(c.bounds.left, c.bounds.top, c.bounds.width, c.bounds.height);
+        const Bounds& b = bounds[placed.size()];
+        widget->setGeometry(b.left, b.top, b.width, b.height);
         controls_.emplace(std::string(c.name), widget);
         placed.push_back({&c, widget});
     }

@@ -1,7 +1,7 @@
 #include "platform/gui/win32/DialogWindow.h"
 
 #include "platform/Locale.h"
-#include "platform/gui/win32/Layout.h"
+#include "platform/gui/Layout.h"
 #include "platform/gui/win32/Panel.h"
 
 #include <imm.h>
