@@ -101,6 +101,31 @@ TEST(Loader, ASecondFileContinuesFromTheFirst)
     EXPECT_EQ(jg.EntLine[1].att.Col, 5);
 }
 
+// The index and the kinds' arrays agree: one entry per record, each pointing inside the
+// array of its kind; the fixed tables keep their sizes.
+void ExpectConsistentModel(const TJGdata& jg)
+{
+    const int32_t counts[] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
+                              jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
+                              jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
+                              jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
+    int32_t records = 0;
+    for (int32_t count : counts)
+        records += count;
+    EXPECT_EQ(jg.EntN, records);
+    ASSERT_GE(jg.EntNo.size(), static_cast<size_t>(jg.EntN));
+    for (int32_t i = 0; i < jg.EntN; ++i) {
+        const auto& entry = jg.EntNo[static_cast<size_t>(i)];
+        ASSERT_GE(entry.yn, 1) << i;
+        ASSERT_LE(entry.yn, 15) << i;
+        EXPECT_GE(entry.no, 0) << i;
+        EXPECT_LT(entry.no, counts[entry.yn]) << i;
+    }
+    EXPECT_EQ(jg.IPoints.size(), 100u);
+    EXPECT_EQ(jg.LGrpName.size(), 16u);
+    EXPECT_EQ(jg.RGB.size(), 357u);
+}
+
 // Whatever the bytes, loading ends normally with a bounded model.
 TEST(Loader, HostileContentLoadsSafely)
 {
@@ -137,10 +162,7 @@ TEST(Loader, HostileContentLoadsSafely)
         SCOPED_TRACE(c.name);
         TJGdata jg;
         LoadBytes(jg, dir, c.bytes);
-        EXPECT_GE(jg.EntN, 0);
-        EXPECT_EQ(jg.IPoints.size(), 100u);
-        EXPECT_EQ(jg.LGrpName.size(), 16u);
-        EXPECT_EQ(jg.RGB.size(), 357u);
+        ExpectConsistentModel(jg);
     }
 }
 
@@ -171,7 +193,7 @@ TEST(Loader, FormerFuzzFindingsLoad)
         SCOPED_TRACE(name);
         TJGdata jg;
         jg.OpenTempFile(ToProgramPath(entry.path()));
-        EXPECT_GE(jg.EntN, 0);
+        ExpectConsistentModel(jg);
         ++files;
     }
     if (files == 0)
