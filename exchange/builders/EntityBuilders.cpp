@@ -71,7 +71,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
 {
     if (ano < 0 || ano > 9)
         ano = 0;
-    if ((detail::Vanishes(ax2) && detail::Vanishes(ay2)) || detail::IsBlank(am))
+    if (detail::NoDirection(ax2, ay2) || detail::IsBlank(am))
         return;
     // am may be the text of an element of EntText itself, which the append can move.
     const std::u16string text = am;
@@ -81,7 +81,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m)
 {
-    if (detail::Coincide(lx1, ly1, lx2, ly2) || (detail::Vanishes(tx2) && detail::Vanishes(ty2)))
+    if (detail::Coincide(lx1, ly1, lx2, ly2) || detail::NoDirection(tx2, ty2))
         return;
     const std::u16string text =
         detail::IsBlank(m) ? detail::DimensionLengthText(lx1, ly1, lx2, ly2) : m;
@@ -105,8 +105,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2)
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3)
 {
-    if (detail::Coincide(ax1, ay1, ax2, ay2) || detail::Coincide(ax2, ay2, ax3, ay3) ||
-        detail::Coincide(ax3, ay3, ax1, ay1))
+    if (detail::TriangleDegenerate(ax1, ay1, ax2, ay2, ax3, ay3))
         return;
     detail::FillSolid3(AppendEntity(10, EntSld3, EntSld3N), w_SlCol, {ax1, ay1}, {ax2, ay2},
                        {ax3, ay3});

@@ -21,6 +21,18 @@ inline double MarkScale(double bai)
     return Vanishes(bai) ? 1.0 : bai;
 }
 
+// A text or dimension text without a direction (both components vanish) is not drawn.
+inline bool NoDirection(double x2, double y2)
+{
+    return Vanishes(x2) && Vanishes(y2);
+}
+
+// A three-corner solid with any two corners coinciding is not drawn.
+inline bool TriangleDegenerate(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    return Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1);
+}
+
 // The codes that may end an "sc" circular solid, and an "se" one.
 inline bool CircularSolidCode(int32_t cod)
 {

@@ -89,7 +89,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
                      const std::u16string& m)
 {
-    if ((detail::Vanishes(x2) && detail::Vanishes(y2)) || detail::IsBlank(m))
+    if (detail::NoDirection(x2, y2) || detail::IsBlank(m))
         return;
     SendMem(PlacementLine(TextKeyword(no), x1, y1, x2, y2));
     SendMem(detail::OneLine(m));
@@ -98,7 +98,7 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m)
 {
-    if (detail::Coincide(lx1, ly1, lx2, ly2) || (detail::Vanishes(tx2) && detail::Vanishes(ty2)))
+    if (detail::Coincide(lx1, ly1, lx2, ly2) || detail::NoDirection(tx2, ty2))
         return;
     const std::u16string text = detail::IsBlank(m)
                                     ? detail::DimensionLengthText(lx1, ly1, lx2, ly2)
@@ -118,8 +118,7 @@ void TJGdata::S_Solid2(double x1, double y1, double x2, double y2)
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3)
 {
-    if (detail::Coincide(x1, y1, x2, y2) || detail::Coincide(x2, y2, x3, y3) ||
-        detail::Coincide(x3, y3, x1, y1))
+    if (detail::TriangleDegenerate(x1, y1, x2, y2, x3, y3))
         return;
     SendMem((CommandLine(u"sl") << x1 << y1 << x2 << y2 << x3 << y3).str());
 }
