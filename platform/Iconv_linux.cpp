@@ -38,15 +38,26 @@ std::optional<std::string> Iconv(const char* to, const char* from, std::string_v
     size_t written = 0;
     char* inPtr = const_cast<char*>(in.data()); // iconv's signature; it does not write
     size_t inLeft = in.size();
+    bool replacing = false; // a unit was skipped; its replacement follows the reset
     while (true) {
         char* outPtr = out.data() + written;
         size_t outLeft = out.size() - written;
-        const size_t rc = inLeft ? iconv(converter.get(), &inPtr, &inLeft, &outPtr, &outLeft)
-                                 : iconv(converter.get(), nullptr, nullptr, &outPtr, &outLeft); // flush state
+        // A call without input returns the converter to its initial state and writes what
+        // a stateful target needs for that (ISO-2022-JP's escape back to ASCII): at the end,
+        // and before a replacement, which is written in the initial state.
+        const bool reset = replacing || inLeft == 0;
+        const size_t rc = reset ? iconv(converter.get(), nullptr, nullptr, &outPtr, &outLeft)
+                                : iconv(converter.get(), &inPtr, &inLeft, &outPtr, &outLeft);
         written = size_t(outPtr - out.data());
         if (rc != size_t(-1)) {
-            if (inLeft == 0)
-                break;
+            if (replacing) {
+                out.resize(std::max(out.size(), written + replacement->size()));
+                std::memcpy(out.data() + written, replacement->data(), replacement->size());
+                written += replacement->size();
+                replacing = false;
+            } else if (reset) {
+                break; // the input is consumed and the state is back at its start
+            }
             continue;
         }
         if (errno == E2BIG) {
@@ -59,11 +70,7 @@ std::optional<std::string> Iconv(const char* to, const char* from, std::string_v
         const size_t skip = std::min(unitSize, inLeft);
         inPtr += skip;
         inLeft -= skip;
-        if (out.size() - written < replacement->size())
-            out.resize(out.size() * 2 + replacement->size());
-        std::memcpy(out.data() + written, replacement->data(), replacement->size());
-        written += replacement->size();
-        iconv(converter.get(), nullptr, nullptr, nullptr, nullptr); // back to the initial state
+        replacing = true;
     }
     out.resize(written);
     return out;
