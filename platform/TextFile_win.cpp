@@ -4,6 +4,7 @@
 #include "platform/detail/Os.h"
 
 #include <climits>
+#include <stdexcept>
 #include <windows.h>
 
 namespace platform {
@@ -12,8 +13,10 @@ namespace {
 // Invalid sequences come out as the system's replacement character; never an error.
 std::u16string Decode(UINT codePage, std::string_view bytes)
 {
-    if (bytes.empty() || bytes.size() > INT_MAX)
+    if (bytes.empty())
         return {};
+    if (bytes.size() > INT_MAX) // beyond what one conversion call takes: a failed load
+        throw std::length_error("text too long to convert");
     const int n = MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), nullptr, 0);
     std::wstring wide(size_t(n > 0 ? n : 0), L'\0');
     if (n > 0)
@@ -24,8 +27,10 @@ std::u16string Decode(UINT codePage, std::string_view bytes)
 // Characters the code page lacks become the system's default character ('?').
 std::string Encode(UINT codePage, std::u16string_view text)
 {
-    if (text.empty() || text.size() > INT_MAX)
+    if (text.empty())
         return {};
+    if (text.size() > INT_MAX) // beyond what one conversion call takes: a failed save
+        throw std::length_error("text too long to convert");
     const std::wstring wide(text.begin(), text.end());
     const int n = WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(size_t(n > 0 ? n : 0), '\0');
