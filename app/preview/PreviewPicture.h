@@ -1,0 +1,37 @@
+// The preview: the drawing fitted into a rectangle and the division points on it, as plain
+// drawing primitives that each dialog backend paints and the picture tool rasterises.
+#pragma once
+
+#include "JwwGaibu.h"
+#include "platform/gui/Picture.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace app {
+
+class PreviewPicture {
+public:
+    // Draws every entity of the model into width x height pixels: the whole drawing fitted
+    // with a margin, the drawing's y axis up, lines, circles and arcs (circular or
+    // elliptical) dark, every other kind faint.
+    PreviewPicture(const JwwGaibu::TJGdata& model, int width, int height);
+
+    // A division point in the drawing's coordinates. Points that fall on the same pixel
+    // are kept once, so a million points cost no more to paint than the area holds.
+    void AddPoint(double x, double y);
+
+    const gui::Picture& Picture() const { return picture_; }
+    gui::Picture Take() { return std::move(picture_); }
+
+    // Where a point of the drawing lands in the picture.
+    gui::PicturePoint Map(double x, double y) const;
+
+private:
+    gui::Picture picture_;
+    double scale_ = 1.0;           // pixels per drawing unit
+    double centreX_ = 0.0, centreY_ = 0.0; // drawing point at the picture's centre
+    std::vector<bool> dotTaken_;   // one per pixel
+};
+
+} // namespace app

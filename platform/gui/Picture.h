@@ -1,0 +1,41 @@
+// A picture as plain drawing primitives: made by toolkit-free code, painted by each backend.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace gui {
+
+// Coordinates in pixels of the picture at 96 dpi: origin at the top left, y down. Backends
+// multiply by their DPI scale when they paint.
+struct PicturePoint {
+    float x = 0.0f, y = 0.0f;
+};
+
+enum class Ink : uint8_t {
+    Dark,  // what the division works on: lines, circles, arcs, ellipses
+    Faint, // everything else of the drawing, for orientation
+};
+
+// One open polyline: `count` vertices from `first` in Picture::vertices.
+struct Stroke {
+    uint32_t first = 0;
+    uint32_t count = 0;
+    Ink ink = Ink::Dark;
+};
+
+struct Picture {
+    int width = 0, height = 0;        // the area it was made for
+    std::vector<PicturePoint> vertices; // of all strokes, one after the other
+    std::vector<Stroke> strokes;      // painted in this order, faint ones first
+    std::vector<PicturePoint> dots;   // points, each a small filled dot of kDotRadius
+};
+
+// The colours every backend paints with (0x00BBGGRR).
+inline constexpr uint32_t kPaperColour = 0x00FFFFFF;
+inline constexpr uint32_t kDarkInkColour = 0x00303030;
+inline constexpr uint32_t kFaintInkColour = 0x00C8C8C8;
+inline constexpr uint32_t kDotColour = 0x000000D0; // red
+inline constexpr float kDotRadius = 1.5f;
+
+} // namespace gui
