@@ -12,8 +12,9 @@ include(CMakePackageConfigHelpers)
 
 set(JWWGAIBU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/JwwGaibu)
 
-# The public headers: JwwGaibu.h includes MyFunc.h and nothing else of ours.
-install(FILES util/MyFunc.h exchange/JwwGaibu.h DESTINATION include/jwwgaibu)
+# The public headers: JwwGaibu.h includes MyFunc.h and the generated version header.
+install(FILES util/MyFunc.h exchange/JwwGaibu.h ${PROJECT_BINARY_DIR}/include/JwwGaibuVersion.h
+  DESTINATION include/jwwgaibu)
 # Our warning and floating-point options reach jwwgaibu only as a build-tree link
 # (vemo_options behind $<BUILD_INTERFACE>), so they are neither installed nor exported.
 install(TARGETS jwwgaibu EXPORT JwwGaibuTargets

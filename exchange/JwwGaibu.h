@@ -17,6 +17,7 @@
 // number reads as 0, degenerate geometry is silently not sent or not added.
 #pragma once
 
+#include "JwwGaibuVersion.h" // JWWGAIBU_VERSION_MAJOR, _MINOR, _PATCH and _STRING
 #include "MyFunc.h"
 
 #include <array>
