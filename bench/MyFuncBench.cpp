@@ -1,6 +1,5 @@
 // The number texts are written and read for every coordinate of an exchange file.
 #include "MyFunc.h"
-#include "platform/Locale.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +21,6 @@ std::vector<double> Coordinates()
 
 void BM_DToStr(benchmark::State& state)
 {
-    platform::SetDecimalSymbol(u".");
     const auto values = Coordinates();
     size_t i = 0;
     for (auto _ : state)
@@ -33,7 +31,6 @@ BENCHMARK(BM_DToStr);
 void BM_DToStrExtremes(benchmark::State& state)
 {
     // Powers of ten beyond the exact range, for tiny and huge magnitudes.
-    platform::SetDecimalSymbol(u".");
     const double values[] = {1e-300, 4.9e-324, 1.5e300, 1.7976931348623157e308};
     size_t i = 0;
     for (auto _ : state)
@@ -43,7 +40,6 @@ BENCHMARK(BM_DToStrExtremes);
 
 void BM_StrToD(benchmark::State& state)
 {
-    platform::SetDecimalSymbol(u".");
     std::vector<std::u16string> texts;
     for (double v : Coordinates())
         texts.push_back(MyFunc::DToStr(v));

@@ -31,7 +31,7 @@ std::u16string IToStr(int32_t n);
 double StrToD(const std::u16string& s);
 
 /// General number format with 15 significant digits, halves rounded away from zero,
-/// the user's decimal symbol. Example: DToStr(1e-5) == u"1E-5", DToStr(2.0 / 3) == u"0.666666666666667".
+/// "." as decimal symbol whatever the user's region. Example: DToStr(1e-5) == u"1E-5", DToStr(2.0 / 3) == u"0.666666666666667".
 std::u16string DToStr(double d);
 
 /// (x, y) turned by ang degrees counter-clockwise about (cx, cy).

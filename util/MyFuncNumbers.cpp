@@ -3,8 +3,6 @@
 #include "MyFunc.h"
 #include "Pow10.h"
 
-#include "platform/Locale.h"
-
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -189,7 +187,7 @@ std::u16string DToStr(double d)
     while (digits.size() > 1 && digits.back() == u'0')
         digits.pop_back();
 
-    const std::u16string point = platform::DecimalSymbol();
+    const std::u16string point = u"."; // the host reads no other decimal symbol
     const int32_t count = int32_t(digits.size());
     std::u16string text = d < 0 ? u"-" : u"";
     if (e >= -3 && e <= 15) {

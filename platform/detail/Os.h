@@ -18,6 +18,5 @@ std::u16string DecodeUtf8(std::string_view bytes);
 std::string EncodeUtf8(std::u16string_view text);
 
 bool SystemEscapeKeyDown();
-std::u16string SystemDecimalSymbol();
 
 } // namespace platform::detail

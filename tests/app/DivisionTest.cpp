@@ -3,7 +3,6 @@
 #include "app/Division.h"
 #include "app/DivisionPoints.h"
 
-#include "platform/Locale.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +65,6 @@ std::vector<Point> Points(const TJGdata& jg, int32_t count)
 
 std::vector<std::u16string> Sent(TJGdata& jg, int32_t count)
 {
-    platform::SetDecimalSymbol(u".");
     SendDivisionPoints(jg, count);
     return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
 }

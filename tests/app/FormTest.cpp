@@ -5,7 +5,6 @@
 #include "app/Unit1.h"
 
 #include "TestFiles.h"
-#include "platform/Locale.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +38,6 @@ struct Session {
 
 class FormTest : public testing::Test {
 protected:
-    void SetUp() override { platform::SetDecimalSymbol(u"."); }
-
     std::unique_ptr<Session> Start() { return std::make_unique<Session>(dir / "Vemo.exe"); }
     std::filesystem::path Settings() const { return dir / "Vemo.dat"; }
     std::filesystem::path Exchange() const { return dir / "JWC_TEMP.TXT"; }

@@ -3,7 +3,6 @@
 #include "app/preview/PreviewPicture.h"
 
 #include "TestFiles.h"
-#include "platform/Locale.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +20,6 @@ using gui::Picture;
 
 class PreviewPictureTest : public testing::Test {
 protected:
-    void SetUp() override { platform::SetDecimalSymbol(u"."); }
-
     // The model the reader makes of these exchange-file lines.
     // Each model lives until the end of the test.
     const JwwGaibu::TJGdata& Load(const std::string& lines)

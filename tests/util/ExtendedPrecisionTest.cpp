@@ -1,6 +1,5 @@
 // The build really computes with a 64-bit significand: the number texts depend on it.
 #include "MyFunc.h"
-#include "platform/Locale.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,6 @@ TEST(ExtendedPrecision, LongDoubleHasSixtyFourBitsAtRunTime)
 
 TEST(ExtendedPrecision, ConversionsDependOnIt)
 {
-    platform::SetDecimalSymbol(u".");
     // 12345678901234.25 x 10^4 is exact only with 64 bits; in double the 5 becomes a 4.
     EXPECT_EQ(MyFunc::DToStr(12345678901234.25), u"12345678901234.3");
     EXPECT_EQ(MyFunc::DToStr(100000000000000.5), u"100000000000001");

@@ -1,6 +1,5 @@
 // Plane geometry with the exchange format's own approximations of pi.
 #include "MyFunc.h"
-#include "platform/Locale.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,6 @@ TEST(Geometry, GetAngleIsInZeroToTwoPi)
     EXPECT_EQ(GetAngle(1, 1), 0.7853981633974483);
     // 2 x 3.14159265358979 is added to negative directions: not the double nearest 3 pi / 2.
     EXPECT_EQ(GetAngle(0, -1), 4.7123889803846835);
-    platform::SetDecimalSymbol(u".");
     EXPECT_EQ(DToStr(GetAngle(0, -1)), u"4.71238898038468");
 }
 

@@ -1,6 +1,5 @@
 // The number texts of the exchange format: exact text in, exact value out and back.
 #include "MyFunc.h"
-#include "platform/Locale.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +10,7 @@ using namespace MyFunc;
 
 namespace {
 
-// DToStr follows the process's decimal symbol; these tables are written with ".".
-class Numbers : public ::testing::Test {
-protected:
-    void SetUp() override { platform::SetDecimalSymbol(u"."); }
-};
+class Numbers : public ::testing::Test {};
 
 TEST_F(Numbers, StrToIReadsDecimalAndHexadecimalText)
 {

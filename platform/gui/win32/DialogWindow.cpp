@@ -1,13 +1,11 @@
 #include "platform/gui/win32/DialogWindow.h"
 
-#include "platform/Locale.h"
 #include "platform/gui/Layout.h"
 #include "platform/gui/win32/Panel.h"
 
 #include <imm.h>
 
 #include <algorithm>
-#include <cwchar>
 
 namespace gui::win32 {
 namespace {
@@ -352,10 +350,6 @@ INT_PTR DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         PostQuitMessage(0);
         return TRUE;
-    case WM_SETTINGCHANGE:
-        if (lParam && std::wcscmp(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0)
-            platform::ReloadDecimalSymbol();
-        return FALSE;
     default:
         return FALSE;
     }

@@ -1,7 +1,6 @@
 // The Win32 dialog built from the program's own design, in a real window under Wine:
 // what the window is, and that every way of closing it reaches the logic once.
 #include "app/Form1Design.h"
-#include "platform/Locale.h"
 #include "platform/gui/Dialog.h"
 
 #include <gtest/gtest.h>
@@ -340,20 +339,6 @@ TEST_F(Win32Dialog, JapaneseCaptionsHaveGlyphs)
         ASSERT_NE(label, nullptr);
         EXPECT_NE(Rendered(label, L"分割数"), Rendered(label, L"\uE000\uE000\uE000"));
         EXPECT_NE(Rendered(label, L"分"), Rendered(label, L"割"));
-    };
-    RunForm1(probe);
-}
-
-TEST_F(Win32Dialog, RegionalSettingsChangeReloadsTheDecimalSymbol)
-{
-    Probe probe;
-    const std::u16string system = platform::DecimalSymbol();
-    probe.whileOpen = [&](gui::Window&, HWND dialog) {
-        platform::SetDecimalSymbol(u"#");
-        SendMessageW(dialog, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"Environment"));
-        EXPECT_EQ(platform::DecimalSymbol(), u"#") << "only an \"intl\" change counts";
-        SendMessageW(dialog, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-        EXPECT_EQ(platform::DecimalSymbol(), system);
     };
     RunForm1(probe);
 }
