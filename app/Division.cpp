@@ -1,117 +1,125 @@
 #include "app/Division.h"
 #include "app/DivisionPoints.h"
 
-#include "MyFunc.h"
-#include "platform/ExtendedMath.h"
+#include "app/Chains.h"
+#include "app/EntityDivision.h"
+#include "app/PathDivision.h"
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-// Circles turn by the exact full turn; arcs convert degrees with the host's 15-digit pi.
-// The two differ in the 15th digit, and both are part of the points the host receives.
-constexpr long double kFullTurn = 6.283185307179586477L;
-constexpr long double kArcPi = 3.14159265358979L;
-constexpr long double kWholeEllipse = 1e-14L;
+constexpr int32_t kLine = 1;
+constexpr int32_t kCircle = 2;
+constexpr int32_t kArc = 3;
 
-// Sine and cosine are the platform's: the same digits in every build, also for the tiny
-// residues on the axes that the host receives.
-// Every expression runs in extended precision; assigning to a double is where the value
-// is stored and rounded, exactly at the points the format's results depend on.
-
-void LinePoints(const JwwGaibu::TJwwEntLine& l, int32_t count,
-                const std::function<void(double, double)>& point)
+// Visits the units of the division in output order: every entity on its own, or with
+// chains a chain at the place of its first entity in file order (the other entities of
+// a chain are skipped). visit(kind, index, chain or nullptr) returns false to stop.
+template <typename Visit>
+void ForEachUnit(const JwwGaibu::TJGdata& JG, const app::DivisionOptions& o, Visit visit)
 {
-    const double len = MyFunc::GetLength(l.x1, l.y1, l.x2, l.y2);
-    const double step = static_cast<long double>(len) / count;
-    const double dir = MyFunc::GetAngle(l.x2 - l.x1, l.y2 - l.y1);
-    const long double c = platform::Cos(static_cast<long double>(dir));
-    const long double s = platform::Sin(static_cast<long double>(dir));
-    double x = l.x1;
-    double y = l.y1;
-    // Repeated addition from the start point: the rounding errors add up along the line,
-    // as the host's own division does.
-    for (int32_t i = 1; i < count; ++i) {
-        x = c * step + x;
-        y = s * step + y;
-        point(x, y);
+    std::vector<app::Chain> chains;
+    // Per line and arc: -1 when it is divided on its own, the chain's number where it
+    // starts a chain of several entities, -2 when it belongs to one but does not start it.
+    std::vector<int> lineChain(static_cast<size_t>(std::max(JG.EntLineN, 0)), -1);
+    std::vector<int> arcChain(static_cast<size_t>(std::max(JG.EntArcN, 0)), -1);
+    if (o.chains) {
+        chains = app::BuildChains(JG);
+        for (size_t c = 0; c < chains.size(); ++c) {
+            if (chains[c].pieces.size() < 2)
+                continue;
+            for (const app::ChainPiece& p : chains[c].pieces)
+                (p.kind == kLine ? lineChain : arcChain)[static_cast<size_t>(p.index)] = -2;
+            const app::ChainPiece& f = chains[c].first;
+            (f.kind == kLine ? lineChain : arcChain)[static_cast<size_t>(f.index)] = static_cast<int>(c);
+        }
     }
-}
-
-void CirclePoints(const JwwGaibu::TJwwEntCircle& e, int32_t count,
-                  const std::function<void(double, double)>& point)
-{
-    double a = 0.0;
-    for (int32_t i = 0; i < count; ++i) {
-        const long double la = a;
-        const double x = platform::Cos(la) * e.cr + e.cx;
-        const double y = platform::Sin(la) * e.cr + e.cy;
-        point(x, y);
-        a = kFullTurn / count + a;
-    }
-}
-
-// The sweep brought into (0, 360]. Equal to adding or subtracting 360 until it lies there
-// (both are exact below 2^55), but bounded: a huge or infinite angle in a damaged exchange
-// file must not keep the dialog from closing.
-double NormalisedSweep(double sa, double ea)
-{
-    double sweep = static_cast<long double>(ea) - sa;
-    if (sweep > 360.0 && std::isfinite(sweep)) {
-        sweep = std::fmod(static_cast<long double>(sweep), 360.0L);
-        if (sweep == 0.0)
-            sweep = 360.0;
-    } else if (sweep <= 0.0) {
-        sweep = std::fmod(static_cast<long double>(sweep), 360.0L);
-        if (sweep <= 0.0)
-            sweep = static_cast<long double>(sweep) + 360.0L;
-    }
-    return sweep;
-}
-
-void ArcPoints(const JwwGaibu::TJwwEntArc& e, int32_t count,
-               const std::function<void(double, double)>& point)
-{
-    double a = static_cast<long double>(e.sa) / 180.0L * kArcPi;
-    const double sweep = NormalisedSweep(e.sa, e.ea);
-    if (!std::isfinite(sweep))
-        return; // ends too far apart to hold in a double: no point to divide it at
-    int32_t n = count - 1;
-    if (std::fabs(static_cast<long double>(sweep) - 360.0L) <= kWholeEllipse) {
-        // A whole ellipse: count points from parameter 0, whatever its start angle.
-        n = count;
-        a = 0.0;
-    }
-    const double step = static_cast<long double>(sweep) / count / 180.0L * kArcPi;
-    const long double minor = static_cast<long double>(e.cr) * e.he;
-    for (int32_t i = 0; i < n; ++i) {
-        a = static_cast<long double>(a) + step;
-        const long double la = a;
-        const double px = platform::Cos(la) * e.cr;
-        const double py = platform::Sin(la) * minor;
-        double rx = 0.0;
-        double ry = 0.0;
-        MyFunc::RotPoint(px, py, 0.0, 0.0, e.ka, rx, ry);
-        const double x = static_cast<long double>(e.cx) + rx;
-        const double y = static_cast<long double>(e.cy) + ry;
-        point(x, y);
-    }
+    const auto unit = [&](int32_t kind, int32_t i, const std::vector<int>& marks) {
+        const int mark = marks[static_cast<size_t>(i)];
+        if (mark == -2)
+            return true;
+        return visit(kind, i, mark >= 0 ? &chains[static_cast<size_t>(mark)] : nullptr);
+    };
+    for (int32_t i = 0; i < JG.EntLineN; ++i)
+        if (!unit(kLine, i, lineChain))
+            return;
+    for (int32_t i = 0; i < JG.EntCircN; ++i)
+        if (!visit(kCircle, i, nullptr))
+            return;
+    for (int32_t i = 0; i < JG.EntArcN; ++i)
+        if (!unit(kArc, i, arcChain))
+            return;
 }
 
 } // namespace
 
+DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const app::DivisionOptions& o)
+{
+    DivisionPlan plan;
+    ForEachUnit(JG, o, [&](int32_t kind, int32_t i, const app::Chain* chain) {
+        int64_t pitchPoints = 0;
+        int64_t points = 0;
+        const auto index = static_cast<size_t>(i);
+        if (chain)
+            points = app::CountPoints(JG, *chain, o, pitchPoints);
+        else if (kind == kLine)
+            points = app::CountPoints(JG.EntLine[index], o, pitchPoints);
+        else if (kind == kCircle)
+            points = app::CountPoints(JG.EntCirc[index], o, pitchPoints);
+        else
+            points = app::CountPoints(JG.EntArc[index], o, pitchPoints);
+        if (pitchPoints > app::kMaxPointsPerEntity) {
+            plan.refusal = app::DivisionRefusal{kind, i, pitchPoints};
+            return false;
+        }
+        plan.points += points;
+        return true;
+    });
+    if (plan.refusal)
+        plan.points = 0;
+    return plan;
+}
+
+std::optional<app::DivisionRefusal> ForEachDivisionPoint(
+    const JwwGaibu::TJGdata& JG, const app::DivisionOptions& o,
+    const std::function<void(double x, double y)>& point)
+{
+    // Counting first: a refusal must come before any point.
+    if (o.mode == app::DivisionMode::Pitch) {
+        const DivisionPlan plan = PlanDivision(JG, o);
+        if (plan.refusal)
+            return plan.refusal;
+    }
+    ForEachUnit(JG, o, [&](int32_t kind, int32_t i, const app::Chain* chain) {
+        const auto index = static_cast<size_t>(i);
+        if (chain)
+            app::Divide(JG, *chain, o, point);
+        else if (kind == kLine)
+            app::Divide(JG.EntLine[index], o, point);
+        else if (kind == kCircle)
+            app::Divide(JG.EntCirc[index], o, point);
+        else
+            app::Divide(JG.EntArc[index], o, point);
+        return true;
+    });
+    return std::nullopt;
+}
+
 void ForEachDivisionPoint(const JwwGaibu::TJGdata& JG, int32_t count,
                           const std::function<void(double x, double y)>& point)
 {
-    for (int32_t i = 0; i < JG.EntLineN; ++i)
-        LinePoints(JG.EntLine[static_cast<size_t>(i)], count, point);
-    for (int32_t i = 0; i < JG.EntCircN; ++i)
-        CirclePoints(JG.EntCirc[static_cast<size_t>(i)], count, point);
-    for (int32_t i = 0; i < JG.EntArcN; ++i)
-        ArcPoints(JG.EntArc[static_cast<size_t>(i)], count, point);
+    ForEachDivisionPoint(JG, app::EqualParts(count), point);
+}
+
+std::optional<app::DivisionRefusal> SendDivisionPoints(JwwGaibu::TJGdata& JG,
+                                                       const app::DivisionOptions& options)
+{
+    return ForEachDivisionPoint(JG, options, [&JG](double x, double y) { JG.S_Ten(x, y); });
 }
 
 void SendDivisionPoints(JwwGaibu::TJGdata& JG, int32_t count)
 {
-    ForEachDivisionPoint(JG, count, [&JG](double x, double y) { JG.S_Ten(x, y); });
+    SendDivisionPoints(JG, app::EqualParts(count));
 }

@@ -1,0 +1,31 @@
+// Lines and arcs that meet end to start, joined into paths without branches.
+#pragma once
+
+#include "JwwGaibu.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace app {
+
+// One entity of a path, run forwards (its own start to end) or backwards.
+struct ChainPiece {
+    int32_t kind = 0;  // 1 line, 3 arc
+    int32_t index = 0; // in EntLine or EntArc
+    bool reversed = false;
+};
+
+struct Chain {
+    std::vector<ChainPiece> pieces; // in path order; the first entity in file order runs forwards
+    bool closed = false;            // the last piece ends where the first one starts
+    ChainPiece first;               // the path's first entity in file order (its place in the output)
+};
+
+// Every line and every arc that is not a whole ellipse, each in exactly one chain
+// (an entity that meets nothing is a chain of its own). Ends meet when they lie within
+// 1e-10 in both coordinates; a point where three or more ends meet joins none of them.
+// Chains come in the file order of their first entities (the entity index; entities
+// missing from it follow, lines before arcs, in array order).
+std::vector<Chain> BuildChains(const JwwGaibu::TJGdata& JG);
+
+} // namespace app

@@ -1,0 +1,49 @@
+// What the division step does beyond dividing every entity into equal parts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+inline constexpr int32_t kMinCount = 2;
+inline constexpr int32_t kMaxCount = 10000;
+// The most points a pitch may put on one entity (or one chain), end points not counted.
+inline constexpr int64_t kMaxPointsPerEntity = 10000;
+
+enum class DivisionMode {
+    EqualParts, // count equal parts per entity
+    Pitch,      // a point every `pitch` along each entity, from its start
+};
+
+// The defaults are the tool's classic behaviour: equal parts in the parameter, no end
+// points, every entity on its own.
+struct DivisionOptions {
+    DivisionMode mode = DivisionMode::EqualParts;
+    int32_t count = 2;   // EqualParts: kMinCount..kMaxCount
+    double pitch = 0.0;  // Pitch: finite, > 0
+    bool arcLength = false; // ellipses divided in equal arc length instead of parameter
+    bool ends = false;      // open entities also get their start and end points
+    bool chains = false;    // lines and arcs meeting end to start are divided as one path
+
+    bool operator==(const DivisionOptions&) const = default;
+};
+
+// The options with the count and nothing else: what SendDivisionPoints(JG, count) does.
+DivisionOptions EqualParts(int32_t count);
+
+// Why options cannot be used, in Japanese for the user; nullopt when they can.
+std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& options);
+
+// An entity (or chain) that would get too many points: nothing may be written then.
+struct DivisionRefusal {
+    int32_t kind = 0;   // entity kind of the exchange format: 1 line, 2 circle, 3 arc
+    int32_t index = 0;  // its index in that kind's array (a chain: of its first entity)
+    int64_t points = 0; // how many it would get (saturated at a large value)
+};
+
+// The refusal as the user reads it (Japanese).
+std::u16string RefusalMessage(const DivisionRefusal& refusal);
+
+} // namespace app

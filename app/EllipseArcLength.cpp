@@ -1,0 +1,158 @@
+#include "app/EllipseArcLength.h"
+
+#include "platform/ExtendedMath.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+// Method. The length is the integral of the speed |r| sqrt(sin^2 t + ratio^2 cos^2 t),
+// which is smooth (analytic on the real axis) for any ratio other than 0. It is integrated
+// by adaptive Gauss-Legendre quadrature with 20 nodes in extended precision: an interval
+// is halved until the rule on it and the sum of the rule on its halves agree to
+// 1e-15 of a lower bound of the interval's length. On such a smooth integrand the error
+// of the halves is then smaller than that difference by many orders, so every length
+// is relatively accurate to about 1e-15. The inverse solves Length(t0, t) = s by Newton's
+// method (the derivative is the speed), kept inside a bracket that the speed's bounds
+// give and falling back to bisection when a step leaves it; it stops when the parameter
+// no longer moves beyond the extended precision's resolution.
+
+namespace app {
+
+namespace {
+
+constexpr int kNodes = 20;
+
+struct GaussLegendre {
+    std::array<long double, kNodes> x{};
+    std::array<long double, kNodes> w{};
+};
+
+// Nodes and weights on [-1, 1] computed once by Newton's method on the Legendre
+// polynomial, in extended precision: no table of digits to mistype.
+const GaussLegendre& Rule()
+{
+    static const GaussLegendre rule = [] {
+        GaussLegendre g;
+        const long double pi = 3.141592653589793238462643383279502884L;
+        for (int i = 0; i < kNodes; ++i) {
+            long double z = std::cos(pi * (i + 0.75L) / (kNodes + 0.5L));
+            long double dp = 0;
+            for (int iteration = 0; iteration < 100; ++iteration) {
+                long double p0 = 1, p1 = z;
+                for (int k = 2; k <= kNodes; ++k) {
+                    const long double p2 = ((2 * k - 1) * z * p1 - (k - 1) * p0) / k;
+                    p0 = p1;
+                    p1 = p2;
+                }
+                dp = kNodes * (z * p1 - p0) / (z * z - 1);
+                const long double step = p1 / dp;
+                z -= step;
+                if (std::fabs(step) <= 1e-20L)
+                    break;
+            }
+            g.x[static_cast<size_t>(i)] = z;
+            g.w[static_cast<size_t>(i)] = 2 / ((1 - z * z) * dp * dp);
+        }
+        return g;
+    }();
+    return rule;
+}
+
+} // namespace
+
+EllipseArcLength::EllipseArcLength(double r, double ratio)
+    : r_(std::fabs(static_cast<long double>(r))), ratio_(std::fabs(static_cast<long double>(ratio)))
+{
+    minSpeed_ = r_ * std::min(1.0L, ratio_);
+    maxSpeed_ = r_ * std::max(1.0L, ratio_);
+    // A flat ellipse (ratio 0) has no positive lower bound; a small floor keeps the
+    // tolerance meaningful there.
+    tolerance_ = 1e-15L * r_ * std::max(std::min(1.0L, ratio_), 1e-6L);
+}
+
+long double EllipseArcLength::Speed(long double t) const
+{
+    const long double s = platform::Sin(t);
+    const long double c = platform::Cos(t);
+    return r_ * platform::Sqrt(s * s + ratio_ * ratio_ * c * c);
+}
+
+namespace {
+
+long double Quadrature(const EllipseArcLength& e, long double a, long double b)
+{
+    const GaussLegendre& g = Rule();
+    const long double half = (b - a) / 2;
+    const long double mid = (a + b) / 2;
+    long double sum = 0;
+    for (int i = 0; i < kNodes; ++i)
+        sum += g.w[static_cast<size_t>(i)] * e.Speed(mid + half * g.x[static_cast<size_t>(i)]);
+    return sum * half;
+}
+
+} // namespace
+
+long double EllipseArcLength::Adaptive(long double a, long double b, long double whole, int depth) const
+{
+    const long double m = (a + b) / 2;
+    const long double left = Quadrature(*this, a, m);
+    const long double right = Quadrature(*this, m, b);
+    if (depth >= 40 || std::fabs(left + right - whole) <= tolerance_ * (b - a))
+        return left + right;
+    return Adaptive(a, m, left, depth + 1) + Adaptive(m, b, right, depth + 1);
+}
+
+long double EllipseArcLength::Length(long double t0, long double t1) const
+{
+    if (!(t1 > t0) || r_ == 0)
+        return 0;
+    if (ratio_ == 1)
+        return r_ * (t1 - t0);
+    return Adaptive(t0, t1, Quadrature(*this, t0, t1), 0);
+}
+
+long double EllipseArcLength::ParameterAfter(long double t0, long double s) const
+{
+    return Solve(t0, s, 1);
+}
+
+long double EllipseArcLength::ParameterBefore(long double t1, long double s) const
+{
+    return Solve(t1, s, -1);
+}
+
+long double EllipseArcLength::Solve(long double from, long double s, int direction) const
+{
+    if (!(s > 0) || r_ == 0)
+        return from;
+    if (ratio_ == 1)
+        return from + direction * s / r_;
+    // Work on the distance d >= 0 from `from` in the given direction.
+    const auto length = [&](long double d) {
+        return direction > 0 ? Length(from, from + d) : Length(from - d, from);
+    };
+    long double lo = s / maxSpeed_;
+    long double hi = minSpeed_ > 0 ? s / minSpeed_ : s / r_ + 4 * 3.1416L;
+    long double d = 2 * s / (minSpeed_ + maxSpeed_);
+    for (int iteration = 0; iteration < 200; ++iteration) {
+        const long double f = length(d) - s;
+        if (f == 0)
+            break;
+        if (f > 0)
+            hi = d;
+        else
+            lo = d;
+        const long double speed = Speed(from + direction * d);
+        long double next = speed > 0 ? d - f / speed : (lo + hi) / 2;
+        if (!(next > lo && next < hi))
+            next = (lo + hi) / 2;
+        const bool settled = std::fabs(next - d) <= 1e-18L * std::max(1.0L, std::fabs(from) + d);
+        d = next;
+        if (settled)
+            break;
+    }
+    return from + direction * d;
+}
+
+} // namespace app

@@ -1,0 +1,35 @@
+// Arc length along an ellipse and its inverse, for dividing ellipses by distance.
+#pragma once
+
+namespace app {
+
+// The ellipse t -> (r cos t, r ratio sin t) (tilt and centre do not change lengths).
+// Lengths and parameters are in extended precision, to a relative accuracy far below
+// 1e-12 (see EllipseArcLength.cpp for the method).
+class EllipseArcLength {
+public:
+    EllipseArcLength(double r, double ratio);
+
+    // Length of the arc from parameter t0 to t1 (t1 >= t0), in the units of r.
+    long double Length(long double t0, long double t1) const;
+
+    // The parameter t >= t0 with Length(t0, t) == s (s >= 0).
+    long double ParameterAfter(long double t0, long double s) const;
+    // The parameter t <= t1 with Length(t, t1) == s (s >= 0).
+    long double ParameterBefore(long double t1, long double s) const;
+
+    // Speed |dP/dt| at t.
+    long double Speed(long double t) const;
+
+private:
+    long double Adaptive(long double a, long double b, long double whole, int depth) const;
+    long double Solve(long double from, long double s, int direction) const;
+
+    long double r_;
+    long double ratio_;
+    long double minSpeed_;   // bounds of Speed over the whole turn: bracket the inverse
+    long double maxSpeed_;
+    long double tolerance_;  // allowed error per unit of parameter
+};
+
+} // namespace app
