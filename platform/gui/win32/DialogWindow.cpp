@@ -1,11 +1,14 @@
 #include "platform/gui/win32/DialogWindow.h"
 
 #include "platform/gui/Layout.h"
+#include "platform/gui/win32/Dpi.h"
 #include "platform/gui/win32/Panel.h"
 
+#include <commctrl.h>
 #include <imm.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace gui::win32 {
 namespace {
@@ -34,10 +37,10 @@ struct EmptyTemplate {
     WORD menu = 0, windowClass = 0, title = 0;
 };
 
-HICON LoadAppIcon(int metricX, int metricY)
+HICON LoadAppIcon(int metricX, int metricY, int dpi)
 {
     return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
-                                         GetSystemMetrics(metricX), GetSystemMetrics(metricY), 0));
+                                         SystemMetric(metricX, dpi), SystemMetric(metricY, dpi), 0));
 }
 
 } // namespace
@@ -60,14 +63,11 @@ bool DialogWindow::Create()
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!RegisterPanelClass(instance))
         return false;
+    // Loads the common controls the manifest asks for, so buttons and the edit box are themed.
+    INITCOMMONCONTROLSEX commonControls{sizeof commonControls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&commonControls);
 
     background_.reset(CreateSolidBrush(design_.background));
-    font_.reset(CreateFontW(-design_.fontHeightPx, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                            Wide(design_.fontName).c_str()));
-    largeIcon_.reset(LoadAppIcon(SM_CXICON, SM_CYICON));
-    smallIcon_.reset(LoadAppIcon(SM_CXSMICON, SM_CYSMICON));
 
     // Single fixed border, no maximize box, its own task-bar button.
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -82,21 +82,13 @@ bool DialogWindow::Create()
                                          reinterpret_cast<LPARAM>(this));
     if (!window_)
         return false;
+    LeaveDpiChangesToUs(window_);
+    dpi_ = DpiOf(window_);
+    MakeDpiResources();
 
     SetWindowTextW(window_, Wide(design_.caption).c_str());
-    // The font goes to each control, not to the dialog: a dialog may delete its font when
-    // it is destroyed, and this one is ours.
-    if (largeIcon_)
-        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.get()));
-    if (smallIcon_)
-        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
 
-    // The design's size is the client area; the frame comes on top of it.
-    RECT outer{0, 0, design_.clientWidth, design_.clientHeight};
-    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
-    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea(nullptr);
 
     const std::vector<Bounds> placed = PlaceControls(design_);
     for (size_t i = 0; i < design_.controls.size(); ++i) {
@@ -109,10 +101,10 @@ bool DialogWindow::Create()
             parent = owner->window;
         }
         int id = IdFor(control, i);
-        HWND hwnd = CreateControl(control, placed[i], parent, id);
+        HWND hwnd = CreateControl(control, Scale(placed[i], dpi_), parent, id);
         if (!hwnd)
             return false;
-        controls_.push_back({&control, hwnd, id});
+        controls_.push_back({&control, placed[i], hwnd, id});
     }
     ArrangeTabOrder();
     for (const Control& control : controls_)
@@ -121,11 +113,11 @@ bool DialogWindow::Create()
     return true;
 }
 
-HWND DialogWindow::CreateControl(const ControlDesign& control, const Bounds& b, HWND parent, int id)
+HWND DialogWindow::CreateControl(const ControlDesign& control, const RECT& r, HWND parent, int id)
 {
     if (control.kind == ControlKind::Panel)
-        return CreatePanel(parent, b.left, b.top, b.width, b.height, control.raised,
-                           background_.get());
+        return CreatePanel(parent, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                           control.raised, background_.get());
 
     const wchar_t* windowClass = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
@@ -146,8 +138,8 @@ HWND DialogWindow::CreateControl(const ControlDesign& control, const Bounds& b, 
     case ControlKind::Panel:
         break;
     }
-    HWND hwnd = CreateWindowExW(exStyle, windowClass, Wide(control.caption).c_str(), style, b.left,
-                                b.top, b.width, b.height, parent,
+    HWND hwnd = CreateWindowExW(exStyle, windowClass, Wide(control.caption).c_str(), style, r.left,
+                                r.top, r.right - r.left, r.bottom - r.top, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 GetModuleHandleW(nullptr), nullptr);
     if (!hwnd)
@@ -156,6 +148,59 @@ HWND DialogWindow::CreateControl(const ControlDesign& control, const Bounds& b, 
     if (control.inputMethodOff)
         ImmAssociateContextEx(hwnd, nullptr, 0); // no input context: plain half-width keys
     return hwnd;
+}
+
+void DialogWindow::MakeDpiResources()
+{
+    // The font goes to each control, not to the dialog: a dialog may delete its font when
+    // it is destroyed, and this one is ours.
+    OwnedFont font(CreateFontW(-Scale(design_.fontHeightPx, dpi_), 0, 0, 0, FW_NORMAL, FALSE,
+                               FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                               Wide(design_.fontName).c_str()));
+    for (const Control& control : controls_)
+        SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    font_ = std::move(font);
+
+    OwnedIcon large(LoadAppIcon(SM_CXICON, SM_CYICON, dpi_));
+    OwnedIcon small(LoadAppIcon(SM_CXSMICON, SM_CYSMICON, dpi_));
+    if (large)
+        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large.get()));
+    if (small)
+        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
+    largeIcon_ = std::move(large);
+    smallIcon_ = std::move(small);
+}
+
+void DialogWindow::FitClientArea(const POINT* topLeft)
+{
+    // The design's size is the client area; the frame comes on top of it. The frame the
+    // system computes for this DPI is the first guess; the frame the window really has (it
+    // may still be the old monitor's while it moves) corrects it.
+    const int width = Scale(design_.clientWidth, dpi_), height = Scale(design_.clientHeight, dpi_);
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (topLeft ? 0 : SWP_NOMOVE);
+    const int left = topLeft ? topLeft->x : 0, top = topLeft ? topLeft->y : 0;
+    const RECT guess = OuterRect(window_, width, height, dpi_);
+    SetWindowPos(window_, nullptr, left, top, guess.right - guess.left, guess.bottom - guess.top,
+                 flags);
+    RECT outer, client;
+    GetWindowRect(window_, &outer);
+    GetClientRect(window_, &client);
+    if (client.right != width || client.bottom != height)
+        SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left + width - client.right,
+                     outer.bottom - outer.top + height - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DialogWindow::ApplyDpi(int dpi)
+{
+    dpi_ = dpi;
+    MakeDpiResources();
+    for (const Control& control : controls_) {
+        const RECT r = Scale(control.placed, dpi_);
+        SetWindowPos(control.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 // Tab moves through siblings in z-order, so stack each parent's children by tab order.
@@ -350,6 +395,16 @@ INT_PTR DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         PostQuitMessage(0);
         return TRUE;
+    case WM_DPICHANGED: {
+        // Moved to a monitor of another scaling, or the scaling changed: redraw the design at
+        // the new DPI in the place Windows suggests, which keeps the window under the pointer.
+        // The size is ours, so the client area is exactly the design's at that DPI.
+        ApplyDpi(LOWORD(wParam));
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        const POINT topLeft{suggested->left, suggested->top};
+        FitClientArea(&topLeft);
+        return TRUE;
+    }
     default:
         return FALSE;
     }

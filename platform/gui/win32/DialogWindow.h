@@ -33,12 +33,19 @@ public:
 private:
     struct Control {
         const ControlDesign* design;
+        Bounds placed; // at 96 dpi, docking applied
         HWND window;
         int id;
     };
 
     bool Create();
-    HWND CreateControl(const ControlDesign& control, const Bounds& bounds, HWND parent, int id);
+    HWND CreateControl(const ControlDesign& control, const RECT& rect, HWND parent, int id);
+    // Font and icons for dpi_; the old ones are freed once nothing uses them.
+    void MakeDpiResources();
+    // Rescales font, icons and controls to a new DPI (the window's own size is the caller's).
+    void ApplyDpi(int dpi);
+    // Sizes the window so that its client area is the design's at dpi_; moves it when given.
+    void FitClientArea(const POINT* topLeft);
     void ArrangeTabOrder();
     HWND FirstTabStop() const;
     void ShowDefaultButton();
@@ -52,6 +59,7 @@ private:
     DialogEvents& events_;
     HWND window_ = nullptr;
     bool closed_ = false; // OnClose has run
+    int dpi_ = 96;        // what the window is drawn at; the design is at 96
     std::vector<Control> controls_;
     OwnedBrush background_;
     OwnedFont font_;

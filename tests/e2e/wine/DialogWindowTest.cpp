@@ -2,12 +2,14 @@
 // what the window is, and that every way of closing it reaches the logic once.
 #include "app/Form1Design.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/Layout.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <imm.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -307,7 +309,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The pixels a text leaves when drawn in the control's own font.
 std::vector<COLORREF> Rendered(HWND control, const std::wstring& text)
 {
-    constexpr int kWidth = 80, kHeight = 20;
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    const int kHeight = 2 * std::abs(font.lfHeight), kWidth = 6 * std::abs(font.lfHeight);
     HDC screen = GetDC(control);
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
@@ -341,6 +345,148 @@ TEST_F(Win32Dialog, JapaneseCaptionsHaveGlyphs)
         EXPECT_NE(Rendered(label, L"分"), Rendered(label, L"割"));
     };
     RunForm1(probe);
+}
+
+// The DPI of the screen: the prefix's LogPixels under Wine, "Scale and layout" on Windows.
+int ScreenDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+int Scaled(int designPixels, int dpi)
+{
+    return static_cast<int>(std::lround(designPixels * dpi / 96.0));
+}
+
+struct Child {
+    HWND window;
+    std::wstring windowClass, text;
+    RECT inParent;
+};
+
+std::vector<Child> Descendants(HWND dialog)
+{
+    std::vector<Child> all;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM data) -> BOOL {
+            wchar_t cls[64] = {}, text[64] = {};
+            GetClassNameW(child, cls, 64);
+            GetWindowTextW(child, text, 64);
+            RECT r;
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+            reinterpret_cast<std::vector<Child>*>(data)->push_back({child, cls, text, r});
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
+const wchar_t* ClassOf(gui::ControlKind kind)
+{
+    switch (kind) {
+    case gui::ControlKind::Panel: return L"VemoPanel";
+    case gui::ControlKind::Label: return L"Static";
+    case gui::ControlKind::Edit: return L"Edit";
+    case gui::ControlKind::Button: return L"Button";
+    }
+    return L"";
+}
+
+// The whole design drawn at `dpi`: client area, every control's place and size, font and
+// icons are the 96-dpi design times dpi / 96, and the Japanese captions show real glyphs.
+void ExpectDesignAt(HWND dialog, int dpi)
+{
+    const gui::FormDesign& design = app::Form1Design();
+    RECT client;
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, Scaled(design.clientWidth, dpi));
+    EXPECT_EQ(client.bottom, Scaled(design.clientHeight, dpi));
+
+    const std::vector<gui::Bounds> placed = gui::PlaceControls(design);
+    const std::vector<Child> children = Descendants(dialog);
+    for (size_t i = 0; i < design.controls.size(); ++i) {
+        const gui::ControlDesign& control = design.controls[i];
+        const gui::Bounds& b = placed[i];
+        SCOPED_TRACE(std::string(control.name) + " at " + std::to_string(dpi) + " dpi");
+        const RECT expected{Scaled(b.left, dpi), Scaled(b.top, dpi), Scaled(b.left + b.width, dpi),
+                            Scaled(b.top + b.height, dpi)};
+        const std::wstring caption(control.caption.begin(), control.caption.end());
+        const Child* found = nullptr;
+        // The edit box holds the user's text, not a caption.
+        const bool byText = control.kind != gui::ControlKind::Edit;
+        for (const Child& child : children)
+            if (lstrcmpiW(child.windowClass.c_str(), ClassOf(control.kind)) == 0
+                && (!byText || child.text == caption) && EqualRect(&child.inParent, &expected))
+                found = &child;
+        ASSERT_NE(found, nullptr) << "no control at its scaled place";
+        // The edges are rounded, so a size may be half a pixel off the exact product.
+        EXPECT_NEAR(found->inParent.right - found->inParent.left, b.width * dpi / 96.0, 1.0);
+        EXPECT_NEAR(found->inParent.bottom - found->inParent.top, b.height * dpi / 96.0, 1.0);
+        if (control.kind == gui::ControlKind::Panel)
+            continue;
+
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(found->window, WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, -Scaled(design.fontHeightPx, dpi));
+        EXPECT_STREQ(font.lfFaceName, L"Tahoma");
+        if (!caption.empty()) {
+            // Not the missing-glyph box that every character without a font shows.
+            const std::wstring boxes(caption.size(), L'\uE000');
+            EXPECT_NE(Rendered(found->window, caption), Rendered(found->window, boxes));
+        }
+    }
+
+    auto iconWidth = [&](WPARAM which) {
+        ICONINFO info{};
+        GetIconInfo(reinterpret_cast<HICON>(SendMessageW(dialog, WM_GETICON, which, 0)), &info);
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+        if (info.hbmColor)
+            DeleteObject(info.hbmColor);
+        if (info.hbmMask)
+            DeleteObject(info.hbmMask);
+        return bitmap.bmWidth;
+    };
+    EXPECT_EQ(iconWidth(ICON_SMALL), Scaled(16, dpi));
+    EXPECT_EQ(iconWidth(ICON_BIG), Scaled(32, dpi));
+}
+
+TEST_F(Win32Dialog, DesignIsScaledToTheScreensDpi)
+{
+    // ctest runs this once more in a prefix at 144 dpi (150 %) and says so.
+    const char* expected = std::getenv("VEMO_EXPECTED_DPI");
+    const int dpi = ScreenDpi();
+    if (expected) {
+        ASSERT_EQ(dpi, std::atoi(expected)) << "the prefix's LogPixels did not take";
+    }
+    Probe probe;
+    probe.onShow = [](gui::Window& window) { window.SetText(app::kEdit1, u"2"); };
+    probe.whileOpen = [dpi](gui::Window&, HWND dialog) { ExpectDesignAt(dialog, dpi); };
+    EXPECT_EQ(RunForm1(probe), 0);
+}
+
+TEST_F(Win32Dialog, RescalesWhenMovedToAMonitorOfAnotherDpi)
+{
+    const int dpi = ScreenDpi();
+    Probe probe;
+    probe.whileOpen = [dpi](gui::Window& window, HWND dialog) {
+        // What Windows sends when the window moves to a monitor at 150 % of this one, and back.
+        for (int to : {dpi * 3 / 2, dpi}) {
+            RECT suggested{200, 150, 600, 400};
+            SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(to, to),
+                         reinterpret_cast<LPARAM>(&suggested));
+            ExpectDesignAt(dialog, to);
+            EXPECT_EQ(window.Position().left, 200);
+            EXPECT_EQ(window.Position().top, 150);
+        }
+    };
+    EXPECT_EQ(RunForm1(probe), 0);
 }
 
 } // namespace
