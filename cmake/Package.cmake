@@ -1,0 +1,42 @@
+# The release artefacts, made by CPack from the windows build (scripts/package):
+#   Vemo-<version>-win64.zip   Vemo.exe, 読んでください.txt (the Japanese guide as text for
+#                              Notepad: UTF-8 with BOM, CR LF) and LICENSE.txt
+#   Vemo-<version>-source.zip  the sources, for authors of external commands who build the
+#                              jwwgaibu library (and for anyone who builds Vemo)
+# Only the "program" component goes into the zip; the library's headers and CMake package
+# are installed by cmake --install, not shipped to CAD users.
+if(NOT PROJECT_IS_TOP_LEVEL OR NOT WIN32 OR NOT TARGET vemo)
+  return()
+endif()
+
+install(TARGETS vemo RUNTIME DESTINATION . COMPONENT program)
+
+# The guide's Markdown reads well as plain text; only the pictures cannot come along.
+set(guide_text ${PROJECT_BINARY_DIR}/package/読んでください.txt)
+set(licence_text ${PROJECT_BINARY_DIR}/package/LICENSE.txt)
+add_custom_command(OUTPUT ${guide_text} ${licence_text}
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/docs/ja/README.md -DOUT=${guide_text}
+    -P ${PROJECT_SOURCE_DIR}/cmake/NotepadText.cmake
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${licence_text}
+    -P ${PROJECT_SOURCE_DIR}/cmake/NotepadText.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/ja/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+    ${PROJECT_SOURCE_DIR}/cmake/NotepadText.cmake
+  COMMENT "Texts for the release zip")
+add_custom_target(vemo_package_texts ALL DEPENDS ${guide_text} ${licence_text})
+install(FILES ${guide_text} ${licence_text} DESTINATION . COMPONENT program)
+
+set(CPACK_PACKAGE_NAME Vemo)
+set(CPACK_PACKAGE_VENDOR "The Vemo authors")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME Vemo-${PROJECT_VERSION}-win64)
+# Unpacked, the zip gives one folder named like itself, with the three files in it.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};Vemo;program;/")
+
+set(CPACK_SOURCE_GENERATOR ZIP)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME Vemo-${PROJECT_VERSION}-source)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git" "/build/" "/out/" "/\\\\.cache/")
+include(CPack)
