@@ -19,6 +19,17 @@ size_t FileNameStart(const std::u16string& path)
 
 } // namespace
 
+std::u16string IncludeTrailingDelimiter(const std::u16string& path)
+{
+    if (path.empty() || kDelimiters.find(path.back()) != std::u16string_view::npos)
+        return path;
+#ifdef _WIN32
+    return path + u'\\';
+#else
+    return path + u'/';
+#endif
+}
+
 std::u16string ExtractFilePath(const std::u16string& path)
 {
     return path.substr(0, FileNameStart(path));

@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
-#include "app/Division.h"
+#include "app/DivisionOptions.h"
+#include "app/ExchangeRun.h"
 #include "app/FilePaths.h"
 #include "app/Form1Design.h"
 
@@ -13,16 +14,16 @@
 
 namespace {
 
-constexpr std::u16string_view kExchangeFile = u"JWC_TEMP.TXT";
 constexpr std::u16string_view kRangeMessage = u"入力範囲は、2～10000 です";
-constexpr int32_t kMinCount = 2;
-constexpr int32_t kMaxCount = 10000;
 
 } // namespace
 
 TForm1::TForm1() : TForm1(platform::ExecutablePath()) {}
 
-TForm1::TForm1(std::u16string executablePath) : executablePath_(std::move(executablePath)) {}
+TForm1::TForm1(std::u16string executablePath, std::u16string exchangeFolder)
+    : executablePath_(std::move(executablePath)), exchangeFolder_(std::move(exchangeFolder))
+{
+}
 
 void TForm1::OnShow(gui::Window& window)
 {
@@ -48,7 +49,8 @@ void TForm1::OnClose(gui::Window& window)
 
 void TForm1::FormShow()
 {
-    AppPath = app::ExtractFilePath(executablePath_);
+    AppPath = exchangeFolder_.empty() ? app::ExtractFilePath(executablePath_)
+                                      : app::IncludeTrailingDelimiter(exchangeFolder_);
     DatFile = app::ChangeFileExt(executablePath_, u".dat");
     OpenDatFile();
     OKflag = false;
@@ -56,7 +58,7 @@ void TForm1::FormShow()
     JG = std::make_unique<JwwGaibu::TJGdata>();
     // A missing or unreadable exchange file leaves an empty model; the dialog works all
     // the same, so the result is not looked at.
-    JG->OpenTempFile(AppPath + std::u16string(kExchangeFile));
+    JG->OpenTempFile(AppPath + std::u16string(app::kExchangeFileName));
     JG->S_Init();
 }
 
@@ -81,7 +83,7 @@ void TForm1::OpenDatFile()
 void TForm1::Button1Click()
 {
     const int32_t n = MyFunc::StrToI(window_->Text(app::kEdit1));
-    if (n < kMinCount || n > kMaxCount) {
+    if (n < app::kMinCount || n > app::kMaxCount) {
         window_->ShowMessage(std::u16string(kRangeMessage));
         return;
     }
@@ -98,17 +100,8 @@ void TForm1::Button2Click()
 void TForm1::FormClose()
 {
     const int32_t count = MyFunc::StrToI(window_->Text(app::kEdit1));
-    if (OKflag && JG) {
-        const std::u16string exchangeFile = AppPath + std::u16string(kExchangeFile);
-        JG->SendMem(u"bz");
-        JG->S_LGrp(JG->CurLGrp);
-        JG->S_Lay(JG->CurLay);
-        JG->S_Col(JG->CurCol, 0);
-        JG->S_Ltp(JG->CurLtp, 0);
-        JG->S_Wid(JG->CurWid);
-        SendDivisionPoints(*JG, count);
-        JG->SaveTempFile(exchangeFile);
-    }
+    if (OKflag && JG)
+        app::SendAndSave(*JG, AppPath + std::u16string(app::kExchangeFileName), app::EqualParts(count));
     JG.reset();
     SaveDatFile();
 }

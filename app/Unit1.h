@@ -12,8 +12,9 @@ class TForm1 : public gui::DialogEvents {
 public:
     // executablePath: where the settings file and the exchange file are looked for
     // (its folder and its name with ".dat"); the running program's own path by default.
+    // exchangeFolder, when not empty, holds the exchange file instead of that folder.
     TForm1();
-    explicit TForm1(std::u16string executablePath);
+    explicit TForm1(std::u16string executablePath, std::u16string exchangeFolder = {});
 
     // The exchange object: exists from FormShow to the end of FormClose.
     std::unique_ptr<JwwGaibu::TJGdata> JG;
@@ -32,6 +33,7 @@ public:
 
 private:
     std::u16string executablePath_;
+    std::u16string exchangeFolder_;
     gui::Window* window_ = nullptr; // set from OnShow until the window has closed
 
     std::u16string AppPath;

@@ -1,12 +1,59 @@
-// The program block: one dialog, and the exchange with the host happens in its handlers.
+// The program block: the dialog, or with a count or pitch on the command line the same
+// exchange run without any window (no toolkit is started on that path, so it runs on a
+// machine without a display).
+#include "app/CommandLine.h"
+#include "app/CommandRun.h"
+#include "app/FilePaths.h"
 #include "app/Form1Design.h"
 #include "app/Unit1.h"
 
+#include "platform/Console.h"
+#include "platform/Files.h"
 #include "platform/gui/Dialog.h"
 
-int main()
+namespace {
+
+#ifdef _WIN32
+constexpr bool kWindowsStyle = true;
+#else
+constexpr bool kWindowsStyle = false;
+#endif
+
+void Print(platform::StandardStream stream, std::u16string_view text)
 {
-    TForm1 Form1;
+    platform::WriteStandard(stream, text);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using Action = app::Invocation::Action;
+    using platform::StandardStream;
+    const app::Invocation invocation =
+        app::ParseCommandLine(platform::CommandLineArguments(argc, argv), kWindowsStyle);
+    switch (invocation.action) {
+    case Action::Help:
+        Print(StandardStream::Output, app::UsageText(kWindowsStyle));
+        return 0;
+    case Action::Version:
+        Print(StandardStream::Output, app::VersionText());
+        return 0;
+    case Action::Error:
+        Print(StandardStream::Error, u"vemo: " + invocation.error + u"\n\n" + app::UsageText(kWindowsStyle));
+        return 2;
+    case Action::Run: {
+        const std::u16string folder = invocation.folder.empty()
+                                          ? app::ExtractFilePath(platform::ExecutablePath())
+                                          : invocation.folder;
+        return app::RunWithoutDialog(
+            invocation.options, folder, [](std::u16string_view t) { Print(StandardStream::Output, t); },
+            [](std::u16string_view t) { Print(StandardStream::Error, t); });
+    }
+    case Action::Dialog:
+        break;
+    }
+    TForm1 Form1(platform::ExecutablePath(), invocation.folder);
     // The toolkit gives the dialog its own task-bar button and runs the message loop
     // until the form has closed.
     return gui::RunDialog(app::Form1Design(), u"Vemo - 分割点", Form1);

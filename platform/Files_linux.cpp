@@ -31,6 +31,19 @@ bool DeleteRegularFile(const std::u16string& path)
     return unlink(native->c_str()) == 0;
 }
 
+bool IsFolder(const std::u16string& path)
+{
+    const auto native = detail::NativePath(path);
+    struct stat info {};
+    return native && !native->empty() && stat(native->c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool IsWritableFolder(const std::u16string& path)
+{
+    const auto native = detail::NativePath(path);
+    return IsFolder(path) && access(native->c_str(), W_OK | X_OK) == 0;
+}
+
 std::u16string ExecutablePath()
 {
     std::string buffer(256, '\0');

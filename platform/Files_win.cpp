@@ -35,6 +35,22 @@ bool DeleteRegularFile(const std::u16string& path)
     return detail::ToWide(path, wide) && !wide.empty() && DeleteFileW(wide.c_str()) != 0;
 }
 
+bool IsFolder(const std::u16string& path)
+{
+    std::wstring wide;
+    if (!detail::ToWide(path, wide) || wide.empty())
+        return false;
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsWritableFolder(const std::u16string& path)
+{
+    // The read-only attribute of a Windows folder does not stop files inside it from being
+    // written; the access control lists tell only by trying, which the save does.
+    return IsFolder(path);
+}
+
 std::u16string ExecutablePath()
 {
     std::vector<wchar_t> buffer(MAX_PATH);

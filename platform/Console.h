@@ -1,0 +1,21 @@
+// The command line and the standard streams of a program that may run without a window.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The arguments after the program's name: on Windows from the wide command line (argv
+// would lose what the ANSI code page cannot hold), elsewhere argv read as UTF-8.
+std::vector<std::u16string> CommandLineArguments(int argc, char** argv);
+
+enum class StandardStream { Output, Error };
+
+// Writes the text to standard output or error: UTF-8, or the console's own characters
+// when the stream is a Windows console (a windowed program started from one attaches to
+// it). Nothing happens when the program has no such stream.
+void WriteStandard(StandardStream stream, std::u16string_view text);
+
+} // namespace platform
