@@ -491,4 +491,71 @@ TEST(DivisionOptionsTest, ChainsAreDividedAsOnePath)
     }
 }
 
+TEST(DivisionOptionsTest, ChainsTakeThePlaceOfTheirFirstEntityInFileOrder)
+{
+    TJGdata jg;
+    jg.A_Line(100, 0, 102, 0);          // line 0: on its own
+    jg.A_Arc(0, 0, 1, 0, 180, 1, 0);    // arc 0: first of the chain (file order), ends at (-1, 0)
+    jg.A_Circle(50, 50, 1);
+    jg.A_Line(-1, 0, -1, -2);           // line 1: continues arc 0
+    jg.A_Line(200, 0, 202, 0);          // line 2: on its own
+    const auto points = Points(jg, WithChains(Count(2)));
+    // Lines (the chain's line is skipped), circles, then the chain at arc 0's place.
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_EQ(points[0], (Point{101, 0}));
+    EXPECT_EQ(points[1], (Point{201, 0}));
+    EXPECT_EQ(points[2], (Point{51, 50}));
+    EXPECT_EQ(points[3], (Point{49, 50}));
+    // Half of (pi + 2) from the arc's start (1, 0): on the arc, at parameter (pi + 2) / 2.
+    const double t = (std::numbers::pi + 2) / 2;
+    EXPECT_NEAR(points[4].x, std::cos(t), 1e-12);
+    EXPECT_NEAR(points[4].y, std::sin(t), 1e-12);
+}
+
+TEST(DivisionOptionsTest, ChainOfALineAndAnEllipticalArcByTrueArcLength)
+{
+    // A line from (-20, 5) to (0, 5), the point of parameter 90° of the ellipse
+    // (10 cos t, 5 sin t), then the ellipse's arc from 90° to 180°, which starts there.
+    const Ellipse e{0, 0, 10, 0.5, 0};
+    TJGdata jg;
+    jg.A_Line(-20, 5, 0, 5);
+    jg.A_Arc(0, 0, 10, 90, 180, 0.5, 0);
+    const long double pi = std::numbers::pi_v<long double>;
+    const long double arc = e.Length(pi / 2, pi);
+    const long double total = 20 + arc;
+    const int32_t count = 7;
+    const auto points = Points(jg, WithEnds(WithChains(Count(count))));
+    ASSERT_EQ(points.size(), static_cast<size_t>(count + 1));
+    EXPECT_EQ(points.front(), (Point{-20, 5}));
+    EXPECT_NEAR(points.back().x, -10, 1e-12);
+    EXPECT_NEAR(points.back().y, 0, 1e-12);
+    // Every point at k × total / count along the path, measured by the test itself.
+    for (int32_t k = 1; k < count; ++k) {
+        const Point& p = points[static_cast<size_t>(k)];
+        const long double s = total * k / count;
+        if (s <= 20) {
+            EXPECT_NEAR(p.x, -20 + static_cast<double>(s), 1e-12) << "point " << k;
+            EXPECT_EQ(p.y, 5) << "point " << k;
+        } else {
+            EXPECT_LE(e.OffCurve(p), 1e-9 * e.cr) << "point " << k;
+            long double t = e.Parameter(p);
+            EXPECT_NEAR(e.Length(pi / 2, t) / (s - 20), 1.0L, 1e-9) << "point " << k;
+        }
+    }
+}
+
+TEST(DivisionOptionsTest, PitchOnAChainCountsItsWholeLength)
+{
+    TJGdata jg;
+    jg.A_Line(0, 0, 6, 0);
+    jg.A_Line(6, 0, 6, 6);
+    const DivisionOptions o = WithChains(Pitch(1e-3));
+    EXPECT_FALSE(ForEachDivisionPoint(jg, Pitch(1e-3), [](double, double) {})); // 5999 each
+    const auto refusal = ForEachDivisionPoint(jg, o, [](double, double) { ADD_FAILURE(); });
+    ASSERT_TRUE(refusal); // 11999 on the one path
+    EXPECT_EQ(refusal->kind, 1);
+    EXPECT_EQ(refusal->index, 0);
+    EXPECT_EQ(PlanDivision(jg, WithChains(Pitch(4))).points, 2); // 4, 8 along 12
+}
+
 } // namespace
