@@ -134,7 +134,15 @@ long double EllipseArcLength::Solve(long double from, long double s, int directi
     };
     long double lo = s / maxSpeed_;
     long double hi = minSpeed_ > 0 ? s / minSpeed_ : s / r_ + 4 * 3.1416L;
+    // The start: the distance at the speed half way there, good to the third order in a
+    // short step, so that Newton's method needs only a few more.
     long double d = 2 * s / (minSpeed_ + maxSpeed_);
+    const long double v0 = Speed(from);
+    if (v0 > 0) {
+        const long double vMid = Speed(from + direction * s / v0 / 2);
+        if (vMid > 0 && s / vMid > lo && s / vMid < hi)
+            d = s / vMid;
+    }
     for (int iteration = 0; iteration < 200; ++iteration) {
         const long double f = length(d) - s;
         if (f == 0)

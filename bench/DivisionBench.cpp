@@ -39,6 +39,29 @@ void BM_DivisionPoints(benchmark::State& state)
 }
 BENCHMARK(BM_DivisionPoints)->Arg(2)->Arg(100)->Arg(10000);
 
+// The options beside the classic division (option 0) on the same selection: what equal arc
+// length on the ellipse (1), a pitch giving about as many points (2) and chains (3) cost.
+void BM_DivisionPointsWithOptions(benchmark::State& state)
+{
+    JwwGaibu::TJGdata jg;
+    Fill(jg, 1);
+    app::DivisionOptions o = app::EqualParts(10000);
+    switch (state.range(0)) {
+    case 1: o.arcLength = true; break;
+    case 2: o.mode = app::DivisionMode::Pitch, o.pitch = 0.02; break;
+    case 3: o.chains = true; break;
+    default: break;
+    }
+    int64_t points = 0;
+    for (auto _ : state) {
+        double sum = 0;
+        ForEachDivisionPoint(jg, o, [&](double x, double y) { sum += x + y, ++points; });
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(points);
+}
+BENCHMARK(BM_DivisionPointsWithOptions)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 // What OK costs: point commands for `each` entities of every kind at 10000 parts, then the
 // exchange file written in the ANSI code page.
 void BM_SendAndSave(benchmark::State& state)
