@@ -71,7 +71,7 @@ DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const app::DivisionOption
         else
             points = app::CountPoints(JG.EntArc[index], o, pitchPoints);
         if (pitchPoints > app::kMaxPointsPerEntity) {
-            plan.refusal = app::DivisionRefusal{kind, i, pitchPoints};
+            plan.refusal = app::DivisionRefusal{kind, i, pitchPoints, chain != nullptr};
             return false;
         }
         plan.points += points;

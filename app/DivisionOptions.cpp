@@ -27,7 +27,10 @@ std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& option
 
 std::u16string RefusalMessage(const DivisionRefusal& refusal)
 {
-    const std::u16string what = refusal.kind == 1 ? u"線" : refusal.kind == 2 ? u"円" : u"円弧";
+    const std::u16string what = refusal.chain       ? u"つながった線"
+                                : refusal.kind == 1 ? u"線"
+                                : refusal.kind == 2 ? u"円"
+                                                    : u"円弧";
     return u"ピッチが小さすぎます: 1 つの" + what + u"に分割点が 10000 を超えます。"
            u"ピッチを大きくしてください";
 }

@@ -41,6 +41,7 @@ struct DivisionRefusal {
     int32_t kind = 0;   // entity kind of the exchange format: 1 line, 2 circle, 3 arc
     int32_t index = 0;  // its index in that kind's array (a chain: of its first entity)
     int64_t points = 0; // how many it would get (saturated at a large value)
+    bool chain = false; // a chain of several lines and arcs, starting with that entity
 };
 
 // The refusal as the user reads it (Japanese).

@@ -329,7 +329,8 @@ TEST(DivisionOptionsTest, TooManyPointsOnOneEntityIsRefusedBeforeAnyPoint)
             EXPECT_EQ(refusal->kind, 1);
             EXPECT_EQ(refusal->index, c.index);
             EXPECT_GT(refusal->points, 10000);
-            EXPECT_FALSE(app::RefusalMessage(*refusal).empty());
+            EXPECT_FALSE(refusal->chain);
+            EXPECT_NE(app::RefusalMessage(*refusal).find(u"1 つの線に"), std::u16string::npos);
             SendDivisionPoints(jg, Pitch(c.pitch));
             EXPECT_EQ(jg.t_MemN, 0); // nothing sent
         } else {
@@ -555,6 +556,8 @@ TEST(DivisionOptionsTest, PitchOnAChainCountsItsWholeLength)
     ASSERT_TRUE(refusal); // 11999 on the one path
     EXPECT_EQ(refusal->kind, 1);
     EXPECT_EQ(refusal->index, 0);
+    EXPECT_TRUE(refusal->chain);
+    EXPECT_NE(app::RefusalMessage(*refusal).find(u"つながった線"), std::u16string::npos);
     EXPECT_EQ(PlanDivision(jg, WithChains(Pitch(4))).points, 2); // 4, 8 along 12
 }
 
