@@ -7,14 +7,14 @@ if(NOT JWWGAIBU_INSTALL)
   return()
 endif()
 
-include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(JWWGAIBU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/JwwGaibu)
 
-# The public headers: JwwGaibu.h includes MyFunc.h and the generated version header.
+# The public headers, used as <jwwgaibu/JwwGaibu.h>: JwwGaibu.h includes MyFunc.h and the
+# generated version header beside it.
 install(FILES util/MyFunc.h exchange/JwwGaibu.h ${PROJECT_BINARY_DIR}/include/JwwGaibuVersion.h
-  DESTINATION include/jwwgaibu)
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/jwwgaibu)
 # Our warning and floating-point options reach jwwgaibu only as a build-tree link
 # (vemo_options behind $<BUILD_INTERFACE>), so they are neither installed nor exported.
 install(TARGETS jwwgaibu EXPORT JwwGaibuTargets
@@ -29,3 +29,8 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/JwwGaibuConfigVersi
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/JwwGaibuConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/JwwGaibuConfigVersion.cmake
   DESTINATION ${JWWGAIBU_CMAKE_DIR})
+# A package built with mingw-w64 carries the toolchain file its consumers build with.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  install(FILES cmake/JwwGaibuMingw.cmake DESTINATION ${JWWGAIBU_CMAKE_DIR}
+    RENAME mingw-w64-toolchain.cmake)
+endif()

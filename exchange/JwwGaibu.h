@@ -5,13 +5,23 @@
 // file into a model, collects host commands in a buffer and writes the buffer back over
 // the exchange file, which the host then executes.
 //
-//   JwwGaibu::TJGdata jg;                       // defaults of an empty drawing
-//   jg.OpenTempFile(folder + u"JWC_TEMP.TXT");  // read the host's records
-//   jg.S_Init();                                // arm the command writer
+// The calling order (exchange/README.md tells every step):
+//   1. JwwGaibu::TJGdata jg;                      defaults of an empty drawing
+//   2. jg.OpenTempFile(path);                     read the host's records
+//   3. jg.S_Init();                               arm the command writer: REQUIRED after
+//                                                 OpenTempFile, or attribute commands are
+//                                                 dropped (debug builds stop with a message)
+//   4. jg.SendMem(u"bz"); jg.S_...; jg.A_...;     commands, re-emission, builders
+//   5. jg.SaveTempFile(path);                     the host reads the commands back
+//
+//   const std::u16string path = JwwGaibu::ExchangeFilePath(); // beside the executable
+//   JwwGaibu::TJGdata jg;
+//   jg.OpenTempFile(path);
+//   jg.S_Init();
 //   jg.SendMem(u"bz");
-//   for (int32_t i = 0; i < jg.EntCircN; ++i)   // a point at every circle centre
-//       jg.S_Ten(jg.EntCirc[i].cx, jg.EntCirc[i].cy);
-//   jg.SaveTempFile(folder + u"JWC_TEMP.TXT");  // the host reads the commands back
+//   for (const JwwGaibu::TJwwEntCircle& c : jg.Circles()) // a point at every circle centre
+//       jg.S_Ten(c.cx, c.cy);
+//   jg.SaveTempFile(path);
 //
 // Failures are absorbed, never reported: a missing file leaves an empty model, a bad
 // number reads as 0, degenerate geometry is silently not sent or not added.
@@ -22,7 +32,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace JwwGaibu {
@@ -31,6 +43,20 @@ namespace detail {
 struct RecordReader; // the reader's record rules (reader sources)
 struct Access;       // test access to private members
 } // namespace detail
+
+// --- helpers for command authors ---------------------------------------------------------
+
+/// The exchange file the host wrote for the running command: JWC_TEMP.TXT in the folder of
+/// the running executable, whatever the current folder. Example: C:\Tools\JWC_TEMP.TXT.
+std::u16string ExchangeFilePath();
+/// UTF-16 text of UTF-8 bytes; invalid sequences become U+FFFD. Example: FromUtf8("長さ") == u"長さ".
+std::u16string FromUtf8(std::string_view utf8);
+/// UTF-8 bytes of UTF-16 text; an unpaired surrogate becomes U+FFFD.
+std::string ToUtf8(std::u16string_view text);
+/// value with exactly `decimals` digits (0..15, others clamped) after the ".": rounded to
+/// the 15 significant digits DToStr keeps, then halves away from zero; no exponent, no "-0".
+/// Example: FixedText(2.675, 2) == u"2.68", FixedText(10, 1) == u"10.0".
+std::u16string FixedText(double value, int32_t decimals);
 
 /// Attributes every entity carries.
 struct TJwwEntAttr {
@@ -167,7 +193,8 @@ struct TJwwMojisyu {
 /// shared by reader, writer and builders, and the command buffer.
 ///
 /// Arrays grow in blocks of 1000: when a count becomes 1, 1001, 2001, ... the array's
-/// size() becomes count + 999. Elements beyond the count are zero records.
+/// size() becomes count + 999. Elements beyond the count are zero records: walk the views
+/// (Lines(), Circles(), ..., Commands()), which are sized by the counts.
 class TJGdata {
 public:
     TJGdata();          ///< Create: runs DataInit
@@ -175,10 +202,14 @@ public:
 
     TJGdata(const TJGdata&) = delete;
     TJGdata& operator=(const TJGdata&) = delete;
+    /// Takes over other's whole state; other is left as a newly created object.
+    TJGdata(TJGdata&& other);
+    TJGdata& operator=(TJGdata&& other);
 
     /// Every field back to its default (RGB keeps its values); all arrays emptied.
     void DataInit();
-    /// Releases every array; only DataInit or destruction may follow.
+    /// Releases every array and sets their counts to 0; DataInit, commands, builders,
+    /// OpenTempFile and destruction may follow.
     void DataFree();
     /// Copies all seven attributes of a2 into a1.
     void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
@@ -186,14 +217,37 @@ public:
     // --- reading -------------------------------------------------------------------
 
     /// Loads the exchange file fn and reads every record. Returns whether a file was read.
-    /// Example: jg.OpenTempFile(u"C:\\Tools\\JWC_TEMP.TXT");
+    /// Call S_Init next: until then the writer holds the reading state.
+    /// Example: jg.OpenTempFile(JwwGaibu::ExchangeFilePath());
     bool OpenTempFile(const std::u16string& fn);
+
+    // --- read-only views, sized by the counts (the arrays themselves are longer) -------
+
+    std::span<const TJwwEntNo> Index() const { return View(EntNo, EntN); }       ///< EntNo
+    std::span<const TJwwEntLine> Lines() const { return View(EntLine, EntLineN); } ///< kind 1
+    std::span<const TJwwEntCircle> Circles() const { return View(EntCirc, EntCircN); } ///< 2
+    std::span<const TJwwEntArc> Arcs() const { return View(EntArc, EntArcN); }     ///< 3
+    std::span<const TJwwEntText> Texts() const { return View(EntText, EntTextN); } ///< 4
+    std::span<const TJwwEntPnt> Points() const { return View(EntPnt, EntPntN); }   ///< 5
+    std::span<const TJwwEntMark> Marks() const { return View(EntMark, EntMarkN); } ///< 6
+    std::span<const TJwwEntDim> Dims() const { return View(EntDim, EntDimN); }     ///< 7
+    std::span<const TJwwEntBlk> Blocks() const { return View(EntBlk, EntBlkN); }   ///< 8
+    std::span<const TJwwEntSld2> Solids2() const { return View(EntSld2, EntSld2N); } ///< 9
+    std::span<const TJwwEntSld3> Solids3() const { return View(EntSld3, EntSld3N); } ///< 10
+    std::span<const TJwwEntSld4> Solids4() const { return View(EntSld4, EntSld4N); } ///< 11
+    std::span<const TJwwEntSldC> SolidsC() const { return View(EntSldC, EntSldCN); } ///< 12 "sc"
+    std::span<const TJwwEntSldC> SolidsE() const { return View(EntSldE, EntSldEN); } ///< 13 "se"
+    std::span<const TJwwEntSldD> SolidsO() const { return View(EntSldO, EntSldON); } ///< 14 "so"
+    std::span<const TJwwEntSldD> SolidsG() const { return View(EntSldG, EntSldGN); } ///< 15 "sg"
+    /// The command buffer's lines, in the order SaveTempFile writes them.
+    std::span<const std::u16string> Commands() const { return View(t_Mem, t_MemN); }
 
     // --- command buffer --------------------------------------------------------------
 
     /// Appends one raw line to the command buffer. Example: jg.SendMem(u"bz");
     void SendMem(const std::u16string& s);
-    /// Resets the writer's attribute state so the first command of each kind is sent.
+    /// Arms the writer: the next command of each attribute kind is sent even when its
+    /// value equals the default. Required after OpenTempFile (debug builds stop otherwise).
     void S_Init();
     /// Sends "h#" and the comment.
     void S_Comment(const std::u16string& s);
@@ -205,6 +259,10 @@ public:
     /// file was UTF-8, else in the ANSI code page. A failed write deletes the partial file.
     /// Returns whether the file was written.
     bool SaveTempFile(const std::u16string& fn);
+    /// As above; lostLines receives the positions in Commands() (0-based, ascending) of the
+    /// lines the file's encoding could not hold unchanged (written with "?" in the ANSI
+    /// code page, U+FFFD in UTF-8). Example: u"\u00e9" saved in CP932 is reported.
+    bool SaveTempFile(const std::u16string& fn, std::vector<int32_t>& lostLines);
 
     // --- attribute commands (sent only when the value changes or its flag is set) ---
 
@@ -340,6 +398,19 @@ public:
 private:
     friend struct detail::RecordReader;
     friend struct detail::Access;
+
+    template <typename T>
+    static std::span<const T> View(const std::vector<T>& array, int32_t count)
+    {
+        const size_t n = count > 0 ? static_cast<size_t>(count) : 0;
+        return {array.data(), n < array.size() ? n : array.size()};
+    }
+    /// Debug builds: stops with a message when a file was read and S_Init has not run.
+    void CheckArmed() const;
+    void SizeTables();
+    void SwapFields(TJGdata& other) noexcept;
+
+    bool w_Unarmed = false; // a file was read since the last S_Init or DataInit
 
     // Send flags: while reading, the first record of a kind; while writing, "send next
     // value even if unchanged".

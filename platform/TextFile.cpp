@@ -71,6 +71,18 @@ std::optional<TextLines> LoadTextLines(const std::u16string& path)
     return result;
 }
 
+std::u16string Utf8ToUtf16(std::string_view bytes) { return detail::DecodeUtf8(bytes); }
+std::string Utf16ToUtf8(std::u16string_view text) { return detail::EncodeUtf8(text); }
+
+bool KeepsText(std::u16string_view line, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Ansi: return DecodeAnsi(EncodeAnsi(line)) == line;
+    case TextEncoding::Utf8: return detail::DecodeUtf8(detail::EncodeUtf8(line)) == line;
+    default: return true;
+    }
+}
+
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines, TextEncoding encoding)
 {
     if (encoding != TextEncoding::Utf8 && encoding != TextEncoding::Ansi)

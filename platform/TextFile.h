@@ -29,8 +29,15 @@ std::optional<TextLines> LoadTextLines(const std::u16string& path);
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
                    TextEncoding encoding);
 
+// Whether the encoding holds the line unchanged: saving it and reading it back gives the
+// same text (no "?", no U+FFFD, no best-fit substitute). Utf16 encodings hold everything.
+bool KeepsText(std::u16string_view line, TextEncoding encoding);
+
 // The ANSI code page conversions on their own (CP932 off Windows).
 std::u16string DecodeAnsi(std::string_view bytes);
 std::string EncodeAnsi(std::u16string_view text);
+// UTF-8 on its own: invalid sequences and unpaired surrogates become U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view bytes);
+std::string Utf16ToUtf8(std::u16string_view text);
 
 } // namespace platform

@@ -13,7 +13,7 @@
 // and rounded to double where they are stored. A compiler whose long double is a plain
 // double (MSVC) would silently change the numbers written to the host.
 static_assert(std::numeric_limits<long double>::digits == 64,
-              "Vemo needs an x87 extended-precision long double (GCC, Clang or mingw-w64 on x86-64)");
+              "the JwwGaibu library needs an x87 extended-precision long double (GCC, Clang or mingw-w64 on x86-64; not MSVC)");
 
 namespace MyFunc {
 

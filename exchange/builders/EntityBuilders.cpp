@@ -10,7 +10,7 @@ namespace JwwGaibu {
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2)
 {
-    if (detail::Coincide(ax1, ay1, ax2, ay2))
+    if (detail::LineRefused(ax1, ay1, ax2, ay2))
         return;
     TJwwEntLine& e = AppendEntity(1, EntLine, EntLineN);
     e.CrvNo = 0;
@@ -41,7 +41,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
 
 void TJGdata::A_Circle(double ax, double ay, double ar)
 {
-    if (detail::RadiusZero(ar))
+    if (detail::CircleRefused(ar))
         return;
     TJwwEntCircle& e = AppendEntity(2, EntCirc, EntCircN);
     e.cx = ax;
@@ -51,11 +51,8 @@ void TJGdata::A_Circle(double ax, double ay, double ar)
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka)
 {
-    if (detail::RadiusZero(ar))
+    if (detail::ArcRefused(ar, ah))
         return;
-    // An arc without flatness is taken as circular.
-    if (detail::Vanishes(ah))
-        ah = 1.0;
     TJwwEntArc& e = AppendEntity(3, EntArc, EntArcN);
     e.cx = ax;
     e.cy = ay;
@@ -71,7 +68,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
 {
     if (ano < 0 || ano > 9)
         ano = 0;
-    if (detail::NoDirection(ax2, ay2) || detail::IsBlank(am))
+    if (detail::TextRefused(ax2, ay2, am))
         return;
     // am may be the text of an element of EntText itself, which the append can move.
     const std::u16string text = am;
@@ -81,7 +78,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m)
 {
-    if (detail::Coincide(lx1, ly1, lx2, ly2) || detail::NoDirection(tx2, ty2))
+    if (detail::DimRefused(lx1, ly1, lx2, ly2, tx2, ty2))
         return;
     const std::u16string text =
         detail::IsBlank(m) ? detail::DimensionLengthText(lx1, ly1, lx2, ly2) : m;
@@ -98,7 +95,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2)
 {
-    if (detail::Coincide(ax1, ay1, ax2, ay2))
+    if (detail::LineRefused(ax1, ay1, ax2, ay2))
         return;
     detail::FillSolid2(AppendEntity(9, EntSld2, EntSld2N), w_SlCol, {ax1, ay1}, {ax2, ay2});
 }
@@ -131,7 +128,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod)
 {
-    if (detail::RadiusZero(ar) || detail::Vanishes(ah) || !detail::CircularSolidCode(acod))
+    if (detail::CircularSolidRefused(ar, ah, acod))
         return;
     detail::FillCircular(AppendEntity(12, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka, asa,
                          ada, acod);
@@ -140,7 +137,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod)
 {
-    if (detail::RadiusZero(ar) || detail::Vanishes(ah) || !detail::EllipticSolidCode(acod))
+    if (detail::EllipticSolidRefused(ar, ah, acod))
         return;
     detail::FillCircular(AppendEntity(13, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka, asa,
                          ada, acod);
@@ -149,7 +146,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari)
 {
-    if (detail::RingDegenerate(ar, ari) || detail::Vanishes(ah))
+    if (detail::RingSolidRefused(ar, ah, ari))
         return;
     detail::FillRing(AppendEntity(14, EntSldO, EntSldON), w_SlCol, ax, ay, ar, ah, aka, asa, ada,
                      ari);
@@ -158,7 +155,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari)
 {
-    if (detail::RingDegenerate(ar, ari) || detail::Vanishes(ah))
+    if (detail::RingSolidRefused(ar, ah, ari))
         return;
     detail::FillRing(AppendEntity(15, EntSldG, EntSldGN), w_SlCol, ax, ay, ar, ah, aka, asa, ada,
                      ari);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace JwwGaibu::detail {
 
@@ -41,6 +42,43 @@ inline bool CircularSolidCode(int32_t cod)
 inline bool EllipticSolidCode(int32_t cod)
 {
     return cod == 0 || cod == 100;
+}
+
+// The refusals of each entity kind: the command (S_) sends nothing and the builder (A_)
+// appends nothing for exactly these values. Solids with three or four corners:
+// TriangleDegenerate and ReduceQuad.
+inline bool LineRefused(double x1, double y1, double x2, double y2)
+{
+    return Coincide(x1, y1, x2, y2); // lines and two-corner solids
+}
+inline bool CircleRefused(double r)
+{
+    return RadiusZero(r);
+}
+// An arc without flatness has no second axis: refused, never taken as circular.
+inline bool ArcRefused(double r, double h)
+{
+    return RadiusZero(r) || Vanishes(h);
+}
+inline bool TextRefused(double x2, double y2, const std::u16string& m)
+{
+    return NoDirection(x2, y2) || IsBlank(m);
+}
+inline bool DimRefused(double lx1, double ly1, double lx2, double ly2, double tx2, double ty2)
+{
+    return Coincide(lx1, ly1, lx2, ly2) || NoDirection(tx2, ty2);
+}
+inline bool CircularSolidRefused(double r, double h, int32_t cod) // "sc"
+{
+    return RadiusZero(r) || Vanishes(h) || !CircularSolidCode(cod);
+}
+inline bool EllipticSolidRefused(double r, double h, int32_t cod) // "se"
+{
+    return RadiusZero(r) || Vanishes(h) || !EllipticSolidCode(cod);
+}
+inline bool RingSolidRefused(double r, double h, double ri) // "so", "sg"
+{
+    return RingDegenerate(r, ri) || Vanishes(h);
 }
 
 // What is left of a four-corner solid: a doubled corner leaves a triangle of the three

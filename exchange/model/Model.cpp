@@ -3,6 +3,8 @@
 
 #include "exchange/detail/Growth.h"
 
+#include <utility>
+
 namespace JwwGaibu {
 
 namespace {
@@ -26,11 +28,143 @@ TJGdata::~TJGdata()
     DataFree();
 }
 
+TJGdata::TJGdata(TJGdata&& other) : TJGdata()
+{
+    SwapFields(other);
+}
+
+TJGdata& TJGdata::operator=(TJGdata&& other)
+{
+    if (this != &other) {
+        TJGdata fresh;
+        SwapFields(other);
+        other.SwapFields(fresh); // our old state goes with fresh
+    }
+    return *this;
+}
+
+void TJGdata::SwapFields(TJGdata& other) noexcept
+{
+    // Every field of the class, public and private: a field missing here would stay
+    // behind in a moved-from object (the move tests compare whole models).
+    using std::swap;
+    swap(w_Unarmed, other.w_Unarmed);
+    swap(w_FlgLGrp, other.w_FlgLGrp);
+    swap(w_FlgLay, other.w_FlgLay);
+    swap(w_FlgCol, other.w_FlgCol);
+    swap(w_FlgLtp, other.w_FlgLtp);
+    swap(w_FlgWid, other.w_FlgWid);
+    swap(w_FlgMjs, other.w_FlgMjs);
+    swap(w_FlgMbs, other.w_FlgMbs);
+    swap(w_FlgFont, other.w_FlgFont);
+    swap(w_FlgPCol, other.w_FlgPCol);
+    swap(w_FlgSCol, other.w_FlgSCol);
+    swap(w_IPNo, other.w_IPNo);
+    swap(w_LGrp, other.w_LGrp);
+    swap(w_Lay, other.w_Lay);
+    swap(w_Col, other.w_Col);
+    swap(w_Ltp, other.w_Ltp);
+    swap(w_Wid, other.w_Wid);
+    swap(w_Mjs, other.w_Mjs);
+    swap(w_MjsW, other.w_MjsW);
+    swap(w_MjsH, other.w_MjsH);
+    swap(w_MjsD, other.w_MjsD);
+    swap(w_MjsC, other.w_MjsC);
+    swap(w_Mbs, other.w_Mbs);
+    swap(w_Font, other.w_Font);
+    swap(w_Attr, other.w_Attr);
+    swap(w_CrvNo, other.w_CrvNo);
+    swap(w_CrvFl, other.w_CrvFl);
+    swap(w_DimFl, other.w_DimFl);
+    swap(w_PtCol, other.w_PtCol);
+    swap(w_SlCol, other.w_SlCol);
+    swap(MojiCode, other.MojiCode);
+    swap(Jikukaku, other.Jikukaku);
+    swap(ZumenFile, other.ZumenFile);
+    swap(LGrpScale, other.LGrpScale);
+    swap(ZumenXsize, other.ZumenXsize);
+    swap(ZumenYsize, other.ZumenYsize);
+    swap(Mojisyu, other.Mojisyu);
+    swap(RGB, other.RGB);
+    swap(Zusun, other.Zusun);
+    swap(AreaX1, other.AreaX1);
+    swap(AreaY1, other.AreaY1);
+    swap(AreaX2, other.AreaX2);
+    swap(AreaY2, other.AreaY2);
+    swap(CurLGrp, other.CurLGrp);
+    swap(CurLay, other.CurLay);
+    swap(CurCol, other.CurCol);
+    swap(CurLtp, other.CurLtp);
+    swap(CurWid, other.CurWid);
+    swap(CurMjs, other.CurMjs);
+    swap(CurMjsW, other.CurMjsW);
+    swap(CurMjsH, other.CurMjsH);
+    swap(CurMjsD, other.CurMjsD);
+    swap(CurMjsC, other.CurMjsC);
+    swap(CurFont, other.CurFont);
+    swap(IPoints, other.IPoints);
+    swap(IPointN, other.IPointN);
+    swap(WidF, other.WidF);
+    swap(LGrpStat, other.LGrpStat);
+    swap(LGrpName, other.LGrpName);
+    swap(LayStat, other.LayStat);
+    swap(LayName, other.LayName);
+    swap(EntN, other.EntN);
+    swap(EntNo, other.EntNo);
+    swap(EntLineN, other.EntLineN);
+    swap(EntLine, other.EntLine);
+    swap(EntSunLine, other.EntSunLine);
+    swap(EntCircN, other.EntCircN);
+    swap(EntCirc, other.EntCirc);
+    swap(EntArcN, other.EntArcN);
+    swap(EntArc, other.EntArc);
+    swap(EntTextN, other.EntTextN);
+    swap(EntText, other.EntText);
+    swap(EntPntN, other.EntPntN);
+    swap(EntPnt, other.EntPnt);
+    swap(EntMarkN, other.EntMarkN);
+    swap(EntMark, other.EntMark);
+    swap(EntDimN, other.EntDimN);
+    swap(EntDim, other.EntDim);
+    swap(EntBlkN, other.EntBlkN);
+    swap(EntBlk, other.EntBlk);
+    swap(EntSld2N, other.EntSld2N);
+    swap(EntSld2, other.EntSld2);
+    swap(EntSld3N, other.EntSld3N);
+    swap(EntSld3, other.EntSld3);
+    swap(EntSld4N, other.EntSld4N);
+    swap(EntSld4, other.EntSld4);
+    swap(EntSldCN, other.EntSldCN);
+    swap(EntSldC, other.EntSldC);
+    swap(EntSldEN, other.EntSldEN);
+    swap(EntSldE, other.EntSldE);
+    swap(EntSldON, other.EntSldON);
+    swap(EntSldO, other.EntSldO);
+    swap(EntSldGN, other.EntSldGN);
+    swap(EntSldG, other.EntSldG);
+    swap(t_MemN, other.t_MemN);
+    swap(t_Mem, other.t_Mem);
+    swap(t_PLineN, other.t_PLineN);
+    swap(t_PLine, other.t_PLine);
+    swap(aCol, other.aCol);
+    swap(aSCol, other.aSCol);
+}
+
+void TJGdata::SizeTables()
+{
+    IPoints.assign(100, TJwwIndPoint{});
+    LGrpStat.assign(16, 0);
+    LGrpName.assign(16, std::u16string());
+    LayStat.assign(256, 0);
+    LayName.assign(256, std::u16string());
+}
+
 void TJGdata::DataInit()
 {
     // The attribute state and its flags start where the writer's reset puts them; the
     // state that belongs to one entity or bracket only is reset here.
     S_Init();
+    w_Unarmed = false;
     w_IPNo = 0;
     w_Attr = 0;
     w_CrvNo = 0;
@@ -59,13 +193,9 @@ void TJGdata::DataInit()
     CurMjsD = 0.0;
     CurMjsC = 1;
     CurFont.clear();
-    IPoints.assign(100, TJwwIndPoint{});
+    SizeTables();
     IPointN = 0;
     WidF = false;
-    LGrpStat.assign(16, 0);
-    LGrpName.assign(16, std::u16string());
-    LayStat.assign(256, 0);
-    LayName.assign(256, std::u16string());
 
     Empty(EntNo, EntN);
     Empty(EntLine, EntLineN);
@@ -94,30 +224,32 @@ void TJGdata::DataInit()
 
 void TJGdata::DataFree()
 {
-    // Releases storage only: counts stay, so DataInit must follow before further use.
+    // Releases storage; the counts go with it, so builders, commands and the reader start
+    // on empty arrays instead of writing past them.
     LGrpStat = {};
     LGrpName = {};
     LayStat = {};
     LayName = {};
     IPoints = {};
-    EntNo = {};
-    EntLine = {};
-    EntCirc = {};
-    EntArc = {};
-    EntText = {};
-    EntPnt = {};
-    EntMark = {};
-    EntDim = {};
-    EntBlk = {};
-    EntSld2 = {};
-    EntSld3 = {};
-    EntSld4 = {};
-    EntSldC = {};
-    EntSldE = {};
-    EntSldO = {};
-    EntSldG = {};
-    t_Mem = {};
-    t_PLine = {};
+    IPointN = 0;
+    Empty(EntNo, EntN);
+    Empty(EntLine, EntLineN);
+    Empty(EntCirc, EntCircN);
+    Empty(EntArc, EntArcN);
+    Empty(EntText, EntTextN);
+    Empty(EntPnt, EntPntN);
+    Empty(EntMark, EntMarkN);
+    Empty(EntDim, EntDimN);
+    Empty(EntBlk, EntBlkN);
+    Empty(EntSld2, EntSld2N);
+    Empty(EntSld3, EntSld3N);
+    Empty(EntSld4, EntSld4N);
+    Empty(EntSldC, EntSldCN);
+    Empty(EntSldE, EntSldEN);
+    Empty(EntSldO, EntSldON);
+    Empty(EntSldG, EntSldGN);
+    Empty(t_Mem, t_MemN);
+    Empty(t_PLine, t_PLineN);
 }
 
 void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2)

@@ -23,8 +23,12 @@ bool TJGdata::OpenTempFile(const std::u16string& fn)
         return false;
     // The commands go back in the encoding the host wrote.
     MojiCode = text->encoding == platform::TextEncoding::Utf8;
+    if (IPoints.size() != 100) // the tables were released by DataFree
+        SizeTables();
     for (const std::u16string& line : text->lines)
         ParseLine(line);
+    // The writer now holds the reading state: S_Init must come before the commands.
+    w_Unarmed = true;
     return true;
 }
 

@@ -9,6 +9,7 @@ namespace JwwGaibu {
 
 void TJGdata::S_LGrp(int32_t lgrp)
 {
+    CheckArmed();
     if (!w_FlgLGrp && lgrp == w_LGrp)
         return;
     SendMem(u"lg" + detail::HexNumber(lgrp));
@@ -20,6 +21,7 @@ void TJGdata::S_LGrp(int32_t lgrp)
 
 void TJGdata::S_Lay(int32_t lay)
 {
+    CheckArmed();
     if (!w_FlgLay && lay == w_Lay)
         return;
     SendMem(u"ly" + detail::HexNumber(lay));
@@ -29,6 +31,7 @@ void TJGdata::S_Lay(int32_t lay)
 
 void TJGdata::S_Col(int32_t col, int32_t mode)
 {
+    CheckArmed();
     if (mode == 1)
         col = ConvCol(col);
     if (!w_FlgCol && col == w_Col)
@@ -41,6 +44,7 @@ void TJGdata::S_Col(int32_t col, int32_t mode)
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode)
 {
+    CheckArmed();
     if (mode == 1)
         ltp = ConvLtp(ltp);
     if (!w_FlgLtp && ltp == w_Ltp)
@@ -52,6 +56,7 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode)
 
 void TJGdata::S_Wid(int32_t wid)
 {
+    CheckArmed();
     // A host that wrote no width record does not take width commands either.
     if (!WidF)
         return;
@@ -65,6 +70,7 @@ void TJGdata::S_Wid(int32_t wid)
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode)
 {
+    CheckArmed();
     if (mode == 1)
         col = ConvCol(col);
     detail::HostTextKindIfUnknown(*this, mjs, mw, mh, md, col);
@@ -88,6 +94,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 
 void TJGdata::S_Mbs(int32_t mbs)
 {
+    CheckArmed();
     mbs = detail::BasePointValue(mbs);
     if (!w_FlgMbs && mbs == w_Mbs)
         return;
@@ -98,6 +105,7 @@ void TJGdata::S_Mbs(int32_t mbs)
 
 void TJGdata::S_Font(const std::u16string& fnt)
 {
+    CheckArmed();
     // The name is the rest of its line: a line break in it would start a new command.
     const std::u16string font = detail::OneLine(detail::FontValue(*this, fnt));
     if (!w_FlgFont && font == w_Font)
@@ -110,6 +118,7 @@ void TJGdata::S_Font(const std::u16string& fnt)
 
 void TJGdata::S_PCol(int32_t col, int32_t mode)
 {
+    CheckArmed();
     if (mode == 1)
         col = ConvCol(col);
     if (!w_FlgPCol && col == w_PtCol)
@@ -121,6 +130,7 @@ void TJGdata::S_PCol(int32_t col, int32_t mode)
 
 void TJGdata::S_SCol(int32_t col)
 {
+    CheckArmed();
     col = detail::SolidColourValue(col);
     if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol)
         return;

@@ -9,6 +9,8 @@
 #include "platform/TextFile.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <span>
 
@@ -21,8 +23,22 @@ void TJGdata::SendMem(const std::u16string& s)
     detail::AppendByBlocks(t_Mem, t_MemN) = std::move(line);
 }
 
+void TJGdata::CheckArmed() const
+{
+#ifndef NDEBUG
+    if (w_Unarmed) {
+        // Without S_Init the reader's last values count as sent: commands would be dropped.
+        std::fputs("JwwGaibu: an attribute command or S_EntAll was called after OpenTempFile "
+                   "without S_Init; call jg.S_Init() right after jg.OpenTempFile()\n",
+                   stderr);
+        std::abort();
+    }
+#endif
+}
+
 void TJGdata::S_Init()
 {
+    w_Unarmed = false;
     w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
     w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
     w_LGrp = 0;
@@ -56,6 +72,17 @@ void TJGdata::StopJwwGaibu()
 {
     t_Mem = {};
     t_MemN = 0;
+}
+
+bool TJGdata::SaveTempFile(const std::u16string& fn, std::vector<int32_t>& lostLines)
+{
+    // Asked for only: the check encodes every line a second time.
+    lostLines.clear();
+    const auto encoding = MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi;
+    for (int32_t i = 0; i < t_MemN; ++i)
+        if (!platform::KeepsText(t_Mem[static_cast<size_t>(i)], encoding))
+            lostLines.push_back(i);
+    return SaveTempFile(fn);
 }
 
 bool TJGdata::SaveTempFile(const std::u16string& fn)

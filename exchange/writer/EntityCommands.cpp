@@ -31,7 +31,7 @@ std::u16string PlacementLine(const char16_t* keyword, double x1, double y1, doub
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2)
 {
-    if (detail::Coincide(x1, y1, x2, y2))
+    if (detail::LineRefused(x1, y1, x2, y2))
         return;
     SendMem((CommandLine(u"") << x1 << y1 << x2 << y2).str());
 }
@@ -74,14 +74,14 @@ void TJGdata::S_PLine()
 
 void TJGdata::S_Circle(double x, double y, double r)
 {
-    if (detail::RadiusZero(r))
+    if (detail::CircleRefused(r))
         return;
     SendMem((CommandLine(u"ci") << x << y << r).str());
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka)
 {
-    if (detail::RadiusZero(r) || detail::Vanishes(h))
+    if (detail::ArcRefused(r, h))
         return;
     SendMem((CommandLine(u"ci") << x << y << r << sa << ea << h << ka).str());
 }
@@ -89,7 +89,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
                      const std::u16string& m)
 {
-    if (detail::NoDirection(x2, y2) || detail::IsBlank(m))
+    if (detail::TextRefused(x2, y2, m))
         return;
     SendMem(PlacementLine(TextKeyword(no), x1, y1, x2, y2));
     SendMem(detail::OneLine(m));
@@ -98,7 +98,7 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m)
 {
-    if (detail::Coincide(lx1, ly1, lx2, ly2) || detail::NoDirection(tx2, ty2))
+    if (detail::DimRefused(lx1, ly1, lx2, ly2, tx2, ty2))
         return;
     const std::u16string text = detail::IsBlank(m)
                                     ? detail::DimensionLengthText(lx1, ly1, lx2, ly2)
@@ -111,7 +111,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2)
 {
-    if (detail::Coincide(x1, y1, x2, y2))
+    if (detail::LineRefused(x1, y1, x2, y2))
         return;
     SendMem((CommandLine(u"sl") << x1 << y1 << x2 << y2).str());
 }
@@ -140,7 +140,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod)
 {
-    if (detail::RadiusZero(r) || detail::Vanishes(h) || !detail::CircularSolidCode(cod))
+    if (detail::CircularSolidRefused(r, h, cod))
         return;
     SendMem((CommandLine(u"sc") << x << y << r << h << ka << sa << da << cod).str());
 }
@@ -148,7 +148,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod)
 {
-    if (detail::RadiusZero(r) || detail::Vanishes(h) || !detail::EllipticSolidCode(cod))
+    if (detail::EllipticSolidRefused(r, h, cod))
         return;
     SendMem((CommandLine(u"se") << x << y << r << h << ka << sa << da << cod).str());
 }
@@ -156,7 +156,7 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri)
 {
-    if (detail::RingDegenerate(r, ri) || detail::Vanishes(h))
+    if (detail::RingSolidRefused(r, h, ri))
         return;
     SendMem((CommandLine(u"so") << x << y << r << h << ka << sa << da << ri).str());
 }
@@ -164,7 +164,7 @@ void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri)
 {
-    if (detail::RingDegenerate(r, ri) || detail::Vanishes(h))
+    if (detail::RingSolidRefused(r, h, ri))
         return;
     SendMem((CommandLine(u"sg") << x << y << r << h << ka << sa << da << ri).str());
 }

@@ -1,8 +1,11 @@
 // Saving the command buffer over the exchange file, and reading it back.
 #include "JwwGaibu.h"
 #include "TestFiles.h"
+#include "platform/TextFile.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #ifndef _WIN32
 #include <csignal>
@@ -150,6 +153,48 @@ TEST(Save, PointsAndMarksComeBackAsTheyWereSent)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(reader.EntNo[i].yn, kinds[i]) << i;
     }
+}
+
+
+TEST(Save, ReportsTheLinesTheEncodingCouldNotHold)
+{
+    // CP932 holds Japanese and "①" but not "é" (written as "?") nor an emoji; UTF-8
+    // holds everything but an unpaired surrogate.
+    const std::vector<std::u16string> lines = {u"bz", u"ch 0 0 1 0 \"", u"\u9577\u3055 \u2460",
+                                               u"caf\u00E9", u"\U0001F600", u"what?",
+                                               std::u16string(1, u'\xD800')};
+    struct Case {
+        const char* name;
+        bool utf8;
+        std::vector<int32_t> lost;
+    };
+    const Case cases[] = {{"ANSI", false, {3, 4, 6}}, {"UTF-8", true, {6}}};
+    ScratchDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJGdata jg;
+        jg.MojiCode = c.utf8;
+        for (const auto& line : lines)
+            jg.SendMem(line);
+        std::vector<int32_t> lost = {99}; // replaced, not appended to
+        ASSERT_TRUE(jg.SaveTempFile(ToProgramPath(dir / "JWC_TEMP.TXT"), lost));
+        EXPECT_EQ(lost, c.lost);
+
+        // The report tells the truth about the file: exactly those lines read back changed.
+        const auto file = platform::LoadTextLines(ToProgramPath(dir / "JWC_TEMP.TXT"));
+        ASSERT_TRUE(file);
+        const std::vector<std::u16string>& back = file->lines;
+        ASSERT_EQ(back.size(), lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const bool reported = std::find(lost.begin(), lost.end(), int32_t(i)) != lost.end();
+            EXPECT_EQ(back[i] != lines[i], reported) << i;
+        }
+    }
+    // An empty buffer ("hq") loses nothing.
+    TJGdata empty;
+    std::vector<int32_t> lost = {1};
+    ASSERT_TRUE(empty.SaveTempFile(ToProgramPath(dir / "JWC_TEMP.TXT"), lost));
+    EXPECT_TRUE(lost.empty());
 }
 
 } // namespace

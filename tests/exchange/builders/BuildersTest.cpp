@@ -27,7 +27,7 @@ TEST(Builders, AppendOrRefuse)
         {"circle, negative radius", [](TJGdata& jg) { jg.A_Circle(0, 0, -5); }, 0},
         {"circle", [](TJGdata& jg) { jg.A_Circle(0, 0, 2e-10); }, 2},
         {"arc, radius 0", [](TJGdata& jg) { jg.A_Arc(0, 0, 5e-11, 0, 90, 1, 0); }, 0},
-        {"arc, flatness 0 is kept", [](TJGdata& jg) { jg.A_Arc(0, 0, 1, 0, 90, 0, 0); }, 3},
+        {"arc, flatness 0", [](TJGdata& jg) { jg.A_Arc(0, 0, 1, 0, 90, 0, 0); }, 0},
         {"text, blank", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 1, 0, u" \u3000\t"); }, 0},
         {"text, zero direction", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 0, 5e-11, u"a"); }, 0},
         {"text", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 0, 1, u"a"); }, 4},
@@ -123,13 +123,11 @@ TEST(Builders, MarksArcsAndSolidFields)
     EXPECT_EQ(jg.EntMark[2].bai, 1);
     EXPECT_EQ(jg.EntMark[2].cod, 11);
 
-    jg.A_Arc(1, 2, 3, 10, 20, 0, 45);
     jg.A_Arc(1, 2, 3, 10, 20, -0.5, 45);
-    EXPECT_EQ(jg.EntArc[0].he, 1);
-    EXPECT_EQ(jg.EntArc[1].he, -0.5);
-    EXPECT_EQ(jg.EntArc[1].sa, 10);
-    EXPECT_EQ(jg.EntArc[1].ea, 20);
-    EXPECT_EQ(jg.EntArc[1].ka, 45);
+    EXPECT_EQ(jg.EntArc[0].he, -0.5);
+    EXPECT_EQ(jg.EntArc[0].sa, 10);
+    EXPECT_EQ(jg.EntArc[0].ea, 20);
+    EXPECT_EQ(jg.EntArc[0].ka, 45);
 
     jg.A_Solid4(0, 0, 1, 0, 1, 1, 1, 1); // P3 = P4: triangle P1 P2 P3
     ASSERT_EQ(jg.EntSld3N, 1);

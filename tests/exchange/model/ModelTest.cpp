@@ -134,7 +134,7 @@ TEST(Model, DataInitStartsOverButKeepsColourValues)
     EXPECT_TRUE(jg.t_Mem.empty());
 }
 
-TEST(Model, DataFreeReleasesArraysAndKeepsCounts)
+TEST(Model, DataFreeReleasesArraysWithTheirCounts)
 {
     TJGdata jg;
     Access::ParseLine(jg, u"ci 1 2 3");
@@ -145,10 +145,10 @@ TEST(Model, DataFreeReleasesArraysAndKeepsCounts)
     EXPECT_TRUE(jg.IPoints.empty());
     EXPECT_TRUE(jg.LayName.empty());
     EXPECT_TRUE(jg.t_Mem.empty());
-    EXPECT_EQ(jg.EntCircN, 1);
-    EXPECT_EQ(jg.EntN, 1);
-    EXPECT_EQ(jg.t_MemN, 1);
-    jg.DataInit(); // the one way on after DataFree
+    EXPECT_EQ(jg.EntCircN, 0);
+    EXPECT_EQ(jg.EntN, 0);
+    EXPECT_EQ(jg.t_MemN, 0);
+    jg.DataInit();
     EXPECT_EQ(jg.EntN, 0);
     EXPECT_EQ(jg.IPoints.size(), 100u);
 }
