@@ -71,14 +71,14 @@ struct TJwwEntAttr {
 
 /// One entry of the entity index: kind code (1..15) and index in that kind's array.
 struct TJwwEntNo {
-    int32_t yn = 0;
-    int32_t no = 0;
+    int32_t yn = 0; ///< kind code 1..15 (table in exchange/README.md)
+    int32_t no = 0; ///< 0-based position in that kind's array
 };
 
 /// One index point ("hp" record).
 struct TJwwIndPoint {
     bool flg = false; ///< the slot was defined
-    double x = 0.0;
+    double x = 0.0; ///< the point, as the file gives it
     double y = 0.0;
     int32_t sta = 0; ///< suffix: 0 none, 1 "-", 2 "ln", 3 "ci", 4 "ch"
 };
@@ -86,29 +86,31 @@ struct TJwwIndPoint {
 /// Kind 1: a line; CrvNo > 0 for a member of the CrvNo-th polyline group.
 struct TJwwEntLine {
     TJwwEntAttr att;
-    int32_t CrvNo = 0;
-    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    int32_t CrvNo = 0;                             ///< polyline group ("pl" ... "#"), 0 for none
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0; ///< start and end point
 };
 
 /// Kind 2: a circle.
 struct TJwwEntCircle {
     TJwwEntAttr att;
-    double cx = 0.0, cy = 0.0, cr = 0.0;
+    double cx = 0.0, cy = 0.0, cr = 0.0; ///< centre and radius
 };
 
 /// Kind 3: an arc of an ellipse. Point of parameter t in the ellipse's own axes:
 /// (cr cos t, cr he sin t), the axes tilted by ka degrees; sa, ea in degrees.
 struct TJwwEntArc {
     TJwwEntAttr att;
+    /// centre, first semi-axis, start and end angle (run counter-clockwise from sa to ea),
+    /// ratio of the second semi-axis to cr (1: circular), tilt of the first axis
     double cx = 0.0, cy = 0.0, cr = 0.0, sa = 0.0, ea = 0.0, he = 0.0, ka = 0.0;
 };
 
 /// Kind 4: a text (no: keyword code 0 "ch" .. 9 "c2"; cc: base point; cn: text kind).
 struct TJwwEntText {
     TJwwEntAttr att;
-    int32_t no = 0, cc = 0, cn = 0;
-    double mw = 0.0, mh = 0.0, md = 0.0;
-    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    int32_t no = 0, cc = 0, cn = 0;                ///< keyword code, base point 0..8, text kind
+    double mw = 0.0, mh = 0.0, md = 0.0;           ///< character width, height, spacing
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0; ///< start point; direction vector (not a point)
     std::u16string fo; ///< font name
     std::u16string st; ///< the text
 };
@@ -116,76 +118,79 @@ struct TJwwEntText {
 /// Kind 5: a point.
 struct TJwwEntPnt {
     TJwwEntAttr att;
-    double px = 0.0, py = 0.0;
+    double px = 0.0, py = 0.0; ///< the point
 };
 
 /// Kind 6: a mark (a point drawn with a code, a scale and an angle).
 struct TJwwEntMark {
     TJwwEntAttr att;
-    double px = 0.0, py = 0.0, bai = 0.0, ang = 0.0;
-    int32_t cod = 0;
+    double px = 0.0, py = 0.0, bai = 0.0, ang = 0.0; ///< the point, scale, angle in degrees
+    int32_t cod = 0;                                 ///< mark code -7..11
 };
 
 /// Kind 7: a dimension: its line and its text (txt.no is always 2).
 struct TJwwEntDim {
     TJwwEntAttr att;
-    TJwwEntLine lin;
-    TJwwEntText txt;
+    TJwwEntLine lin; ///< the dimension line with its colour, line type and width
+    TJwwEntText txt; ///< the dimension text with its kind, base point and font
 };
 
 /// Kind 8: a block insert.
 struct TJwwEntBlk {
     TJwwEntAttr att;
-    double px = 0.0, py = 0.0;
-    std::u16string nam;
+    double px = 0.0, py = 0.0; ///< insertion point
+    std::u16string nam;        ///< block name
 };
 
 /// Kind 9: a two-point solid; Color is packed RGB (r + g*256 + b*65536).
 struct TJwwEntSld2 {
     TJwwEntAttr att;
-    int32_t Color = 0;
-    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    int32_t Color = 0;                             ///< RGB, used when att.Col is 10
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0; ///< the corners
 };
 
 /// Kind 10: a three-point solid.
 struct TJwwEntSld3 {
     TJwwEntAttr att;
-    int32_t Color = 0;
-    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0;
+    int32_t Color = 0; ///< RGB, used when att.Col is 10
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0; ///< the corners
 };
 
 /// Kind 11: a four-point solid.
 struct TJwwEntSld4 {
     TJwwEntAttr att;
-    int32_t Color = 0;
+    int32_t Color = 0; ///< RGB, used when att.Col is 10
+    /// the corners, in order round the solid
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, x3 = 0.0, y3 = 0.0, x4 = 0.0, y4 = 0.0;
 };
 
 /// Kinds 12 "sc" and 13 "se": a circular solid ending with the code fl.
 struct TJwwEntSldC {
     TJwwEntAttr att;
-    int32_t Color = 0;
+    int32_t Color = 0; ///< RGB, used when att.Col is 10
+    /// centre, radius, axis ratio and tilt as for arcs; sa, da passed on as the host wrote them
     double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0;
-    int32_t fl = 0;
+    int32_t fl = 0; ///< closing code: "sc" 0, 5, 100, -1; "se" 0, 100
 };
 
 /// Kinds 14 "so" and 15 "sg": a ring solid with inner radius ri.
 struct TJwwEntSldD {
     TJwwEntAttr att;
-    int32_t Color = 0;
+    int32_t Color = 0; ///< RGB, used when att.Col is 10
+    /// centre, radius, axis ratio and tilt as for arcs; sa, da passed on as the host wrote them
     double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0;
-    double ri = 0.0;
+    double ri = 0.0; ///< inner radius, below cr
 };
 
 /// One segment of the writer's polyline buffer.
 struct TJwwPLine {
-    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0; ///< start and end point
 };
 
 /// Size and colour of one text kind ("hcw", "hch", "hcd", "hcc").
 struct TJwwMojisyu {
-    double mw = 0.0, mh = 0.0, md = 0.0;
-    int32_t mc = 0;
+    double mw = 0.0, mh = 0.0, md = 0.0; ///< character width, height, spacing
+    int32_t mc = 0;                      ///< colour of the kind's texts
 };
 
 /// The whole state of one exchange with the host: settings and tables read from the
@@ -211,7 +216,7 @@ public:
     /// Releases every array and sets their counts to 0; DataInit, commands, builders,
     /// OpenTempFile and destruction may follow.
     void DataFree();
-    /// Copies all seven attributes of a2 into a1.
+    /// Copies all seven attributes of a2 into a1 (a1 = a2).
     void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
 
     // --- reading -------------------------------------------------------------------
@@ -295,20 +300,21 @@ public:
     void S_SColRGB(int32_t r, int32_t g, int32_t b);
     /// Attribute bits for the next entity: "z1".."z5" (never "z4" together with "z5").
     void S_Attr(int32_t att);
-    void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
-    void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
+    void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5); ///< the same as five switches
+    void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5); ///< nonzero: on
 
     // --- entity commands -------------------------------------------------------------
 
     /// A point: "pt x y". Example: jg.S_Ten(2.5, 0) sends "pt 2.5 0".
     void S_Ten(double x, double y);
+    /// A mark: "pt x y bai ang cod"; cod outside -7..11 is replaced by -3, |bai| <= 1e-10 by 1.
     void S_Mark(double x, double y, double bai, double ang, int32_t cod);
     /// A line: its four numbers, no keyword; not sent when the points coincide (1e-10).
     /// Example: jg.S_Line(0, 0, 10, 0) sends "0 0 10 0".
     void S_Line(double x1, double y1, double x2, double y2);
     /// "pl" and "#": the lines sent between them form one polyline.
     void S_PLineStart();
-    void S_PLineEnd();
+    void S_PLineEnd(); ///< "#"
     /// Collects one segment for S_PLine; sends nothing.
     void S_PLineSet(double px1, double py1, double px2, double py2);
     /// Empties the collected segments.
@@ -331,14 +337,19 @@ public:
     /// Solids with two, three or four corners ("sl"); coinciding corners are not sent, and
     /// a four-corner solid with one doubled corner goes out as a triangle.
     void S_Solid2(double x1, double y1, double x2, double y2);
-    void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
+    void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3); ///< triangle
+    /// Corners 1-3 or 2-4 coinciding: nothing; another doubled corner: the triangle left.
     void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                   double y4);
-    /// Circular solids "sc" (codes 0, 5, 100, -1) and "se" (codes 0, 100).
+    /// Circular solids "sc" (codes 0, 5, 100, -1) and "se" (codes 0, 100); refused for
+    /// r <= 1e-10, |h| <= 1e-10 or another code.
     void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod);
+    /// "se": as S_SolidC with the codes 0 and 100.
     void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod);
-    /// Ring solids "so" and "sg" with inner radius ri below r.
+    /// Ring solids "so" and "sg" with inner radius ri below r - 1e-10; refused otherwise and
+    /// for r or ri <= 1e-10, |h| <= 1e-10.
     void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
+    /// "sg": as S_SolidO.
     void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
     // --- re-emission of the stored drawing ---------------------------------------------
@@ -357,41 +368,50 @@ public:
     // send nothing. aCol / aSCol receive the RGB value of the colour set.
     // Example: jg.A_Col(5, 0); jg.A_Line(0, 0, 1, 0);  // a line of colour 5 in the model
 
-    void A_LGrp(int32_t lgrp);
-    void A_Lay(int32_t lay);
-    void A_Col(int32_t col, int32_t mode);
-    void A_Ltp(int32_t ltp, int32_t mode);
-    void A_Wid(int32_t wid);
+    void A_LGrp(int32_t lgrp);   ///< group, stored as given
+    void A_Lay(int32_t lay);     ///< layer, stored as given
+    void A_Col(int32_t col, int32_t mode); ///< line colour; mode 1 converted as by S_Col
+    void A_Ltp(int32_t ltp, int32_t mode); ///< line type; mode 1 converted as by S_Ltp
+    void A_Wid(int32_t wid);     ///< -1: CurWid; outside 0..30000 replaced by 0
+    /// Text kind; outside 0..10 replaced by CurMjs (and the host's sizes when that is 0).
     void A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
-    void A_Mbs(int32_t mbs);
-    void A_Font(const std::u16string& fnt);
-    void A_PCol(int32_t col, int32_t mode);
-    void A_SCol(int32_t col);
-    void A_SColRGB(int32_t r, int32_t g, int32_t b);
-    void A_Attr(int32_t att);
+    void A_Mbs(int32_t mbs);     ///< base point; outside 0..8 replaced by 0
+    void A_Font(const std::u16string& fnt); ///< empty or "<>" replaced by CurFont
+    void A_PCol(int32_t col, int32_t mode); ///< point colour; mode 1 converted as by S_Col
+    void A_SCol(int32_t col);    ///< solid RGB; outside 24 bits replaced by 0
+    void A_SColRGB(int32_t r, int32_t g, int32_t b); ///< components outside 0..255 replaced by 0
+    void A_Attr(int32_t att);    ///< bits for every following entity; 8 dropped with 16
 
     // --- builders: entities (degenerate geometry is not added) ----------------------------
     // Each appends one record with the current attributes and one entry to EntNo; the same
     // tolerance as the commands. S_EntAll sends them like entities read from the file.
 
-    void A_Line(double ax1, double ay1, double ax2, double ay2);
-    void A_Ten(double ax, double ay);
-    void A_Mark(double ax, double ay, double abai, double aang, int32_t acod);
-    void A_Circle(double ax, double ay, double ar);
+    void A_Line(double ax1, double ay1, double ax2, double ay2); ///< refused as S_Line
+    void A_Ten(double ax, double ay); ///< a point in the point colour
+    void A_Mark(double ax, double ay, double abai, double aang, int32_t acod); ///< as S_Mark
+    void A_Circle(double ax, double ay, double ar); ///< refused as S_Circle
+    /// Refused as S_Arc: r <= 1e-10 or |h| <= 1e-10 (an arc without a second axis).
     void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
+    /// Refused as S_Text; ano outside 0..9 replaced by 0.
     void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am);
+    /// Refused as S_Dim; a blank m becomes the line's length to ten decimals.
     void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
                double ty2, const std::u16string& m);
-    void A_Solid2(double ax1, double ay1, double ax2, double ay2);
-    void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
+    void A_Solid2(double ax1, double ay1, double ax2, double ay2); ///< refused as S_Solid2
+    void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3); ///< as S_Solid3
+    /// Reduced or refused as S_Solid4.
     void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                   double ax4, double ay4);
+    /// Refused as S_SolidC.
     void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                   int32_t acod);
+    /// Refused as S_SolidD.
     void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                   int32_t acod);
+    /// Refused as S_SolidO.
     void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                   double ari);
+    /// Refused as S_SolidG.
     void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                   double ari);
 
@@ -436,65 +456,65 @@ private:
 
 public:
     bool MojiCode = false;          ///< the exchange file was read as UTF-8 (and is written so)
-    double Jikukaku = 0.0;          ///< "hk"
+    double Jikukaku = 0.0;          ///< "hk", as the host wrote it
     std::u16string ZumenFile;       ///< "file="
-    std::array<double, 16> LGrpScale{}; ///< "hs", by layer group
-    double ZumenXsize = 1189.0, ZumenYsize = 841.0; ///< "hzs" sheet size
+    std::array<double, 16> LGrpScale{}; ///< "hs" scale by layer group (1 when absent); never applied
+    double ZumenXsize = 1189.0, ZumenYsize = 841.0; ///< "hzs" sheet size (default A0 in mm)
     std::array<TJwwMojisyu, 11> Mojisyu{}; ///< text kinds 1..10 (index 0 unused)
     std::array<int32_t, 357> RGB{};        ///< "hrgb" values 1..356 (index 0 unused); DataInit keeps them
     bool Zusun = false;                    ///< the file held "bz"
     double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0; ///< "hn"
     int32_t CurLGrp = 0, CurLay = 0;       ///< the host's current settings,
     int32_t CurCol = 1, CurLtp = 1, CurWid = 0; ///< from the first record of each kind
-    int32_t CurMjs = 1;
-    double CurMjsW = 2.0, CurMjsH = 2.0, CurMjsD = 0.0;
-    int32_t CurMjsC = 1;
-    std::u16string CurFont;
+    int32_t CurMjs = 1;                    ///< the host's text kind ("cn"), 0: free size
+    double CurMjsW = 2.0, CurMjsH = 2.0, CurMjsD = 0.0; ///< its sizes when CurMjs is 0
+    int32_t CurMjsC = 1;                   ///< its colour when CurMjs is 0
+    std::u16string CurFont;                ///< the host's font (first "cn$" with a name)
     std::vector<TJwwIndPoint> IPoints; ///< slots 1..99 ("hp"); size 100
-    int32_t IPointN = 0;
+    int32_t IPointN = 0;               ///< "hp" records read (a slot given twice counts twice)
     bool WidF = false;                 ///< the file held "lw"; S_Wid sends only then
     std::vector<int32_t> LGrpStat;     ///< 16 group states
     std::vector<std::u16string> LGrpName; ///< 16 group names
     std::vector<int32_t> LayStat;      ///< 256 layer states, group * 16 + layer
     std::vector<std::u16string> LayName; ///< 256 layer names, group * 16 + layer
 
-    int32_t EntN = 0;
+    int32_t EntN = 0;             ///< entries of EntNo in use; walk Index()
     std::vector<TJwwEntNo> EntNo; ///< entity index in file (or build) order
-    int32_t EntLineN = 0;
-    std::vector<TJwwEntLine> EntLine;
+    int32_t EntLineN = 0; ///< elements in use
+    std::vector<TJwwEntLine> EntLine; ///< longer than the count: walk Lines()
     TJwwEntLine EntSunLine; ///< the dimension line waiting for its "cs" text
-    int32_t EntCircN = 0;
-    std::vector<TJwwEntCircle> EntCirc;
-    int32_t EntArcN = 0;
-    std::vector<TJwwEntArc> EntArc;
-    int32_t EntTextN = 0;
-    std::vector<TJwwEntText> EntText;
-    int32_t EntPntN = 0;
-    std::vector<TJwwEntPnt> EntPnt;
-    int32_t EntMarkN = 0;
-    std::vector<TJwwEntMark> EntMark;
-    int32_t EntDimN = 0;
-    std::vector<TJwwEntDim> EntDim;
-    int32_t EntBlkN = 0;
-    std::vector<TJwwEntBlk> EntBlk;
-    int32_t EntSld2N = 0;
-    std::vector<TJwwEntSld2> EntSld2;
-    int32_t EntSld3N = 0;
-    std::vector<TJwwEntSld3> EntSld3;
-    int32_t EntSld4N = 0;
-    std::vector<TJwwEntSld4> EntSld4;
-    int32_t EntSldCN = 0;
-    std::vector<TJwwEntSldC> EntSldC;
-    int32_t EntSldEN = 0;
-    std::vector<TJwwEntSldC> EntSldE;
-    int32_t EntSldON = 0;
-    std::vector<TJwwEntSldD> EntSldO;
-    int32_t EntSldGN = 0;
-    std::vector<TJwwEntSldD> EntSldG;
+    int32_t EntCircN = 0; ///< elements in use
+    std::vector<TJwwEntCircle> EntCirc; ///< longer than the count: walk Circles()
+    int32_t EntArcN = 0; ///< elements in use
+    std::vector<TJwwEntArc> EntArc; ///< longer than the count: walk Arcs()
+    int32_t EntTextN = 0; ///< elements in use
+    std::vector<TJwwEntText> EntText; ///< longer than the count: walk Texts()
+    int32_t EntPntN = 0; ///< elements in use
+    std::vector<TJwwEntPnt> EntPnt; ///< longer than the count: walk Points()
+    int32_t EntMarkN = 0; ///< elements in use
+    std::vector<TJwwEntMark> EntMark; ///< longer than the count: walk Marks()
+    int32_t EntDimN = 0; ///< elements in use
+    std::vector<TJwwEntDim> EntDim; ///< longer than the count: walk Dims()
+    int32_t EntBlkN = 0; ///< elements in use
+    std::vector<TJwwEntBlk> EntBlk; ///< longer than the count: walk Blocks()
+    int32_t EntSld2N = 0; ///< elements in use
+    std::vector<TJwwEntSld2> EntSld2; ///< longer than the count: walk Solids2()
+    int32_t EntSld3N = 0; ///< elements in use
+    std::vector<TJwwEntSld3> EntSld3; ///< longer than the count: walk Solids3()
+    int32_t EntSld4N = 0; ///< elements in use
+    std::vector<TJwwEntSld4> EntSld4; ///< longer than the count: walk Solids4()
+    int32_t EntSldCN = 0; ///< elements in use
+    std::vector<TJwwEntSldC> EntSldC; ///< longer than the count: walk SolidsC()
+    int32_t EntSldEN = 0; ///< elements in use
+    std::vector<TJwwEntSldC> EntSldE; ///< longer than the count: walk SolidsE()
+    int32_t EntSldON = 0; ///< elements in use
+    std::vector<TJwwEntSldD> EntSldO; ///< longer than the count: walk SolidsO()
+    int32_t EntSldGN = 0; ///< elements in use
+    std::vector<TJwwEntSldD> EntSldG; ///< longer than the count: walk SolidsG()
 
-    int32_t t_MemN = 0;
+    int32_t t_MemN = 0;                ///< lines in use; walk Commands()
     std::vector<std::u16string> t_Mem; ///< the command buffer; lines 0..t_MemN-1 in use
-    int32_t t_PLineN = 0;
+    int32_t t_PLineN = 0;              ///< segments collected by S_PLineSet
     std::vector<TJwwPLine> t_PLine;    ///< polyline segments, one element per segment
 
     int32_t aCol = 0;  ///< RGB of the colour last set by A_Col, A_Mjs, A_PCol
