@@ -98,7 +98,10 @@ long double EllipseArcLength::Adaptive(long double a, long double b, long double
     const long double m = (a + b) / 2;
     const long double left = Quadrature(*this, a, m);
     const long double right = Quadrature(*this, m, b);
-    if (depth >= 40 || std::fabs(left + right - whole) <= tolerance_ * (b - a))
+    // Below the rounding of the sum itself no halving can help: without that floor a
+    // noisy interval would be halved to the depth limit on both sides.
+    const long double allowed = std::max(tolerance_ * (b - a), 1e-17L * std::fabs(left + right));
+    if (depth >= 40 || std::fabs(left + right - whole) <= allowed)
         return left + right;
     return Adaptive(a, m, left, depth + 1) + Adaptive(m, b, right, depth + 1);
 }
@@ -109,7 +112,20 @@ long double EllipseArcLength::Length(long double t0, long double t1) const
         return 0;
     if (ratio_ == 1)
         return r_ * (t1 - t0);
-    return Adaptive(t0, t1, Quadrature(*this, t0, t1), 0);
+    // Split at the ends of the axes (multiples of pi / 2): there the speed has its extremes,
+    // and for a flat ellipse its sharp turns (a kink for ratio 0), which no rule integrates
+    // well across.
+    const long double quarter = 1.570796326794896619231321691639751442L;
+    long double total = 0;
+    long double a = t0;
+    while (a < t1) {
+        long double b = std::min((std::floor(a / quarter) + 1) * quarter, t1);
+        if (!(b > a))
+            b = t1; // a parameter too large to split at quarter turns: in one piece
+        total += Adaptive(a, b, Quadrature(*this, a, b), 0);
+        a = b;
+    }
+    return total;
 }
 
 long double EllipseArcLength::ParameterAfter(long double t0, long double s) const

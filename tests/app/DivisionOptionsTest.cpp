@@ -188,6 +188,19 @@ TEST(EllipseArcLengthTest, PerimeterAndInverseToTwelveDigits)
     }
 }
 
+TEST(EllipseArcLengthTest, DegenerateEllipsesEndInTime)
+{
+    // Flat to nothing: the ellipse is a segment run four times its half length; the speed
+    // has a kink where the halving has to stop at the depth limit, on one side only.
+    const long double twoPi = 2 * std::numbers::pi_v<long double>;
+    EXPECT_NEAR(app::EllipseArcLength(3, 0).Length(0, twoPi) / 12, 1.0L, 1e-12L);
+    EXPECT_NEAR(app::EllipseArcLength(3, 1e-9).Length(0, twoPi) / PerimeterByAgm(3, 3e-9), 1.0L, 1e-12L);
+    EXPECT_NEAR(app::EllipseArcLength(3, 0).ParameterAfter(0, 6), std::numbers::pi_v<long double>, 1e-9L);
+    EXPECT_EQ(app::EllipseArcLength(0, 0.5).Length(0, 1), 0);
+    // A start parameter beyond any quarter-turn resolution (a damaged file) still ends.
+    EXPECT_GE(app::EllipseArcLength(3, 0.5).Length(1e25L, 1e25L + 1e7L), 0);
+}
+
 // ---- pitch ---------------------------------------------------------------------------------
 
 TEST(DivisionOptionsTest, PitchOnLines)
