@@ -1,11 +1,14 @@
 #include "app/CommandRun.h"
 
 #include "app/ExchangeRun.h"
+#include "app/FileMessages.h"
 #include "app/FilePaths.h"
 
 #include "MyFunc.h"
 #include "platform/Files.h"
 
+#include <new>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -41,17 +44,25 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
     if (!platform::IsRegularFile(exchangeFile))
         return fail(1, u"交換ファイルがありません: " + exchangeFile);
 
-    JwwGaibu::TJGdata JG;
-    if (!JG.OpenTempFile(exchangeFile))
-        return fail(1, u"交換ファイルを読めません: " + exchangeFile);
-    JG.S_Init();
-    const ExchangeRunResult result = SendAndSave(JG, exchangeFile, options);
+    const auto because = [](JwwGaibu::TFileError error) { return u"（" + std::u16string(FileErrorReason(error)) + u"）"; };
+    std::optional<JwwGaibu::TJGdata> JG;
+    ExchangeRunResult result;
+    try {
+        JG.emplace();
+        if (!JG->OpenTempFile(exchangeFile))
+            return fail(1, u"交換ファイルを読めません: " + exchangeFile + because(JG->FileError()));
+        JG->S_Init();
+        result = SendAndSave(*JG, exchangeFile, options);
+    } catch (const std::bad_alloc&) {
+        JG.reset(); // the memory back before the message needs some
+        return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(JwwGaibu::TFileError::OutOfMemory));
+    }
     if (result.refusal)
         return fail(2, RefusalMessage(*result.refusal));
     if (!result.saved)
-        return fail(1, u"交換ファイルを書き込めません: " + exchangeFile);
-    out(Counted(JG.EntLineN, u"line", u"lines") + u", " + Counted(JG.EntCircN, u"circle", u"circles") + u", " +
-        Counted(JG.EntArcN, u"arc", u"arcs") + u": " + Counted(result.points, u"point", u"points") +
+        return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(JG->FileError()));
+    out(Counted(JG->EntLineN, u"line", u"lines") + u", " + Counted(JG->EntCircN, u"circle", u"circles") + u", " +
+        Counted(JG->EntArcN, u"arc", u"arcs") + u": " + Counted(result.points, u"point", u"points") +
         u" written to " + exchangeFile + u"\n");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/DivisionOptions.h"
 #include "app/ExchangeRun.h"
+#include "app/FileMessages.h"
 #include "app/FilePaths.h"
 #include "app/Form1Design.h"
 
@@ -10,6 +11,7 @@
 #include "platform/TextFile.h"
 
 #include <array>
+#include <new>
 #include <utility>
 
 namespace {
@@ -54,12 +56,26 @@ void TForm1::FormShow()
     DatFile = app::ChangeFileExt(executablePath_, u".dat");
     OpenDatFile();
     OKflag = false;
+    loadFailed_ = false;
+    exitCode_ = 0;
 
-    JG = std::make_unique<JwwGaibu::TJGdata>();
-    // A missing or unreadable exchange file leaves an empty model; the dialog works all
-    // the same, so the result is not looked at.
-    JG->OpenTempFile(AppPath + std::u16string(app::kExchangeFileName));
-    JG->S_Init();
+    // A missing exchange file leaves an empty model and the dialog works all the same. Any
+    // other failure is said now, and OK then leaves the file as it is: what could not be
+    // read must not be overwritten.
+    JwwGaibu::TFileError error = JwwGaibu::TFileError::None;
+    try {
+        JG = std::make_unique<JwwGaibu::TJGdata>();
+        if (!JG->OpenTempFile(AppPath + std::u16string(app::kExchangeFileName)))
+            error = JG->FileError();
+        JG->S_Init();
+    } catch (const std::bad_alloc&) {
+        error = JwwGaibu::TFileError::OutOfMemory;
+    }
+    if (error == JwwGaibu::TFileError::None || error == JwwGaibu::TFileError::NotFound)
+        return;
+    loadFailed_ = true;
+    JG.reset(); // a partly read drawing gives its memory back
+    window_->ShowMessage(app::LoadFailedMessage(app::kExchangeFileName, error));
 }
 
 void TForm1::OpenDatFile()
@@ -100,10 +116,35 @@ void TForm1::Button2Click()
 void TForm1::FormClose()
 {
     const int32_t count = MyFunc::StrToI(window_->Text(app::kEdit1));
-    if (OKflag && JG)
-        app::SendAndSave(*JG, AppPath + std::u16string(app::kExchangeFileName), app::EqualParts(count));
+    if (OKflag && loadFailed_)
+        exitCode_ = 1; // said when the dialog opened; the file stays as it is
+    else if (OKflag && JG)
+        WritePoints(count);
     JG.reset();
-    SaveDatFile();
+    try {
+        SaveDatFile();
+    } catch (const std::bad_alloc&) {
+        // The settings file stays as it was; the next start uses what it holds.
+    }
+}
+
+void TForm1::WritePoints(int32_t count)
+{
+    JwwGaibu::TFileError error = JwwGaibu::TFileError::None;
+    try {
+        const auto result = app::SendAndSave(*JG, AppPath + std::u16string(app::kExchangeFileName),
+                                             app::EqualParts(count));
+        if (!result.refusal && !result.saved)
+            error = JG->FileError();
+    } catch (const std::bad_alloc&) {
+        error = JwwGaibu::TFileError::OutOfMemory;
+    }
+    if (error == JwwGaibu::TFileError::None)
+        return;
+    // The host's file is as it was: no point reaches the drawing, and the user is told.
+    JG.reset(); // the commands' memory back before the message needs some
+    exitCode_ = 1;
+    window_->ShowMessage(app::SaveFailedMessage(app::kExchangeFileName, error));
 }
 
 void TForm1::SaveDatFile()
@@ -112,10 +153,7 @@ void TForm1::SaveDatFile()
     const std::array<std::u16string, 3> lines{MyFunc::IToStr(position.left),
                                               MyFunc::IToStr(position.top),
                                               window_->Text(app::kEdit1)};
-    if (!platform::SaveTextLines(DatFile, lines, platform::TextEncoding::Utf8)) {
-        // A half-written file would move the dialog somewhere odd next time: without it
-        // the defaults apply.
-        if (MyFunc::IsFile(DatFile))
-            MyFunc::DelFile(DatFile);
-    }
+    // Replaced in one step: a failed save keeps the previous settings, whole. The dialog's
+    // settings are no reason to bother the user, so a failure is not reported.
+    platform::SaveTextLines(DatFile, lines, platform::TextEncoding::Utf8);
 }

@@ -30,11 +30,16 @@ public:
     void OnShow(gui::Window& window) override;
     void OnClick(gui::Window& window, std::string_view control) override;
     void OnClose(gui::Window& window) override;
+    int ExitCode() const override { return exitCode_; } // 1: OK wrote no point
 
 private:
     std::u16string executablePath_;
     std::u16string exchangeFolder_;
     gui::Window* window_ = nullptr; // set from OnShow until the window has closed
+    bool loadFailed_ = false;       // the exchange file exists but could not be read
+    int exitCode_ = 0;
+
+    void WritePoints(int32_t count); // the run after OK; says why when it fails
 
     std::u16string AppPath;
     std::u16string DatFile;

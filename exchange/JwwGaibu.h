@@ -23,8 +23,9 @@
 //       jg.S_Ten(c.cx, c.cy);
 //   jg.SaveTempFile(path);
 //
-// Failures are absorbed, never reported: a missing file leaves an empty model, a bad
-// number reads as 0, degenerate geometry is silently not sent or not added.
+// Content faults are absorbed: a bad number reads as 0, degenerate geometry is silently
+// not sent or not added. File faults are reported: OpenTempFile and SaveTempFile return
+// false, and FileError() says why (a missing file leaves an empty model).
 #pragma once
 
 #include "JwwGaibuVersion.h" // JWWGAIBU_VERSION_MAJOR, _MINOR, _PATCH and _STRING
@@ -57,6 +58,20 @@ std::string ToUtf8(std::u16string_view text);
 /// the 15 significant digits DToStr keeps, then halves away from zero; no exponent, no "-0".
 /// Example: FixedText(2.675, 2) == u"2.68", FixedText(10, 1) == u"10.0".
 std::u16string FixedText(double value, int32_t decimals);
+
+/// Why OpenTempFile or SaveTempFile returned false.
+enum class TFileError {
+    None,         ///< the last load or save worked
+    NotFound,     ///< no such file, or its folder is missing
+    NotAFile,     ///< a folder, a pipe or a device of that name
+    AccessDenied, ///< no permission, or the file is read-only
+    InUse,        ///< another program holds the file without sharing it
+    DiskFull,
+    TooLarge,     ///< beyond what one conversion or file takes
+    NoConverter,  ///< the code-page converter cannot be opened
+    OutOfMemory,
+    Other,
+};
 
 /// Attributes every entity carries.
 struct TJwwEntAttr {
@@ -221,10 +236,14 @@ public:
 
     // --- reading -------------------------------------------------------------------
 
-    /// Loads the exchange file fn and reads every record. Returns whether a file was read.
+    /// Loads the exchange file fn and reads every record. Returns whether a file was read;
+    /// when not, FileError() says why (NotFound: there is none, the model stays empty).
     /// Call S_Init next: until then the writer holds the reading state.
     /// Example: jg.OpenTempFile(JwwGaibu::ExchangeFilePath());
     bool OpenTempFile(const std::u16string& fn);
+    /// Why the last OpenTempFile or SaveTempFile returned false (None after success).
+    /// Example: if (!jg.SaveTempFile(fn) && jg.FileError() == JwwGaibu::TFileError::DiskFull) ...
+    TFileError FileError() const { return fileError_; }
 
     // --- read-only views, sized by the counts (the arrays themselves are longer) -------
 
@@ -261,7 +280,8 @@ public:
     /// Discards every buffered line (the attribute state stays).
     void StopJwwGaibu();
     /// Writes the buffer over fn ("hq" when empty), as UTF-8 with BOM when the exchange
-    /// file was UTF-8, else in the ANSI code page. A failed write deletes the partial file.
+    /// file was UTF-8, else in the ANSI code page. The file is replaced in one step: after
+    /// a failure (see FileError()) it is exactly as it was, never partly written.
     /// Returns whether the file was written.
     bool SaveTempFile(const std::u16string& fn);
     /// As above; lostLines receives the positions in Commands() (0-based, ascending) of the
@@ -521,6 +541,8 @@ public:
     int32_t aSCol = 0; ///< RGB of the solid colour last set by A_SCol, A_SColRGB
 
 private:
+    TFileError fileError_ = TFileError::None;
+
     void AddEntNo(int32_t yn, int32_t no);
     void GetCurAttr(TJwwEntAttr& att);
     /// Appends one record of kind yn to its array: index entry, growth, attributes in force.

@@ -4,7 +4,9 @@
 #include "platform/Iconv_linux.h"
 #include "platform/detail/Os.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,7 +72,11 @@ public:
             ::close(fd_);
     }
     Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
+    Fd& operator=(Fd&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
 
@@ -78,16 +84,54 @@ private:
     int fd_;
 };
 
-std::optional<std::string> ReadFileBytes(const std::u16string& path)
+FileError FromErrno(int code)
+{
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return FileError::NotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FileError::AccessDenied;
+    case ETXTBSY:
+    case EBUSY:
+        return FileError::InUse;
+    case ENOSPC:
+    case EDQUOT:
+        return FileError::DiskFull;
+    case EFBIG:
+        return FileError::TooLarge;
+    case ENOMEM:
+        return FileError::OutOfMemory;
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+        return FileError::NotAFile;
+    default:
+        return FileError::Other;
+    }
+}
+
+std::optional<std::string> ReadFileBytes(const std::u16string& path, FileError& error)
 {
     const auto native = NativePath(path);
-    if (!native)
+    if (!native || native->empty()) {
+        error = FileError::NotFound;
         return std::nullopt;
+    }
     // Non-blocking open: a FIFO or device of that name must not hang the program.
     Fd fd(::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat info {};
-    if (fd.get() < 0 || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (fd.get() < 0) {
+        error = FromErrno(errno);
         return std::nullopt;
+    }
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = FileError::NotAFile;
+        return std::nullopt;
+    }
     std::string bytes;
     bytes.reserve(size_t(info.st_size));
     char chunk[65536];
@@ -96,32 +140,123 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            error = FromErrno(errno);
             return std::nullopt;
         }
-        if (n == 0)
+        if (n == 0) {
+            error = FileError::None;
             return bytes;
+        }
         bytes.append(chunk, size_t(n));
     }
 }
 
-bool WriteFileBytes(const std::u16string& path, std::string_view bytes)
+namespace {
+
+class FdSink final : public ByteSink {
+public:
+    explicit FdSink(int fd) : fd_(fd) {}
+    bool Write(std::string_view bytes) override
+    {
+        while (!bytes.empty() && error_ == 0) {
+            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            if (n < 0 && errno != EINTR)
+                error_ = errno;
+            else if (n > 0)
+                bytes.remove_prefix(size_t(n));
+        }
+        return error_ == 0;
+    }
+    int error() const { return error_; }
+
+private:
+    int fd_;
+    int error_ = 0;
+};
+
+// The temporary file until it has replaced the target; removed when that did not happen.
+class TempFile {
+public:
+    explicit TempFile(std::string path) : path_(std::move(path)) {}
+    ~TempFile()
+    {
+        if (!path_.empty())
+            ::unlink(path_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const std::string& path() const { return path_; }
+    void Keep() { path_.clear(); }
+
+private:
+    std::string path_;
+};
+
+std::string Folder(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+FileError ReplaceFile(const std::u16string& path, const std::function<bool(ByteSink&)>& fill)
 {
     const auto native = NativePath(path);
     if (!native || native->empty())
-        return false;
-    Fd fd(::open(native->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (fd.get() < 0)
-        return false;
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(size_t(n));
+        return FileError::NotFound;
+    // Through a symbolic link the file it names is replaced, beside itself; the link stays.
+    std::string target = *native;
+    if (char* resolved = ::realpath(target.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
     }
-    return ::close(fd.release()) == 0; // a late write error shows up here
+    struct stat info {};
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT)
+        return FromErrno(errno);
+    if (exists && !S_ISREG(info.st_mode))
+        return FileError::NotAFile;
+    // A file the user may not write stays as it is, though the folder would allow a rename.
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        return FromErrno(errno);
+
+    static std::atomic<unsigned> serial{0};
+    std::optional<TempFile> temp;
+    Fd fd(-1);
+    for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
+        temp.emplace(target + "." + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp");
+        fd = Fd(::open(temp->path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.get() < 0) {
+            const int code = errno;
+            temp->Keep(); // not ours: never remove it
+            if (code != EEXIST)
+                return FromErrno(code);
+        }
+    }
+    if (fd.get() < 0)
+        return FileError::Other;
+    if (exists) {
+        // The replacement keeps the old file's permissions and, where allowed, its owner.
+        ::fchmod(fd.get(), info.st_mode & 07777);
+        if (::fchown(fd.get(), info.st_uid, info.st_gid) != 0) {
+            // Only the owner's own programs or root may give a file away: keep ours.
+        }
+    }
+    FdSink sink(fd.get());
+    if (!fill(sink))
+        return sink.error() ? FromErrno(sink.error()) : FileError::Other;
+    // On the disk before it takes the target's name: a power cut leaves old or new.
+    if (::fsync(fd.get()) != 0 || ::close(fd.release()) != 0)
+        return FromErrno(errno);
+    if (::rename(temp->path().c_str(), target.c_str()) != 0)
+        return FromErrno(errno);
+    temp->Keep();
+    // The new name itself on the disk.
+    Fd folder(::open(Folder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+    return FileError::None;
 }
 
 } // namespace detail

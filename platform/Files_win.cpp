@@ -5,6 +5,7 @@
 #include "platform/detail/Os.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -66,16 +67,66 @@ std::u16string ExecutablePath()
 
 namespace detail {
 
-std::optional<std::string> ReadFileBytes(const std::u16string& path)
+namespace {
+
+FileError FromWin32(DWORD code)
+{
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_INVALID_DRIVE:
+        return FileError::NotFound;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return FileError::AccessDenied;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+        return FileError::InUse;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return FileError::DiskFull;
+    case ERROR_FILE_TOO_LARGE:
+        return FileError::TooLarge;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return FileError::OutOfMemory;
+    case ERROR_DIRECTORY:
+        return FileError::NotAFile;
+    default:
+        return FileError::Other;
+    }
+}
+
+bool IsFolder(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace
+
+std::optional<std::string> ReadFileBytes(const std::u16string& path, FileError& error)
 {
     std::wstring wide;
-    if (!ToWide(path, wide))
+    if (!ToWide(path, wide) || wide.empty()) {
+        error = FileError::NotFound;
         return std::nullopt;
+    }
     // Share everything: the host may still hold the file open.
     Handle file(CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK)
+    if (!file.valid()) {
+        const DWORD code = GetLastError();
+        error = IsFolder(wide) ? FileError::NotAFile : FromWin32(code);
         return std::nullopt;
+    }
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+        error = FileError::NotAFile;
+        return std::nullopt;
+    }
     LARGE_INTEGER size{};
     std::string bytes;
     if (GetFileSizeEx(file.get(), &size) && size.QuadPart > 0)
@@ -83,31 +134,112 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path)
     char chunk[65536];
     while (true) {
         DWORD n = 0;
-        if (!ReadFile(file.get(), chunk, sizeof chunk, &n, nullptr))
+        if (!ReadFile(file.get(), chunk, sizeof chunk, &n, nullptr)) {
+            error = FromWin32(GetLastError());
             return std::nullopt;
-        if (n == 0)
+        }
+        if (n == 0) {
+            error = FileError::None;
             return bytes;
+        }
         bytes.append(chunk, n);
     }
 }
 
-bool WriteFileBytes(const std::u16string& path, std::string_view bytes)
-{
-    std::wstring wide;
-    if (!ToWide(path, wide) || wide.empty())
-        return false;
-    Handle file(CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid())
-        return false;
-    while (!bytes.empty()) {
-        const DWORD chunk = DWORD(std::min<size_t>(bytes.size(), 1u << 30));
-        DWORD n = 0;
-        if (!WriteFile(file.get(), bytes.data(), chunk, &n, nullptr) || n == 0)
-            return false;
-        bytes.remove_prefix(n);
+namespace {
+
+class HandleSink final : public ByteSink {
+public:
+    explicit HandleSink(HANDLE file) : file_(file) {}
+    bool Write(std::string_view bytes) override
+    {
+        while (!bytes.empty() && error_ == ERROR_SUCCESS) {
+            const DWORD chunk = DWORD(std::min<size_t>(bytes.size(), 1u << 30));
+            DWORD n = 0;
+            if (!WriteFile(file_, bytes.data(), chunk, &n, nullptr))
+                error_ = GetLastError();
+            else if (n == 0)
+                error_ = ERROR_WRITE_FAULT;
+            bytes.remove_prefix(n);
+        }
+        return error_ == ERROR_SUCCESS;
     }
-    return file.close();
+    DWORD error() const { return error_; }
+
+private:
+    HANDLE file_;
+    DWORD error_ = ERROR_SUCCESS;
+};
+
+// The temporary file until it has replaced the target; deleted when that did not happen.
+class TempFile {
+public:
+    explicit TempFile(std::wstring path) : path_(std::move(path)) {}
+    ~TempFile()
+    {
+        if (!path_.empty())
+            DeleteFileW(path_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const std::wstring& path() const { return path_; }
+    void Keep() { path_.clear(); }
+
+private:
+    std::wstring path_;
+};
+
+} // namespace
+
+FileError ReplaceFile(const std::u16string& path, const std::function<bool(ByteSink&)>& fill)
+{
+    std::wstring target;
+    if (!ToWide(path, target) || target.empty())
+        return FileError::NotFound;
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            return FileError::NotAFile;
+        // A read-only file stays as the user marked it.
+        if (attributes & FILE_ATTRIBUTE_READONLY)
+            return FileError::AccessDenied;
+        // Without any access right: a device or pipe is only looked at, and a file held by
+        // another program still opens.
+        Handle probe(CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr));
+        if (probe.valid() && GetFileType(probe.get()) != FILE_TYPE_DISK)
+            return FileError::NotAFile;
+    } else if (const DWORD code = GetLastError(); code != ERROR_FILE_NOT_FOUND) {
+        return FromWin32(code);
+    }
+
+    static LONG serial = 0;
+    std::optional<TempFile> temp;
+    Handle file(INVALID_HANDLE_VALUE);
+    for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
+        temp.emplace(target + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                     std::to_wstring(InterlockedIncrement(&serial)) + L".tmp");
+        file.reset(CreateFileW(temp->path().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                               nullptr));
+        if (!file.valid()) {
+            const DWORD code = GetLastError();
+            temp->Keep(); // not ours: never delete it
+            if (code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS)
+                return FromWin32(code);
+        }
+    }
+    if (!file.valid())
+        return FileError::Other;
+    HandleSink sink(file.get());
+    if (!fill(sink))
+        return sink.error() != ERROR_SUCCESS ? FromWin32(sink.error()) : FileError::Other;
+    // On the disk before it takes the target's name: a power cut leaves old or new.
+    if (!FlushFileBuffers(file.get()) || !file.close())
+        return FromWin32(GetLastError());
+    if (!MoveFileExW(temp->path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return FromWin32(GetLastError());
+    temp->Keep();
+    return FileError::None;
 }
 
 } // namespace detail

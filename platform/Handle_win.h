@@ -18,6 +18,12 @@ public:
     Handle& operator=(const Handle&) = delete;
     bool valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
     HANDLE get() const { return h_; }
+    void reset(HANDLE h)
+    {
+        if (valid())
+            CloseHandle(h_);
+        h_ = h;
+    }
     // Closes now and reports whether that worked (a late write error shows up here).
     bool close()
     {

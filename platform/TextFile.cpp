@@ -3,6 +3,9 @@
 
 #include "platform/detail/Os.h"
 
+#include <new>
+#include <stdexcept>
+
 namespace platform {
 namespace {
 
@@ -40,15 +43,8 @@ std::vector<std::u16string> SplitLines(std::u16string_view text)
     return lines;
 }
 
-} // namespace
-
-std::optional<TextLines> LoadTextLines(const std::u16string& path)
+TextLines Decode(std::string_view b)
 {
-    const auto bytes = detail::ReadFileBytes(path);
-    if (!bytes)
-        return std::nullopt;
-    const std::string_view b = *bytes;
-
     TextLines result;
     std::u16string text;
     if (StartsWith(b, "\xEF\xBB\xBF")) {
@@ -71,6 +67,24 @@ std::optional<TextLines> LoadTextLines(const std::u16string& path)
     return result;
 }
 
+// The failures of a conversion or of memory, as the reasons a load or save reports.
+template <typename Action>
+auto Guarded(FileError& error, Action action) -> decltype(action())
+{
+    try {
+        return action();
+    } catch (const ConverterUnavailable&) {
+        error = FileError::NoConverter;
+    } catch (const std::bad_alloc&) {
+        error = FileError::OutOfMemory;
+    } catch (const std::length_error&) {
+        error = FileError::TooLarge;
+    }
+    return {};
+}
+
+} // namespace
+
 std::u16string Utf8ToUtf16(std::string_view bytes) { return detail::DecodeUtf8(bytes); }
 std::string Utf16ToUtf8(std::u16string_view text) { return detail::EncodeUtf8(text); }
 
@@ -83,22 +97,52 @@ bool KeepsText(std::u16string_view line, TextEncoding encoding)
     }
 }
 
+std::optional<TextLines> LoadTextLines(const std::u16string& path, FileError& error)
+{
+    return Guarded(error, [&]() -> std::optional<TextLines> {
+        const auto bytes = detail::ReadFileBytes(path, error);
+        if (!bytes)
+            return std::nullopt;
+        return Decode(*bytes);
+    });
+}
+
+std::optional<TextLines> LoadTextLines(const std::u16string& path)
+{
+    FileError error = FileError::None;
+    return LoadTextLines(path, error);
+}
+
+bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines, TextEncoding encoding,
+                   FileError& error)
+{
+    if (encoding != TextEncoding::Utf8 && encoding != TextEncoding::Ansi) {
+        error = FileError::Other;
+        return false;
+    }
+    return Guarded(error, [&] {
+        error = detail::ReplaceFile(path, [&](detail::ByteSink& file) {
+            size_t length = 0;
+            for (const auto& line : lines)
+                length += line.size() + 2;
+            std::u16string text;
+            text.reserve(length);
+            for (const auto& line : lines) {
+                text += line;
+                text += u"\r\n";
+            }
+            if (encoding == TextEncoding::Utf8)
+                return file.Write("\xEF\xBB\xBF") && file.Write(detail::EncodeUtf8(text));
+            return file.Write(EncodeAnsi(text));
+        });
+        return error == FileError::None;
+    });
+}
+
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines, TextEncoding encoding)
 {
-    if (encoding != TextEncoding::Utf8 && encoding != TextEncoding::Ansi)
-        return false;
-    size_t length = 0;
-    for (const auto& line : lines)
-        length += line.size() + 2;
-    std::u16string text;
-    text.reserve(length);
-    for (const auto& line : lines) {
-        text += line;
-        text += u"\r\n";
-    }
-    if (encoding == TextEncoding::Utf8)
-        return detail::WriteFileBytes(path, "\xEF\xBB\xBF" + detail::EncodeUtf8(text));
-    return detail::WriteFileBytes(path, EncodeAnsi(text));
+    FileError error = FileError::None;
+    return SaveTextLines(path, lines, encoding, error);
 }
 
 } // namespace platform

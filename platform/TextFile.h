@@ -1,8 +1,11 @@
 // Text files as lists of UTF-16 lines, in the encodings the host uses.
 #pragma once
 
+#include "platform/FileError.h"
+
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,13 +22,17 @@ struct TextLines {
 // part of the text); without one the file is in the ANSI code page (the system's on
 // Windows, CP932 elsewhere). Lines end at CR LF, LF or CR; a final line without a break
 // counts, a break at the very end adds no empty line; a NUL ends the text. Invalid
-// sequences decode to U+FFFD. Returns nullopt when the file cannot be opened or read.
+// sequences decode to U+FFFD. Returns nullopt when the file cannot be opened, read or
+// decoded (no converter, out of memory); `error` then says why.
+std::optional<TextLines> LoadTextLines(const std::u16string& path, FileError& error);
 std::optional<TextLines> LoadTextLines(const std::u16string& path);
 
 // Writes the lines, each followed by CR LF, replacing the file: UTF-8 with a byte-order
 // mark, or the ANSI code page (characters it cannot hold are replaced as the platform's
-// conversion does). Utf16 encodings are not written. Returns false on any failure; the
-// caller decides what to do with a partly written file.
+// conversion does). Utf16 encodings are not written. The file is replaced in one step:
+// after any failure it is exactly as it was, false is returned and `error` says why.
+bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
+                   TextEncoding encoding, FileError& error);
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
                    TextEncoding encoding);
 
@@ -33,7 +40,13 @@ bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> l
 // same text (no "?", no U+FFFD, no best-fit substitute). Utf16 encodings hold everything.
 bool KeepsText(std::u16string_view line, TextEncoding encoding);
 
-// The ANSI code page conversions on their own (CP932 off Windows).
+// Thrown by the conversions when the code page's converter cannot be opened.
+struct ConverterUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The ANSI code page conversions on their own (CP932 off Windows). Throw
+// ConverterUnavailable when there is no converter, never return an empty text instead.
 std::u16string DecodeAnsi(std::string_view bytes);
 std::string EncodeAnsi(std::u16string_view text);
 // UTF-8 on its own: invalid sequences and unpaired surrogates become U+FFFD.

@@ -18,9 +18,10 @@ std::u16string Decode(UINT codePage, std::string_view bytes)
     if (bytes.size() > INT_MAX) // beyond what one conversion call takes: a failed load
         throw std::length_error("text too long to convert");
     const int n = MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), nullptr, 0);
-    std::wstring wide(size_t(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), wide.data(), n);
+    if (n <= 0) // only a code page the system lacks fails here: never an empty text instead
+        throw ConverterUnavailable("no conversion from the code page");
+    std::wstring wide(size_t(n), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), wide.data(), n);
     return std::u16string(wide.begin(), wide.end());
 }
 
@@ -33,9 +34,10 @@ std::string Encode(UINT codePage, std::u16string_view text)
         throw std::length_error("text too long to convert");
     const std::wstring wide(text.begin(), text.end());
     const int n = WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(size_t(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), bytes.data(), n, nullptr, nullptr);
+    if (n <= 0)
+        throw ConverterUnavailable("no conversion to the code page");
+    std::string bytes(size_t(n), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), bytes.data(), n, nullptr, nullptr);
     return bytes;
 }
 

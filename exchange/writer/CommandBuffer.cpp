@@ -6,12 +6,14 @@
 #include "exchange/detail/Growth.h"
 #include "exchange/detail/OneLine.h"
 #include "exchange/detail/EntityValues.h"
+#include "exchange/detail/FileErrors.h"
 #include "platform/TextFile.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <span>
 
 namespace JwwGaibu {
@@ -79,9 +81,17 @@ bool TJGdata::SaveTempFile(const std::u16string& fn, std::vector<int32_t>& lostL
     // Asked for only: the check encodes every line a second time.
     lostLines.clear();
     const auto encoding = MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi;
-    for (int32_t i = 0; i < t_MemN; ++i)
-        if (!platform::KeepsText(t_Mem[static_cast<size_t>(i)], encoding))
-            lostLines.push_back(i);
+    try {
+        for (int32_t i = 0; i < t_MemN; ++i)
+            if (!platform::KeepsText(t_Mem[static_cast<size_t>(i)], encoding))
+                lostLines.push_back(i);
+    } catch (const platform::ConverterUnavailable&) {
+        fileError_ = TFileError::NoConverter; // the save could not convert either
+        return false;
+    } catch (const std::bad_alloc&) {
+        fileError_ = TFileError::OutOfMemory;
+        return false;
+    }
     return SaveTempFile(fn);
 }
 
@@ -92,16 +102,11 @@ bool TJGdata::SaveTempFile(const std::u16string& fn)
         t_MemN > 0 ? std::span<const std::u16string>(t_Mem.data(), static_cast<size_t>(t_MemN))
                    : std::span<const std::u16string>(kEmptyBuffer);
     const auto encoding = MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi;
-    try {
-        if (platform::SaveTextLines(fn, lines, encoding))
-            return true;
-    } catch (const std::exception&) {
-        // Out of memory while converting: handled as any other failed write.
-    }
-    // The host must not read a half-written command list: leave no file at all.
-    if (MyFunc::IsFile(fn))
-        MyFunc::DelFile(fn);
-    return false;
+    // Replaced in one step: the host reads the old file or the whole new one.
+    platform::FileError error = platform::FileError::None;
+    const bool saved = platform::SaveTextLines(fn, lines, encoding, error);
+    fileError_ = detail::ToFileError(error);
+    return saved;
 }
 
 void TJGdata::S_Ten(double x, double y)

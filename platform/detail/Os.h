@@ -1,16 +1,33 @@
 // What the portable part of the platform layer needs from each OS. Not installed.
 #pragma once
 
+#include "platform/FileError.h"
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform::detail {
 
-// The whole content of a regular file; nullopt when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::u16string& path);
-// Creates or truncates the file and writes the bytes; false on any failure.
-bool WriteFileBytes(const std::u16string& path, std::string_view bytes);
+// The whole content of a regular file; nullopt and the reason when it cannot be read.
+// Never blocks on a pipe or device of that name.
+std::optional<std::string> ReadFileBytes(const std::u16string& path, FileError& error);
+
+// Where the content of a replacement goes (a fresh temporary file beside the target).
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    virtual bool Write(std::string_view bytes) = 0; // false once a write has failed
+};
+
+// Replaces the regular file at path (or creates it) in one step with what `fill` writes:
+// a temporary file in the same folder, flushed to the disk, then moved over the target.
+// On any failure (fill returning false or throwing included) the temporary file is
+// removed and the target stays exactly as it was; exceptions from fill pass on. The
+// target itself is never opened for writing, so a pipe of that name cannot block, and a
+// read-only file, a folder, a pipe or a device is refused.
+FileError ReplaceFile(const std::u16string& path, const std::function<bool(ByteSink&)>& fill);
 
 // UTF-8 with the platform's replacement for invalid sequences (U+FFFD).
 std::u16string DecodeUtf8(std::string_view bytes);

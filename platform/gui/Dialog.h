@@ -31,10 +31,13 @@ public:
     virtual void OnShow(Window& window) = 0;  // once, before the window becomes visible
     virtual void OnClick(Window& window, std::string_view control) = 0; // a button (also by Enter, Esc, mnemonic)
     virtual void OnClose(Window& window) = 0; // once, however the window closes (close box, Alt+F4, Close())
+    // The program's exit code once the window has closed: non-zero when the run failed.
+    virtual int ExitCode() const { return 0; }
 };
 
 // Creates the window from the design, shows it and runs the message loop until it has
-// closed. Implemented once per backend (win32/, qt/). Returns the program's exit code.
+// closed. Implemented once per backend (win32/, qt/). Returns the program's exit code
+// (the toolkit's failure, else events.ExitCode()).
 int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, DialogEvents& events);
 
 } // namespace gui

@@ -227,17 +227,53 @@ TEST_F(FormTest, EveryOtherCloseLeavesTheExchangeFileAlone)
     }
 }
 
-TEST_F(FormTest, ExchangeFileThatCannotBeReadOrWrittenIsNoFailure)
+TEST_F(FormTest, AnExchangeFileThatCannotBeReadIsSaidAtOnceAndLeftAlone)
 {
-    // A folder in the exchange file's place: nothing to read, nothing can be written.
+    // A folder in the exchange file's place: it exists, but nothing can be read from it.
     std::filesystem::create_directory(Exchange());
     auto run = Start();
+    EXPECT_EQ(run->window.messages,
+              std::vector<std::u16string>{u"JWC_TEMP.TXT を読み込めませんでした（通常のファイルではありません）\n"
+                                          u"ＯＫを押してもこのファイルは書き換えません"});
     run->window.Type(u"3");
     run->window.Click("Button1");
     EXPECT_TRUE(run->window.closed);
+    EXPECT_EQ(run->window.messages.size(), 1u); // said once
     EXPECT_EQ(run->form.JG, nullptr);
+    EXPECT_EQ(run->form.ExitCode(), 1); // no point reached the host
     EXPECT_TRUE(std::filesystem::is_directory(Exchange()));
     EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n3\r\n");
+
+    // Cancel needs no message and is no failure.
+    auto cancelled = Start();
+    cancelled->window.Click("Button2");
+    EXPECT_EQ(cancelled->form.ExitCode(), 0);
+}
+
+TEST_F(FormTest, ASaveThatFailsAfterOkIsSaidAndTheExitCodeSaysSo)
+{
+    WriteBytes(Exchange(), kHostFile);
+    auto run = Start();
+    EXPECT_TRUE(run->window.messages.empty());
+    // The file's place is taken by a folder while the dialog is open.
+    std::filesystem::remove(Exchange());
+    std::filesystem::create_directory(Exchange());
+    run->window.Type(u"4");
+    run->window.Click("Button1");
+    EXPECT_TRUE(run->window.closed);
+    EXPECT_EQ(run->window.messages,
+              std::vector<std::u16string>{u"JWC_TEMP.TXT に書き込めませんでした（通常のファイルではありません）"});
+    EXPECT_EQ(run->form.ExitCode(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(Exchange()));
+
+    // A save that works exits with 0.
+    std::filesystem::remove(Exchange());
+    WriteBytes(Exchange(), kHostFile);
+    auto second = Start();
+    second->window.Type(u"4");
+    second->window.Click("Button1");
+    EXPECT_TRUE(second->window.messages.empty());
+    EXPECT_EQ(second->form.ExitCode(), 0);
 }
 
 TEST_F(FormTest, CancelWithoutExchangeFileCreatesNone)

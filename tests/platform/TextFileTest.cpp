@@ -5,8 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using platform::FileError;
 using platform::TextEncoding;
 using vemo_test::ToProgramPath;
 
@@ -40,6 +48,14 @@ protected:
         auto loaded = platform::LoadTextLines(path);
         EXPECT_TRUE(loaded.has_value());
         return loaded.value_or(platform::TextLines{});
+    }
+    std::vector<std::string> Content() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     std::string Saved(const Lines& lines, TextEncoding encoding)
     {
@@ -180,14 +196,108 @@ TEST_F(TextFile, SavingReplacesWhatTheEncodingCannotHold)
     EXPECT_EQ(Saved({lone}, TextEncoding::Utf8), "\xEF\xBB\xBF" "a\xEF\xBF\xBD" "b\r\n");
 }
 
-TEST_F(TextFile, SavingFailsCleanly)
+TEST_F(TextFile, SavingFailsCleanlyWithItsReason)
 {
     const std::vector<std::u16string> lines = {u"hq"};
-    EXPECT_FALSE(platform::SaveTextLines(u"", lines, TextEncoding::Utf8));
-    EXPECT_FALSE(platform::SaveTextLines(ToProgramPath(dir / "missing" / "a.txt"), lines, TextEncoding::Utf8));
-    EXPECT_FALSE(platform::SaveTextLines(ToProgramPath(dir.path()), lines, TextEncoding::Ansi)); // a folder
-    EXPECT_FALSE(platform::SaveTextLines(path, lines, TextEncoding::Utf16LE));          // never written
+    std::filesystem::create_directory(dir / "folder");
+    const struct {
+        std::u16string path;
+        TextEncoding encoding;
+        FileError error;
+    } cases[] = {
+        {u"", TextEncoding::Utf8, FileError::NotFound},
+        {ToProgramPath(dir / "missing" / "a.txt"), TextEncoding::Utf8, FileError::NotFound},
+        {ToProgramPath(dir / "folder"), TextEncoding::Ansi, FileError::NotAFile},
+        {path, TextEncoding::Utf16LE, FileError::Other}, // never written
+    };
+    for (const auto& c : cases) {
+        FileError error = FileError::None;
+        EXPECT_FALSE(platform::SaveTextLines(c.path, lines, c.encoding, error));
+        EXPECT_EQ(error, c.error);
+    }
+    EXPECT_EQ(Content(), (std::vector<std::string>{"folder"})); // no temporary file left
 }
+
+TEST_F(TextFile, LoadingReportsWhy)
+{
+    std::filesystem::create_directory(dir / "folder");
+    const struct {
+        std::u16string path;
+        FileError error;
+    } cases[] = {
+        {u"", FileError::NotFound},
+        {ToProgramPath(dir / "missing.txt"), FileError::NotFound},
+        {ToProgramPath(dir / "folder"), FileError::NotAFile},
+    };
+    for (const auto& c : cases) {
+        FileError error = FileError::None;
+        EXPECT_FALSE(platform::LoadTextLines(c.path, error));
+        EXPECT_EQ(error, c.error);
+    }
+    vemo_test::WriteBytes(dir / "JWC_TEMP.TXT", "a");
+    FileError error = FileError::Other;
+    EXPECT_TRUE(platform::LoadTextLines(path, error));
+    EXPECT_EQ(error, FileError::None);
+}
+
+// The old file stays whole until the new one is complete, then the name moves over.
+TEST_F(TextFile, SavingReplacesTheFileInOneStepAndLeavesNoTemporaryFile)
+{
+    vemo_test::WriteBytes(dir / "JWC_TEMP.TXT", "old\r\n");
+    FileError error = FileError::Other;
+    EXPECT_TRUE(platform::SaveTextLines(path, std::vector<std::u16string>{u"new"}, TextEncoding::Ansi, error));
+    EXPECT_EQ(error, FileError::None);
+    EXPECT_EQ(vemo_test::ReadBytes(dir / "JWC_TEMP.TXT"), "new\r\n");
+    EXPECT_EQ(Content(), (std::vector<std::string>{"JWC_TEMP.TXT"}));
+}
+
+TEST_F(TextFile, AReadOnlyFileIsNotReplaced)
+{
+    vemo_test::WriteBytes(dir / "JWC_TEMP.TXT", "old\r\n");
+    std::filesystem::permissions(dir / "JWC_TEMP.TXT", std::filesystem::perms::owner_read);
+    FileError error = FileError::None;
+    const bool saved = platform::SaveTextLines(path, std::vector<std::u16string>{u"new"}, TextEncoding::Ansi, error);
+    std::filesystem::permissions(dir / "JWC_TEMP.TXT", std::filesystem::perms::owner_all);
+#ifndef _WIN32
+    if (geteuid() == 0) { // root writes any file, as it always could: the file is replaced
+        EXPECT_TRUE(saved);
+        return;
+    }
+#endif
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, FileError::AccessDenied);
+    EXPECT_EQ(vemo_test::ReadBytes(dir / "JWC_TEMP.TXT"), "old\r\n");
+    EXPECT_EQ(Content(), (std::vector<std::string>{"JWC_TEMP.TXT"}));
+}
+
+#ifndef _WIN32
+// A pipe where the file belongs: refused at once in both directions, never waited on.
+TEST_F(TextFile, APipeIsNeitherReadNorWritten)
+{
+    ASSERT_EQ(mkfifo((dir / "JWC_TEMP.TXT").c_str(), 0666), 0);
+    FileError error = FileError::None;
+    EXPECT_FALSE(platform::SaveTextLines(path, std::vector<std::u16string>{u"bz"}, TextEncoding::Ansi, error));
+    EXPECT_EQ(error, FileError::NotAFile);
+    EXPECT_FALSE(platform::LoadTextLines(path, error));
+    EXPECT_EQ(error, FileError::NotAFile);
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "JWC_TEMP.TXT"));
+    EXPECT_EQ(Content(), (std::vector<std::string>{"JWC_TEMP.TXT"}));
+}
+
+TEST_F(TextFile, TheReplacementKeepsPermissionsAndSymbolicLinks)
+{
+    namespace fs = std::filesystem;
+    vemo_test::WriteBytes(dir / "target.txt", "old\r\n");
+    fs::permissions(dir / "target.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("target.txt", dir / "JWC_TEMP.TXT");
+    EXPECT_TRUE(platform::SaveTextLines(path, std::vector<std::u16string>{u"new"}, TextEncoding::Ansi));
+    EXPECT_TRUE(fs::is_symlink(dir / "JWC_TEMP.TXT"));
+    EXPECT_EQ(vemo_test::ReadBytes(dir / "target.txt"), "new\r\n");
+    EXPECT_EQ(fs::status(dir / "target.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Content(), (std::vector<std::string>{"JWC_TEMP.TXT", "target.txt"}));
+}
+#endif
 
 TEST(AnsiCodePage, ConvertsOnItsOwn)
 {

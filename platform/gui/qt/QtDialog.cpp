@@ -76,6 +76,8 @@ int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, Di
         form.show();
         result = app.exec();
     }
+    if (result == 0)
+        result = events.ExitCode();
     platform::SetEscapeKeySource({});
     return result;
 }

@@ -6,7 +6,8 @@ namespace gui {
 int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, DialogEvents& events)
 {
     win32::DialogWindow dialog(design, applicationTitle, events);
-    return dialog.Run();
+    const int result = dialog.Run();
+    return result != 0 ? result : events.ExitCode();
 }
 
 } // namespace gui

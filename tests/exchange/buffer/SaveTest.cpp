@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #ifndef _WIN32
 #include <csignal>
@@ -76,26 +78,44 @@ TEST(Save, SavingTwiceWritesTheSameFileAndStopLeavesHq)
     EXPECT_EQ(ReadBytes(path), "hq\r\n");
 }
 
-TEST(Save, AFileThatCannotBeCreatedIsAbsorbed)
+// Every file in the folder: a replacement leaves no temporary file behind.
+std::vector<std::string> FolderContent(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Save, AFileThatCannotBeWrittenIsReportedAndLeftAlone)
 {
     ScratchDir dir;
     TJGdata jg;
     jg.SendMem(u"bz");
     EXPECT_FALSE(jg.SaveTempFile(ToProgramPath(dir / "no such folder" / "JWC_TEMP.TXT")));
+    EXPECT_EQ(jg.FileError(), JwwGaibu::TFileError::NotFound);
     // A folder of that name is neither written nor removed.
     std::filesystem::create_directory(dir / "JWC_TEMP.TXT");
     EXPECT_FALSE(jg.SaveTempFile(ToProgramPath(dir / "JWC_TEMP.TXT")));
+    EXPECT_EQ(jg.FileError(), JwwGaibu::TFileError::NotAFile);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "JWC_TEMP.TXT"));
+    EXPECT_EQ(FolderContent(dir.path()), std::vector<std::string>{"JWC_TEMP.TXT"});
     EXPECT_EQ(jg.t_MemN, 1);
+    std::filesystem::remove(dir / "JWC_TEMP.TXT");
+    EXPECT_TRUE(jg.SaveTempFile(ToProgramPath(dir / "JWC_TEMP.TXT")));
+    EXPECT_EQ(jg.FileError(), JwwGaibu::TFileError::None);
 }
 
 #ifndef _WIN32
-// A write that fails half way (here: the file-size limit, as a full disk would) must not
-// leave a truncated command list for the host.
-TEST(Save, AFailedWriteDeletesThePartlyWrittenFile)
+// A write that fails half way (here: the file-size limit, as a full disk would) leaves the
+// host's file exactly as it was: the host then carries out nothing, not half a list.
+TEST(Save, AFailedWriteLeavesTheHostsFileAsItWas)
 {
     ScratchDir dir;
     const auto path = dir / "JWC_TEMP.TXT";
+    const std::string host = "lg0\r\n0 0 10 0\r\n";
+    vemo_test::WriteBytes(path, host);
     TJGdata jg;
     for (int i = 0; i < 20000; ++i)
         jg.S_Ten(i, -i);
@@ -111,7 +131,9 @@ TEST(Save, AFailedWriteDeletesThePartlyWrittenFile)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(saved);
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(jg.FileError(), JwwGaibu::TFileError::TooLarge);
+    EXPECT_EQ(ReadBytes(path), host);
+    EXPECT_EQ(FolderContent(dir.path()), std::vector<std::string>{"JWC_TEMP.TXT"});
     EXPECT_EQ(jg.t_MemN, 20000);
 }
 #endif

@@ -74,17 +74,27 @@ TEST(Loader, MissingOrUnreadableFileLeavesTheDefaults)
 {
     ScratchDir dir;
     std::filesystem::create_directory(dir / "folder");
-    for (const std::u16string& name :
-         {std::u16string(), ToProgramPath(dir / "missing.txt"), ToProgramPath(dir / "folder")}) {
+    const struct {
+        std::u16string name;
+        JwwGaibu::TFileError error;
+    } cases[] = {
+        {std::u16string(), JwwGaibu::TFileError::NotFound},
+        {ToProgramPath(dir / "missing.txt"), JwwGaibu::TFileError::NotFound},
+        {ToProgramPath(dir / "missing" / "JWC_TEMP.TXT"), JwwGaibu::TFileError::NotFound},
+        {ToProgramPath(dir / "folder"), JwwGaibu::TFileError::NotAFile},
+    };
+    for (const auto& c : cases) {
         TJGdata jg;
         jg.MojiCode = true;
-        EXPECT_FALSE(jg.OpenTempFile(name));
+        EXPECT_FALSE(jg.OpenTempFile(c.name));
+        EXPECT_EQ(jg.FileError(), c.error);
         EXPECT_FALSE(jg.MojiCode);
         EXPECT_EQ(jg.EntN, 0);
         EXPECT_EQ(jg.CurCol, 1);
     }
     TJGdata jg;
     EXPECT_TRUE(LoadBytes(jg, dir, ""));
+    EXPECT_EQ(jg.FileError(), JwwGaibu::TFileError::None);
     EXPECT_EQ(jg.EntN, 0);
 }
 

@@ -1,0 +1,20 @@
+// What the dialog tells the user when the exchange file cannot be read or written.
+#pragma once
+
+#include "JwwGaibu.h"
+
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// Why, in a few Japanese words ("ディスクがいっぱいです").
+std::u16string_view FileErrorReason(JwwGaibu::TFileError error);
+
+// "JWC_TEMP.TXT を読み込めませんでした（…）" and that OK will leave the file alone.
+std::u16string LoadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error);
+
+// "JWC_TEMP.TXT に書き込めませんでした（…）": no point reached the host.
+std::u16string SaveFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error);
+
+} // namespace app
