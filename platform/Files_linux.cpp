@@ -200,7 +200,7 @@ std::string Folder(const std::string& path)
 
 } // namespace
 
-FileError ReplaceFile(const std::u16string& path, const std::function<bool(ByteSink&)>& fill)
+FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(ByteSink&)>& fill)
 {
     const auto native = NativePath(path);
     if (!native || native->empty())

@@ -191,7 +191,7 @@ private:
 
 } // namespace
 
-FileError ReplaceFile(const std::u16string& path, const std::function<bool(ByteSink&)>& fill)
+FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(ByteSink&)>& fill)
 {
     std::wstring target;
     if (!ToWide(path, target) || target.empty())

@@ -121,7 +121,7 @@ bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> l
         return false;
     }
     return Guarded(error, [&] {
-        error = detail::ReplaceFile(path, [&](detail::ByteSink& file) {
+        error = detail::ReplaceInOneStep(path, [&](detail::ByteSink& file) {
             size_t length = 0;
             for (const auto& line : lines)
                 length += line.size() + 2;

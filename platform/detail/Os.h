@@ -27,7 +27,7 @@ public:
 // removed and the target stays exactly as it was; exceptions from fill pass on. The
 // target itself is never opened for writing, so a pipe of that name cannot block, and a
 // read-only file, a folder, a pipe or a device is refused.
-FileError ReplaceFile(const std::u16string& path, const std::function<bool(ByteSink&)>& fill);
+FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(ByteSink&)>& fill);
 
 // UTF-8 with the platform's replacement for invalid sequences (U+FFFD).
 std::u16string DecodeUtf8(std::string_view bytes);
