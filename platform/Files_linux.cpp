@@ -55,7 +55,7 @@ std::u16string ExecutablePath()
             return {};
         if (size_t(n) < buffer.size()) {
             buffer.resize(size_t(n));
-            return detail::DecodeUtf8(buffer);
+            return detail::PathFromNative(buffer);
         }
         buffer.resize(buffer.size() * 2); // possibly cut off: try a bigger buffer
     }

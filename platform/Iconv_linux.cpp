@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <iconv.h>
 
@@ -89,11 +90,71 @@ std::u16string FromUtf16LE(std::string_view bytes)
     return text;
 }
 
+// Paths are converted by hand, not through iconv: a program whose conversion modules are
+// missing must still find its own files and say what went wrong.
 std::optional<std::string> NativePath(const std::u16string& path)
 {
-    if (path.find(u'\0') != std::u16string::npos)
-        return std::nullopt;
-    return Iconv("UTF-8", "UTF-16LE", AsBytes(path), 2, std::nullopt);
+    std::string out;
+    out.reserve(path.size());
+    for (size_t i = 0; i < path.size(); ++i) {
+        uint32_t c = path[i];
+        if (c == 0 || (c >= 0xDC00 && c <= 0xDFFF))
+            return std::nullopt;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 == path.size() || path[i + 1] < 0xDC00 || path[i + 1] > 0xDFFF)
+                return std::nullopt;
+            c = 0x10000 + ((c - 0xD800) << 10) + (path[++i] - 0xDC00u);
+        }
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | c >> 6);
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | c >> 12);
+            out += char(0x80 | (c >> 6 & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | c >> 18);
+            out += char(0x80 | (c >> 12 & 0x3F));
+            out += char(0x80 | (c >> 6 & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::u16string PathFromNative(std::string_view bytes)
+{
+    static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000}; // by length: no overlong forms
+    std::u16string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const size_t n = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        uint32_t c = n == 1 ? lead : n == 2 ? lead & 0x1Fu : n == 3 ? lead & 0x0Fu : lead & 0x07u;
+        bool valid = n != 0 && i + n <= bytes.size();
+        for (size_t k = 1; valid && k < n; ++k) {
+            const auto trail = static_cast<unsigned char>(bytes[i + k]);
+            valid = (trail & 0xC0) == 0x80;
+            c = c << 6 | (trail & 0x3Fu);
+        }
+        valid = valid && c >= kSmallest[n] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        if (!valid) {
+            out += u'\uFFFD'; // one byte at a time, as the file decoders do
+            ++i;
+            continue;
+        }
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += char16_t(0xD800 + (c >> 10));
+            out += char16_t(0xDC00 + (c & 0x3FF));
+        } else {
+            out += char16_t(c);
+        }
+        i += n;
+    }
+    return out;
 }
 
 } // namespace platform::detail

@@ -19,5 +19,7 @@ std::u16string FromUtf16LE(std::string_view bytes);
 
 // A UTF-16 path as the file system's UTF-8 bytes; nullopt for a NUL or an unpaired surrogate.
 std::optional<std::string> NativePath(const std::u16string& path);
+// A file system path as UTF-16; a byte that is not UTF-8 becomes U+FFFD.
+std::u16string PathFromNative(std::string_view bytes);
 
 } // namespace platform::detail
