@@ -100,8 +100,13 @@ protected:
     }
 
     // The one message box beside the dialog after OK: it is there, and Enter closes it.
-    void ConfirmMessage(Process& vemo, const std::string& dialog)
+    void ConfirmMessage(Process& vemo, const std::string& dialog, std::chrono::seconds patience = kPatience)
     {
+        // A big job may take a while before it fails.
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (WindowsOf(vemo.pid(), kTitle).size() < 2 && vemo.Running() &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(100ms);
         const auto both = WaitForWindows(vemo.pid(), kTitle, 2);
         ASSERT_EQ(both.size(), 2u) << "no message box";
         const std::string box = both[0] == dialog ? both[1] : both[0];
@@ -205,7 +210,7 @@ TEST_F(Faults, RunningOutOfMemoryIsSaidAndLeavesTheFileAlone)
     const std::string host = ManyLines(2000);
     WriteBytes(Exchange(), host);
 
-    // What the program needs with its dialog open, and 300 MB more for the job.
+    // What the program needs with its dialog open, and 100 MB more for the job.
     long long idleKb = 0;
     {
         Process vemo(Program());
@@ -219,11 +224,11 @@ TEST_F(Faults, RunningOutOfMemoryIsSaidAndLeavesTheFileAlone)
         EXPECT_EQ(vemo.WaitForExit(), 0);
     }
     ASSERT_GT(idleKb, 0);
-    Process vemo(Wrapper("ulimit -v " + std::to_string(idleKb + 300 * 1024)));
+    Process vemo(Wrapper("ulimit -v " + std::to_string(idleKb + 100 * 1024)));
     const auto windows = Windows(vemo, 1);
     ASSERT_EQ(windows.size(), 1u) << "no dialog under the memory limit";
     OkWithCount(windows[0], "10000"); // 20 million points: gigabytes of commands
-    ConfirmMessage(vemo, windows[0]);
+    ConfirmMessage(vemo, windows[0], 120s);
     EXPECT_EQ(vemo.WaitForExit(60s), 1);
     EXPECT_EQ(ReadBytes(Exchange()), host);
     EXPECT_TRUE(TemporaryFiles(folder).empty());
