@@ -1,0 +1,447 @@
+// Whole runs, side by side with a plain program doing the same work, as the user meets them:
+//
+//   ok    the dialog's OK: load the exchange file, the host's attributes, 10000 parts of
+//         every line, circle and arc, save. Baseline: a plain program that reads the same
+//         records, computes the same points with the same formulas in long double and
+//         formats them with to_chars into one buffer written in one go.
+//   load  OpenTempFile of a large CP932 drawing. Baseline: std::getline of every line into
+//         a std::vector<std::string>.
+//
+// Runs alternate between Vemo and its baseline; the medians and their ratios are printed.
+// On Linux every run is a child process of its own, so that its peak memory (the kernel's
+// ru_maxrss for that process) belongs to that run alone, and its time is the CPU time it
+// used; the Windows build runs in-process and reports wall-clock time only.
+//
+//   run_bench ok [points in millions...]     default 3
+//   run_bench load [entities in millions...] default 1.5
+//   options: --repetitions N (default 3)
+#include "app/Unit1.h"
+#include "app/Form1Design.h"
+
+#include "JwwGaibu.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Measure {
+    double seconds = 0;
+    double peakBytes = 0; // 0: not measured
+};
+
+// ---------------------------------------------------------------------------------------
+// Running one measured piece of work, alone in a process where there is fork().
+
+Measure Run(const std::function<void()>& prepare, const std::function<void()>& work)
+{
+#ifdef _WIN32
+    prepare();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0};
+#else
+    std::fflush(nullptr);
+    int channel[2];
+    if (pipe(channel) != 0)
+        std::abort();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        // CPU time (user and system) of the work: on a shared machine the wall clock
+        // would count the other processes too.
+        auto cpu = [] {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+            return std::pair{seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) * 1024};
+        };
+        prepare();
+        const double before = cpu().first;
+        work();
+        const auto [after, peak] = cpu(); // ru_maxrss: kilobytes on Linux
+        Measure m{after - before, peak};
+        if (write(channel[1], &m, sizeof m) != ssize_t(sizeof m))
+            _exit(1);
+        _exit(0);
+    }
+    close(channel[1]);
+    Measure m;
+    const bool got = read(channel[0], &m, sizeof m) == ssize_t(sizeof m);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "run_bench: a measured run failed\n");
+        std::exit(1);
+    }
+    return m;
+#endif
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Pair {
+    Measure vemo, baseline;
+};
+
+// Alternates Vemo's run and the baseline's, `repetitions` times each; medians of both.
+Pair Compare(int repetitions, const std::function<Measure()>& vemo, const std::function<Measure()>& baseline)
+{
+    std::vector<double> vt, vp, bt, bp;
+    for (int i = 0; i < repetitions; ++i) {
+        const Measure b = baseline();
+        const Measure v = vemo();
+        vt.push_back(v.seconds);
+        vp.push_back(v.peakBytes);
+        bt.push_back(b.seconds);
+        bp.push_back(b.peakBytes);
+    }
+    return {{Median(vt), Median(vp)}, {Median(bt), Median(bp)}};
+}
+
+void CopyFile(const fs::path& from, const fs::path& to)
+{
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+std::string Mb(double bytes) { return std::to_string(int64_t(std::llround(bytes / 1e6))) + " MB"; }
+
+// ---------------------------------------------------------------------------------------
+// The OK run.
+
+constexpr int32_t kCount = 10000;
+
+// `each` lines, circles and arcs (elliptical and tilted): 3 x 10000 - 2 points for every
+// triple at 10000 parts, after the attribute records a host writes.
+std::string OkDrawing(int64_t each)
+{
+    std::string s = "lg2\r\nly5\r\nlc3\r\nlt1\r\nlw1\r\n";
+    char buffer[400];
+    for (int64_t i = 0; i < each; ++i) {
+        const double d = double(i) * 1.5;
+        std::snprintf(buffer, sizeof buffer,
+                      "%.17g 0.25 %.17g 37.5\r\nci %.17g %.17g %.17g\r\nci %.17g %.17g 40 15 300 0.6 30\r\n",
+                      d, d + 100.125, d, -d, 12.5 + double(i), d, d);
+        s += buffer;
+    }
+    return s;
+}
+
+// A window that is never drawn: the dialog's logic as the user's OK drives it.
+class HeadlessWindow final : public gui::Window {
+public:
+    gui::ScreenPoint Position() const override { return position_; }
+    void Move(gui::ScreenPoint position) override { position_ = position; }
+    std::u16string Text(std::string_view control) const override { return control == app::kEdit1 ? count_ : u""; }
+    void SetText(std::string_view control, const std::u16string& text) override
+    {
+        if (control == app::kEdit1)
+            count_ = text;
+    }
+    void ShowMessage(const std::u16string&) override { std::abort(); } // no message on a valid count
+    void Close() override
+    {
+        if (!closed_) {
+            closed_ = true;
+            events_->OnClose(*this);
+        }
+    }
+    void Drive(gui::DialogEvents& events, const std::u16string& count)
+    {
+        events_ = &events;
+        events.OnShow(*this);
+        count_ = count;
+        events.OnClick(*this, app::kButton1);
+    }
+
+private:
+    gui::DialogEvents* events_ = nullptr;
+    gui::ScreenPoint position_;
+    std::u16string count_;
+    bool closed_ = false;
+};
+
+void VemoOk(const fs::path& dir)
+{
+    TForm1 form((dir / "Vemo.exe").u16string());
+    HeadlessWindow window;
+    window.Drive(form, u"10000");
+}
+
+// The plain program: the same records, points and formulas, to_chars into one buffer.
+namespace plain {
+
+struct Line {
+    double x1, y1, x2, y2;
+};
+struct Circle {
+    double cx, cy, cr;
+};
+struct Arc {
+    double cx, cy, cr, sa, ea, he, ka;
+};
+
+std::vector<double> Numbers(const std::string& line, size_t from)
+{
+    std::vector<double> v;
+    const char* p = line.data() + from;
+    const char* end = line.data() + line.size();
+    while (p < end) {
+        while (p < end && *p == ' ')
+            ++p;
+        double d = 0;
+        const auto r = std::from_chars(p, end, d);
+        if (r.ec != std::errc())
+            break;
+        v.push_back(d);
+        p = r.ptr;
+    }
+    return v;
+}
+
+void Point(std::string& out, double x, double y)
+{
+    char buffer[64] = "pt ";
+    char* p = std::to_chars(buffer + 3, std::end(buffer), x, std::chars_format::general, 15).ptr;
+    *p++ = ' ';
+    p = std::to_chars(p, std::end(buffer), y, std::chars_format::general, 15).ptr;
+    *p++ = '\r';
+    *p++ = '\n';
+    out.append(buffer, p);
+}
+
+void Run(const fs::path& in, const fs::path& outPath)
+{
+    std::vector<Line> lines;
+    std::vector<Circle> circles;
+    std::vector<Arc> arcs;
+    std::string attributes = "bz\r\n";
+    {
+        std::ifstream file(in, std::ios::binary);
+        std::string line;
+        while (std::getline(file, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.starts_with("ci ")) {
+                const auto v = Numbers(line, 3);
+                if (v.size() == 3)
+                    circles.push_back({v[0], v[1], v[2]});
+                else if (v.size() == 7)
+                    arcs.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
+            } else if (line.starts_with("l")) {
+                attributes += line + "\r\n";
+            } else if (const auto v = Numbers(line, 0); v.size() == 4) {
+                lines.push_back({v[0], v[1], v[2], v[3]});
+            }
+        }
+    }
+    const int32_t n = kCount;
+    std::string out = attributes;
+    for (const Line& l : lines) {
+        const long double dx = static_cast<long double>(l.x2) - l.x1;
+        const long double dy = static_cast<long double>(l.y2) - l.y1;
+        const double len = static_cast<double>(std::sqrt(dx * dx + dy * dy));
+        const double step = static_cast<long double>(len) / n;
+        const double dir = static_cast<double>(std::atan2(dy, dx));
+        const long double c = std::cos(static_cast<long double>(dir));
+        const long double s = std::sin(static_cast<long double>(dir));
+        double x = l.x1, y = l.y1;
+        for (int32_t i = 1; i < n; ++i) {
+            x = c * step + x;
+            y = s * step + y;
+            Point(out, x, y);
+        }
+    }
+    for (const Circle& e : circles) {
+        double a = 0.0;
+        for (int32_t i = 0; i < n; ++i) {
+            const long double la = a;
+            Point(out, double(std::cos(la) * e.cr + e.cx), double(std::sin(la) * e.cr + e.cy));
+            a = 6.283185307179586477L / n + a;
+        }
+    }
+    for (const Arc& e : arcs) {
+        double a = static_cast<long double>(e.sa) / 180.0L * 3.14159265358979L;
+        const double sweep = static_cast<long double>(e.ea) - e.sa;
+        const double step = static_cast<long double>(sweep) / n / 180.0L * 3.14159265358979L;
+        const long double minor = static_cast<long double>(e.cr) * e.he;
+        const long double t = e.ka * 0.017453292519943277778L;
+        const long double kc = std::cos(t), ks = std::sin(t);
+        for (int32_t i = 0; i < n - 1; ++i) {
+            a = static_cast<long double>(a) + step;
+            const long double la = a;
+            const double px = static_cast<double>(std::cos(la) * e.cr);
+            const double py = static_cast<double>(std::sin(la) * minor);
+            const double rx = static_cast<double>(kc * px - ks * py);
+            const double ry = static_cast<double>(ks * px + kc * py);
+            Point(out, double(static_cast<long double>(e.cx) + rx), double(static_cast<long double>(e.cy) + ry));
+        }
+    }
+    std::FILE* f = std::fopen(outPath.string().c_str(), "wb");
+    if (!f || std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fclose(f) != 0)
+        std::abort();
+}
+
+} // namespace plain
+
+int Ok(const std::vector<double>& millions, int repetitions, const fs::path& dir)
+{
+    std::printf("Whole OK run (load, attributes, 10000 parts of every entity, save)\n");
+    std::printf("%10s %12s %10s %10s %8s %12s %12s %10s\n", "points", "written", "Vemo s", "plain s", "time x",
+                "Vemo peak", "plain peak", "peak/out");
+    for (const double m : millions) {
+        const int64_t each = std::max<int64_t>(1, std::llround(m * 1e6 / (3 * kCount - 2)));
+        const fs::path drawing = dir / "drawing.txt";
+        std::ofstream(drawing, std::ios::binary | std::ios::trunc) << OkDrawing(each);
+        const fs::path exchange = dir / "JWC_TEMP.TXT";
+        const fs::path plainOut = dir / "plain-out.txt";
+        const Pair r = Compare(
+            repetitions,
+            [&] { return Run([&] { CopyFile(drawing, exchange); }, [&] { VemoOk(dir); }); },
+            [&] { return Run([] {}, [&] { plain::Run(drawing, plainOut); }); });
+        const double written = double(fs::file_size(exchange));
+        std::printf("%10lld %12s %10.3f %10.3f %8.2f %12s %12s %10.2f\n", static_cast<long long>(each * (3 * kCount - 2)),
+                    Mb(written).c_str(), r.vemo.seconds, r.baseline.seconds, r.vemo.seconds / r.baseline.seconds,
+                    r.vemo.peakBytes ? Mb(r.vemo.peakBytes).c_str() : "-",
+                    r.baseline.peakBytes ? Mb(r.baseline.peakBytes).c_str() : "-",
+                    r.vemo.peakBytes / written);
+        std::printf("ratio ok-time %.2f\n", r.vemo.seconds / r.baseline.seconds);
+        if (r.vemo.peakBytes)
+            std::printf("ratio ok-peak-per-byte-written %.2f\n", r.vemo.peakBytes / written);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Loading a large CP932 drawing.
+
+// A host's drawing of `entities` records: lines, circles, arcs, points and texts with
+// Japanese words (CP932), with attribute changes among them.
+std::string LoadDrawing(int64_t entities)
+{
+    std::string s = "file=C:\\\x90\x7d\x96\xca\\bench.jww\r\nhk 0\r\nhzs 841 594\r\nhn 0 0 841 594\r\n";
+    s.reserve(size_t(entities) * 64);
+    char buffer[200];
+    for (int64_t i = 0; i < entities; ++i) {
+        // Coordinates with the digits a host writes for computed positions.
+        const double x = double(i % 841) + double(i % 9973) / 9973;
+        const double y = double(i % 594) + double(i % 997) / 997;
+        switch (i % 8) {
+        case 0: std::snprintf(buffer, sizeof buffer, "ly%X\r\nlc%d\r\n%.12g %.12g %.12g %.12g\r\n", int(i % 16), int(1 + i % 9), x, y, y, x); break;
+        case 1: std::snprintf(buffer, sizeof buffer, "ci %.12g %.12g 12.5 0 270 0.75 15\r\n", x, y); break;
+        case 2: std::snprintf(buffer, sizeof buffer, "ci %.12g %.12g 25\r\n", x, y); break;
+        case 3: std::snprintf(buffer, sizeof buffer, "ch %.12g %.12g 1 0 \"\x90\x7d\x96\xca\x94\xd4\x8d\x86 %lld\r\n", x, y, static_cast<long long>(i)); break;
+        case 4: std::snprintf(buffer, sizeof buffer, "pt %.12g %.12g\r\n", x, y); break;
+        default: std::snprintf(buffer, sizeof buffer, "%.12g %.12g %.12g %.12g\r\n", x, y, y + 10.5, x - 3.25); break;
+        }
+        s += buffer;
+    }
+    return s;
+}
+
+int Load(const std::vector<double>& millions, int repetitions, const fs::path& dir)
+{
+    std::printf("OpenTempFile of a CP932 drawing\n");
+    std::printf("%10s %10s %10s %10s %8s %12s %12s %10s\n", "entities", "file", "Vemo s", "getline s", "time x",
+                "Vemo peak", "getline pk", "peak/file");
+    for (const double m : millions) {
+        const int64_t entities = std::llround(m * 1e6);
+        const fs::path drawing = dir / "load.txt";
+        std::ofstream(drawing, std::ios::binary | std::ios::trunc) << LoadDrawing(entities);
+        const double size = double(fs::file_size(drawing));
+        int32_t loaded = 0;
+        const Pair r = Compare(
+            repetitions,
+            [&] {
+                return Run([] {}, [&] {
+                    JwwGaibu::TJGdata jg;
+                    if (!jg.OpenTempFile(drawing.u16string()))
+                        std::abort();
+                    loaded = jg.EntN;
+                });
+            },
+            [&] {
+                return Run([] {}, [&] {
+                    std::ifstream file(drawing, std::ios::binary);
+                    std::vector<std::string> lines;
+                    for (std::string line; std::getline(file, line);)
+                        lines.push_back(std::move(line));
+                    if (lines.empty())
+                        std::abort();
+                });
+            });
+        (void)loaded;
+        std::printf("%10lld %10s %10.3f %10.3f %8.2f %12s %12s %10.2f\n", static_cast<long long>(entities),
+                    Mb(size).c_str(), r.vemo.seconds, r.baseline.seconds, r.vemo.seconds / r.baseline.seconds,
+                    r.vemo.peakBytes ? Mb(r.vemo.peakBytes).c_str() : "-",
+                    r.baseline.peakBytes ? Mb(r.baseline.peakBytes).c_str() : "-", r.vemo.peakBytes / size);
+        std::printf("ratio load-time %.2f\n", r.vemo.seconds / r.baseline.seconds);
+        if (r.vemo.peakBytes)
+            std::printf("ratio load-peak-per-file-byte %.2f\n", r.vemo.peakBytes / size);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: run_bench ok|load [millions...] [--repetitions N]\n");
+        return 2;
+    }
+    const std::string figure = argv[1];
+    std::vector<double> millions;
+    int repetitions = 3;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--repetitions") == 0 && i + 1 < argc)
+            repetitions = std::max(1, std::atoi(argv[++i]));
+        else
+            millions.push_back(std::atof(argv[i]));
+    }
+    // A folder of its own: the OK run writes the settings file beside the "program".
+    const fs::path dir = fs::temp_directory_path() / ("vemo-run-bench-" + std::to_string(
+#ifdef _WIN32
+        std::rand()
+#else
+        getpid()
+#endif
+    ));
+    fs::create_directories(dir);
+    int rc = 2;
+    if (figure == "ok")
+        rc = Ok(millions.empty() ? std::vector<double>{3} : millions, repetitions, dir);
+    else if (figure == "load")
+        rc = Load(millions.empty() ? std::vector<double>{1.5} : millions, repetitions, dir);
+    else
+        std::fprintf(stderr, "run_bench: unknown figure %s\n", figure.c_str());
+    fs::remove_all(dir);
+    return rc;
+}
