@@ -1,15 +1,19 @@
 // The number texts of the exchange format: what the host writes is read by StrToI and
-// StrToD, what we write comes from IToStr and DToStr. Locale-independent on purpose.
+// StrToD, what we write comes from IToStr and DToStr. Locale-independent on purpose: the
+// host reads "." whatever the user's region.
 #include "MyFunc.h"
+#include "NumberText.h"
 #include "Pow10.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
-#include <string_view>
 
 namespace MyFunc {
+namespace detail {
 namespace {
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -26,7 +30,7 @@ int HexValue(char16_t c)
 }
 
 // Leading spaces (U+0020 only) and one optional sign; returns the index after them.
-size_t SkipSpacesAndSign(const std::u16string& s, bool& negative)
+size_t SkipSpacesAndSign(std::u16string_view s, bool& negative)
 {
     size_t i = 0;
     while (i < s.size() && s[i] == u' ')
@@ -39,40 +43,89 @@ size_t SkipSpacesAndSign(const std::u16string& s, bool& negative)
     return i;
 }
 
+// The powers of ten that long double holds exactly (5^27 < 2^64), as Pow10 gives them.
+constexpr int32_t kExactPowers = 28;
+constexpr long double kPow10[kExactPowers] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                              1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                              1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                              1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// magnitude x 10^k in extended precision, with one rounding.
+long double Scaled(long double magnitude, int32_t k)
+{
+    return k >= 0 ? magnitude * Pow10(k) : magnitude / Pow10(-k);
+}
+
+// The two-digit pairs "00".."99", for writing digits two at a time.
+constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
+// Writes the `count` decimal digits of v (leading zeros included) ending at end.
+void WriteDigits(uint64_t v, char16_t* end, int32_t count)
+{
+    for (; count >= 2; count -= 2) {
+        const auto pair = size_t(v % 100) * 2;
+        v /= 100;
+        *--end = char16_t(kPairs[pair + 1]);
+        *--end = char16_t(kPairs[pair]);
+    }
+    if (count)
+        *--end = char16_t(u'0' + v % 10);
+}
+
+char16_t* Copy(const char16_t* text, char16_t* out)
+{
+    while (*text)
+        *out++ = *text++;
+    return out;
+}
+
+// The digits after a hexadecimal prefix; "-" negates the value in two's complement.
+int32_t ParseHex(std::u16string_view digits, bool negative)
+{
+    if (digits.empty())
+        return 0;
+    uint32_t value = 0;
+    for (const char16_t c : digits) {
+        const int digit = HexValue(c);
+        if (digit < 0 || value > 0x0FFFFFFFu)
+            return 0;
+        value = value * 16 + uint32_t(digit);
+    }
+    return int32_t(negative ? 0u - value : value);
+}
+
 } // namespace
 
-int32_t StrToI(const std::u16string& s)
+int32_t ParseInt(std::u16string_view s)
 {
     bool negative = false;
-    size_t i = SkipSpacesAndSign(s, negative);
+    const size_t i = SkipSpacesAndSign(s, negative);
     if (i >= s.size())
         return 0;
 
     // "$", "x", "X", "0x" or "0X": hexadecimal, up to 32 significant bits.
-    size_t hex = 0;
-    if (s[i] == u'$' || s[i] == u'x' || s[i] == u'X')
-        hex = i + 1;
-    else if (s[i] == u'0' && i + 1 < s.size() && (s[i + 1] == u'x' || s[i + 1] == u'X'))
-        hex = i + 2;
-    if (hex) {
-        if (hex >= s.size())
-            return 0;
-        uint32_t value = 0;
-        for (size_t j = hex; j < s.size(); ++j) {
-            const int digit = HexValue(s[j]);
-            if (digit < 0 || value > 0x0FFFFFFFu)
-                return 0;
-            value = value * 16 + uint32_t(digit);
-        }
-        // The bits are the signed value; "-" negates it in two's complement.
-        return int32_t(negative ? 0u - value : value);
-    }
+    if (const char16_t c = s[i]; c == u'$' || c == u'x' || c == u'X')
+        return ParseHex(s.substr(i + 1), negative);
+    if (s[i] == u'0' && i + 1 < s.size() && (s[i + 1] == u'x' || s[i + 1] == u'X'))
+        return ParseHex(s.substr(i + 2), negative);
 
+    // Nine digits cannot pass 2^31; past them every step is checked.
     int64_t value = 0;
-    for (size_t j = i; j < s.size(); ++j) {
-        if (!IsDigit(s[j]))
+    const size_t unchecked = std::min(s.size(), i + 9);
+    size_t j = i;
+    for (; j < unchecked; ++j) {
+        const unsigned digit = unsigned(s[j]) - u'0';
+        if (digit > 9)
             return 0;
-        value = value * 10 + (s[j] - u'0');
+        value = value * 10 + digit;
+    }
+    for (; j < s.size(); ++j) {
+        const unsigned digit = unsigned(s[j]) - u'0';
+        if (digit > 9)
+            return 0;
+        value = value * 10 + digit;
         if (value > int64_t(1) << 31) // beyond -2^31 whatever the sign
             return 0;
     }
@@ -83,28 +136,42 @@ int32_t StrToI(const std::u16string& s)
     return int32_t(value);
 }
 
-std::u16string IToStr(int32_t n)
-{
-    char buffer[12]; // "-2147483648"
-    const auto end = std::to_chars(std::begin(buffer), std::end(buffer), n).ptr; // locale-free
-    return std::u16string(std::begin(buffer), end);
-}
-
-double StrToD(const std::u16string& s)
+double ParseDouble(std::u16string_view s)
 {
     bool negative = false;
     size_t i = SkipSpacesAndSign(s, negative);
     if (i >= s.size())
         return 0;
 
-    // All digits, before and after the point, as one number in extended precision.
+    // All digits, before and after the point, as one number in extended precision:
+    // mantissa x 10 + digit. Below 2^64 every step is exact, so the first 19 digits are
+    // gathered in an integer; further digits go on in extended precision, each step
+    // rounded.
+    uint64_t integer = 0;
+    int32_t taken = 0; // digits in `integer`
     long double mantissa = 0;
+    bool exact = true;
     int64_t fractionDigits = 0;
-    for (; i < s.size() && IsDigit(s[i]); ++i)
-        mantissa = mantissa * 10 + (s[i] - u'0');
-    if (i < s.size() && s[i] == u'.') {
-        for (++i; i < s.size() && IsDigit(s[i]); ++i, ++fractionDigits)
-            mantissa = mantissa * 10 + (s[i] - u'0');
+    bool fraction = false;
+    for (; i < s.size(); ++i) {
+        const unsigned digit = unsigned(s[i]) - u'0';
+        if (digit > 9) {
+            if (s[i] != u'.' || fraction)
+                break;
+            fraction = true;
+            continue;
+        }
+        if (taken < 19) {
+            integer = integer * 10 + digit;
+            ++taken;
+        } else {
+            if (exact) {
+                mantissa = static_cast<long double>(integer);
+                exact = false;
+            }
+            mantissa = mantissa * 10 + digit;
+        }
+        fractionDigits += fraction;
     }
     int64_t exponent = 0;
     if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
@@ -123,11 +190,14 @@ double StrToD(const std::u16string& s)
     if (i != s.size())
         return 0;
 
+    if (exact)
+        mantissa = static_cast<long double>(integer);
     if (mantissa == 0)
         return negative ? -0.0 : 0.0;
     // One scaling by a power of ten: multiply for a positive power, divide for a negative.
     const int64_t power = exponent - fractionDigits;
-    const long double scale = detail::Pow10(int32_t(std::min<int64_t>(std::llabs(power), 1'000'000'000)));
+    const int64_t magnitude = std::min<int64_t>(std::llabs(power), 1'000'000'000);
+    const long double scale = magnitude < kExactPowers ? kPow10[magnitude] : Pow10(int32_t(magnitude));
     long double value = power >= 0 ? mantissa * scale : mantissa / scale;
     if (negative)
         value = -value;
@@ -138,78 +208,104 @@ double StrToD(const std::u16string& s)
     return result;
 }
 
-std::u16string DToStr(double d)
+char16_t* FormatDouble(double d, char16_t* out)
 {
-    if (std::isnan(d))
-        return u"NAN";
-    if (std::isinf(d))
-        return d > 0 ? u"INF" : u"-INF";
-    if (d == 0)
-        return u"0";
+    const auto bits = std::bit_cast<uint64_t>(d);
+    const bool negative = bits >> 63;
+    const auto biased = int32_t((bits >> 52) & 0x7FF);
+    const uint64_t fraction = bits & ((uint64_t(1) << 52) - 1);
+    if (biased == 0x7FF)
+        return Copy(fraction ? u"NAN" : negative ? u"-INF" : u"INF", out);
+    if (biased == 0 && fraction == 0) {
+        *out++ = u'0'; // also -0
+        return out;
+    }
 
     // Scale the magnitude to an integer of 18 digits in extended precision. k is first
-    // estimated from the binary exponent, then corrected on the unrounded product.
+    // estimated from the binary exponent (floor(e2 log10 2), e2 the exponent of the
+    // leading bit, also for subnormals), then corrected on the unrounded product.
+    const int32_t e2 = biased ? biased - 1023 : int32_t(std::bit_width(fraction)) - 1075;
+    int32_t k = 17 - int32_t((int64_t(e2) * 1292913986) >> 32); // log10 2 x 2^32
     const long double magnitude = std::fabs(static_cast<long double>(d));
-    int exp2 = 0;
-    std::frexp(d, &exp2);
-    int32_t k = 17 - int32_t(std::floor((exp2 - 1) * 0.30102999566398119521L));
-    auto scaled = [magnitude](int32_t k) {
-        return k >= 0 ? magnitude * detail::Pow10(k) : magnitude / detail::Pow10(-k);
-    };
-    long double product = scaled(k);
+    long double product = Scaled(magnitude, k);
     while (product >= 1e18L)
-        product = scaled(--k);
+        product = Scaled(magnitude, --k);
     while (product < 1e17L)
-        product = scaled(++k);
+        product = Scaled(magnitude, ++k);
     // Round to nearest (ties to even) as the FPU does; 10^18 itself can come out of it.
-    const uint64_t integer = static_cast<uint64_t>(std::nearbyint(product));
-
-    char16_t buffer[20];
-    char16_t* first = std::end(buffer);
-    for (uint64_t v = integer; v; v /= 10)
-        *--first = char16_t(u'0' + v % 10);
-    const std::u16string_view all(first, size_t(std::end(buffer) - first));
-    int32_t e = int32_t(all.size()) - k; // magnitude = 0.d1d2... x 10^e
+    const auto integer = static_cast<uint64_t>(std::rint(product));
+    const bool nineteen = integer >= 1'000'000'000'000'000'000u;
+    int32_t e = (nineteen ? 19 : 18) - k; // magnitude = 0.d1d2... x 10^e
 
     // 15 significant digits, rounded up when the 16th is 5 or more (halves away from zero).
-    std::u16string digits(all.substr(0, 15));
-    if (all[15] >= u'5') {
-        size_t pos = digits.size();
-        while (pos > 0 && digits[pos - 1] == u'9')
-            digits[--pos] = u'0';
-        if (pos == 0) {
-            digits = u"1";
-            ++e;
-        } else {
-            ++digits[pos - 1];
-        }
+    const uint64_t divisor = nineteen ? 10000 : 1000;
+    uint64_t digits = integer / divisor;
+    if (integer % divisor >= divisor / 2 && ++digits == 1'000'000'000'000'000u) {
+        digits = 100'000'000'000'000u;
+        ++e;
     }
-    while (digits.size() > 1 && digits.back() == u'0')
-        digits.pop_back();
+    int32_t count = 15;
+    while (digits % 10 == 0) {
+        digits /= 10;
+        --count;
+    }
+    char16_t text[15];
+    WriteDigits(digits, text + count, count);
 
-    const std::u16string point = u"."; // the host reads no other decimal symbol
-    const int32_t count = int32_t(digits.size());
-    std::u16string text = d < 0 ? u"-" : u"";
+    if (negative)
+        *out++ = u'-';
     if (e >= -3 && e <= 15) {
         if (e >= 1) {
-            text += digits.substr(0, size_t(std::min(e, count)));
-            if (e > count)
-                text.append(size_t(e - count), u'0');
-            else if (e < count)
-                text += point + digits.substr(size_t(e));
+            const int32_t whole = std::min(e, count);
+            out = std::copy(text, text + whole, out);
+            if (e > count) {
+                out = std::fill_n(out, e - count, u'0');
+            } else if (e < count) {
+                *out++ = u'.';
+                out = std::copy(text + e, text + count, out);
+            }
         } else {
-            text += u"0" + point;
-            text.append(size_t(-e), u'0');
-            text += digits;
+            *out++ = u'0';
+            *out++ = u'.';
+            out = std::fill_n(out, -e, u'0');
+            out = std::copy(text, text + count, out);
         }
     } else {
-        text += digits.substr(0, 1);
-        if (count > 1)
-            text += point + digits.substr(1);
-        text += u"E";
-        text += IToStr(e - 1);
+        *out++ = text[0];
+        if (count > 1) {
+            *out++ = u'.';
+            out = std::copy(text + 1, text + count, out);
+        }
+        *out++ = u'E';
+        int32_t x = e - 1;
+        if (x < 0) {
+            *out++ = u'-';
+            x = -x;
+        }
+        const int32_t width = x >= 100 ? 3 : x >= 10 ? 2 : 1;
+        WriteDigits(uint64_t(x), out + width, width);
+        out += width;
     }
-    return text;
+    return out;
+}
+
+} // namespace detail
+
+int32_t StrToI(const std::u16string& s) { return detail::ParseInt(s); }
+
+std::u16string IToStr(int32_t n)
+{
+    char buffer[12]; // "-2147483648"
+    const auto end = std::to_chars(std::begin(buffer), std::end(buffer), n).ptr; // locale-free
+    return std::u16string(std::begin(buffer), end);
+}
+
+double StrToD(const std::u16string& s) { return detail::ParseDouble(s); }
+
+std::u16string DToStr(double d)
+{
+    char16_t buffer[detail::kDoubleTextMax];
+    return std::u16string(buffer, detail::FormatDouble(d, buffer));
 }
 
 int32_t RGBCol(int32_t r, int32_t g, int32_t b)

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "MyFunc.h"
+#include "util/NumberText.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace JwwGaibu::detail {
 
@@ -13,17 +16,22 @@ namespace JwwGaibu::detail {
 std::u16string HexNumber(int32_t value);
 
 // Builds "keyword v1 v2 ...": every value after one space, reals by DToStr, integers
-// by IToStr.
+// by IToStr. The line is put together in place and becomes a string once, in str():
+// a point command costs one allocation, the line the command buffer keeps.
 class CommandLine {
 public:
-    explicit CommandLine(std::u16string keyword) : text_(std::move(keyword)) {}
+    static constexpr size_t kMaxValues = 12; // more than any command sends
+
+    explicit CommandLine(std::u16string_view keyword);
     CommandLine& operator<<(double value);
     CommandLine& operator<<(int32_t value);
-    const std::u16string& str() const { return text_; }
+    std::u16string str() const { return {text_.data(), length_}; }
 
 private:
     void Separate();
-    std::u16string text_;
+    // A keyword of up to 8 code units and the values, each after its space.
+    std::array<char16_t, 8 + kMaxValues * (1 + MyFunc::detail::kDoubleTextMax)> text_;
+    size_t length_ = 0;
 };
 
 } // namespace JwwGaibu::detail

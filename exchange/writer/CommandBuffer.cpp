@@ -111,7 +111,9 @@ bool TJGdata::SaveTempFile(const std::u16string& fn)
 
 void TJGdata::S_Ten(double x, double y)
 {
-    SendMem((detail::CommandLine(u"pt") << x << y).str());
+    // The division step sends millions of these: the new line goes straight into the
+    // buffer, without SendMem's copy (it cannot be a line of the buffer itself).
+    detail::AppendByBlocks(t_Mem, t_MemN) = (detail::CommandLine(u"pt") << x << y).str();
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod)

@@ -1,5 +1,10 @@
 #include "exchange/detail/CommandLine.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <stdexcept>
+
 namespace JwwGaibu::detail {
 
 std::u16string HexNumber(int32_t value)
@@ -14,24 +19,35 @@ std::u16string HexNumber(int32_t value)
     return {reversed.rbegin(), reversed.rend()};
 }
 
+CommandLine::CommandLine(std::u16string_view keyword)
+{
+    if (keyword.size() > 8)
+        throw std::length_error("command keyword too long");
+    length_ = size_t(std::copy(keyword.begin(), keyword.end(), text_.begin()) - text_.begin());
+}
+
 void CommandLine::Separate()
 {
+    if (text_.size() - length_ < 1 + MyFunc::detail::kDoubleTextMax)
+        throw std::length_error("too many values for one command line");
     // A bare line (no keyword) starts with its first value.
-    if (!text_.empty())
-        text_.push_back(u' ');
+    if (length_ != 0)
+        text_[length_++] = u' ';
 }
 
 CommandLine& CommandLine::operator<<(double value)
 {
     Separate();
-    text_ += MyFunc::DToStr(value);
+    length_ = size_t(MyFunc::detail::FormatDouble(value, text_.data() + length_) - text_.data());
     return *this;
 }
 
 CommandLine& CommandLine::operator<<(int32_t value)
 {
     Separate();
-    text_ += MyFunc::IToStr(value);
+    char digits[12]; // "-2147483648"
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr; // locale-free
+    length_ = size_t(std::copy(static_cast<const char*>(digits), end, text_.data() + length_) - text_.data());
     return *this;
 }
 
