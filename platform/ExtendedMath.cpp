@@ -20,7 +20,7 @@ bool Reduce(long double x, long double& r, int& quadrant)
 {
     if (!(std::fabs(x) < kReduceLimit))
         return false; // huge or not a number: left to the library
-    const long double q = std::nearbyint(x * kTwoOverPi);
+    const long double q = std::rint(x * kTwoOverPi); // round to nearest, as nearbyint; inlined
     r = x - q * kHalfPi1; // exact: q * kHalfPi1 is exact and close to x
     r -= q * kHalfPi2;
     r -= q * kHalfPi3;

@@ -5,6 +5,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -67,6 +68,64 @@ TextLines Decode(std::string_view b)
     return result;
 }
 
+// Pieces of the text are converted and written once they hold this many code units.
+constexpr size_t kPiece = 1 << 16;
+
+// ASCII is the same in UTF-8 and in every ANSI code page: copied without a conversion.
+// False (and out incomplete) when the text holds anything else.
+bool NarrowAscii(std::u16string_view text, std::string& out)
+{
+    out.resize(text.size());
+    char16_t all = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        all |= text[i];
+        out[i] = char(text[i]);
+    }
+    return all < 0x80;
+}
+
+bool WritePiece(detail::ByteSink& file, std::u16string_view text, TextEncoding encoding, std::string& bytes)
+{
+    if (!NarrowAscii(text, bytes))
+        bytes = encoding == TextEncoding::Utf8 ? detail::EncodeUtf8(text) : EncodeAnsi(text);
+    return file.Write(bytes);
+}
+
+// The lines, each with CR LF, converted and written in bounded pieces: never one copy of
+// the whole text. A piece ends after a line break, or inside a line longer than a piece,
+// but never between the two halves of a surrogate pair; both encodings are stateless, so
+// the bytes are those of the whole text converted at once.
+bool WriteLines(detail::ByteSink& file, std::span<const std::u16string> lines, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8 && !file.Write("\xEF\xBB\xBF"))
+        return false;
+    std::u16string piece;
+    piece.reserve(kPiece);
+    std::string bytes;
+    auto flush = [&] {
+        const bool written = piece.empty() || WritePiece(file, piece, encoding, bytes);
+        piece.clear();
+        return written;
+    };
+    for (const std::u16string& line : lines) {
+        std::u16string_view rest = line;
+        while (piece.size() + rest.size() > kPiece) {
+            if (piece.size() < kPiece) {
+                size_t take = kPiece - piece.size(); // less than rest.size()
+                if (rest[take - 1] >= 0xD800 && rest[take - 1] <= 0xDBFF)
+                    --take; // the high half stays with its low half
+                piece.append(rest.substr(0, take));
+                rest.remove_prefix(take);
+            }
+            if (!flush())
+                return false;
+        }
+        piece.append(rest);
+        piece.append(u"\r\n");
+    }
+    return flush();
+}
+
 // The failures of a conversion or of memory, as the reasons a load or save reports.
 template <typename Action>
 auto Guarded(FileError& error, Action action) -> decltype(action())
@@ -121,20 +180,8 @@ bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> l
         return false;
     }
     return Guarded(error, [&] {
-        error = detail::ReplaceInOneStep(path, [&](detail::ByteSink& file) {
-            size_t length = 0;
-            for (const auto& line : lines)
-                length += line.size() + 2;
-            std::u16string text;
-            text.reserve(length);
-            for (const auto& line : lines) {
-                text += line;
-                text += u"\r\n";
-            }
-            if (encoding == TextEncoding::Utf8)
-                return file.Write("\xEF\xBB\xBF") && file.Write(detail::EncodeUtf8(text));
-            return file.Write(EncodeAnsi(text));
-        });
+        error = detail::ReplaceInOneStep(
+            path, [&](detail::ByteSink& file) { return WriteLines(file, lines, encoding); });
         return error == FileError::None;
     });
 }

@@ -196,6 +196,42 @@ TEST_F(TextFile, SavingReplacesWhatTheEncodingCannotHold)
     EXPECT_EQ(Saved({lone}, TextEncoding::Utf8), "\xEF\xBB\xBF" "a\xEF\xBF\xBD" "b\r\n");
 }
 
+TEST_F(TextFile, ALongTextIsSavedInPiecesWithTheBytesOfTheWholeText)
+{
+    // Far more text than one piece the writer converts at a time, and one line longer
+    // than a piece whose surrogate pairs fall on every piece boundary: the bytes are those
+    // of the whole text converted at once, and the text loads back as it was.
+    std::u16string longLine = u"ab";
+    std::string longUtf8 = "ab";
+    for (int i = 0; i < 100'000; ++i) {
+        longLine += u"一\U0002000B";
+        longUtf8 += "\xE4\xB8\x80\xF0\xA0\x80\x8B";
+    }
+    Lines lines{longLine};
+    std::string utf8 = "\xEF\xBB\xBF" + longUtf8 + "\r\n";
+    Lines ansiLines;
+    std::string ansi;
+    for (int i = 0; i < 60'000; ++i) {
+        const std::string n = std::to_string(i);
+        const std::u16string wide(n.begin(), n.end());
+        lines.push_back(u"pt " + wide + u" 一");
+        utf8 += "pt " + n + " \xE4\xB8\x80\r\n";
+        ansiLines.push_back(u"ly" + wide + (i % 1000 ? u"" : u"一"));
+        ansi += "ly" + n + (i % 1000 ? "" : "\x88\xEA") + "\r\n";
+    }
+    // Compared without printing megabytes on a failure.
+    auto firstDifference = [](const std::string& a, const std::string& b) {
+        return std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+    };
+    const std::string savedUtf8 = Saved(lines, TextEncoding::Utf8);
+    EXPECT_TRUE(savedUtf8 == utf8) << "first difference at byte " << firstDifference(savedUtf8, utf8);
+    const auto loaded = platform::LoadTextLines(path);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_TRUE(loaded->lines == lines);
+    const std::string savedAnsi = Saved(ansiLines, TextEncoding::Ansi);
+    EXPECT_TRUE(savedAnsi == ansi) << "first difference at byte " << firstDifference(savedAnsi, ansi);
+}
+
 TEST_F(TextFile, SavingFailsCleanlyWithItsReason)
 {
     const std::vector<std::u16string> lines = {u"hq"};
