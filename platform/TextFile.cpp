@@ -3,6 +3,8 @@
 
 #include "platform/detail/Os.h"
 
+#include <algorithm>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -27,45 +29,76 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian)
 }
 
 // Lines end at CR LF, LF or CR; the text after the last break is a line if not empty.
-std::vector<std::u16string> SplitLines(std::u16string_view text)
+// A NUL ends the text, as it always did for the host's programs. Returns false after a
+// NUL: nothing after it counts.
+bool SplitLines(std::u16string_view text, const std::function<void(std::u16string_view)>& line)
 {
-    std::vector<std::u16string> lines;
+    const size_t nul = text.find(u'\0');
+    const bool ended = nul != std::u16string_view::npos;
+    if (ended)
+        text = text.substr(0, nul);
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != u'\r' && text[i] != u'\n')
             continue;
-        lines.emplace_back(text.substr(start, i - start));
+        line(text.substr(start, i - start));
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        lines.emplace_back(text.substr(start));
-    return lines;
+        line(text.substr(start));
+    return !ended;
 }
 
-TextLines Decode(std::string_view b)
+// Where the decoded text may be cut into pieces decoded on their own: right after a line
+// feed that follows a byte below 0x40 (or its CR). Such a byte is never part of a
+// multi-byte character in UTF-8 or a double-byte code page, so every decoder is back in
+// its initial state there, and the cut is also a line break: the pieces give the lines
+// of the whole text decoded at once.
+size_t NextCut(std::string_view bytes, size_t from)
 {
-    TextLines result;
-    std::u16string text;
-    if (StartsWith(b, "\xEF\xBB\xBF")) {
-        result.encoding = TextEncoding::Utf8;
-        text = detail::DecodeUtf8(b.substr(3));
-    } else if (StartsWith(b, "\xFF\xFE")) {
-        result.encoding = TextEncoding::Utf16LE;
-        text = DecodeUtf16(b.substr(2), false);
-    } else if (StartsWith(b, "\xFE\xFF")) {
-        result.encoding = TextEncoding::Utf16BE;
-        text = DecodeUtf16(b.substr(2), true);
-    } else {
-        result.encoding = TextEncoding::Ansi;
-        text = DecodeAnsi(b);
+    for (size_t i = std::max<size_t>(from, 1); i < bytes.size(); ++i) {
+        if (bytes[i] != '\n')
+            continue;
+        const auto before = static_cast<unsigned char>(bytes[i - 1]);
+        const auto beforeBreak = before == '\r' && i >= 2 ? static_cast<unsigned char>(bytes[i - 2]) : before;
+        if (beforeBreak < 0x40)
+            return i + 1;
     }
-    // A NUL ends the text, as it always did for the host's programs.
-    if (const auto nul = text.find(u'\0'); nul != std::u16string::npos)
-        text.resize(nul);
-    result.lines = SplitLines(text);
-    return result;
+    return bytes.size();
+}
+
+// Pieces of the file are decoded once they hold this many bytes (up to the next cut).
+constexpr size_t kDecodePiece = 1 << 16;
+
+// ASCII is the same in UTF-8 and in every ANSI code page: widened without a conversion.
+bool WidenAscii(std::string_view bytes, std::u16string& out)
+{
+    out.resize(bytes.size());
+    unsigned char all = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        all |= b;
+        out[i] = char16_t(b);
+    }
+    return all < 0x80;
+}
+
+// The lines of UTF-8 or ANSI bytes, decoded piece by piece: never a second copy of the
+// whole text.
+void ForEachLineOf(std::string_view bytes, TextEncoding encoding, const std::function<void(std::u16string_view)>& line)
+{
+    std::u16string text;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = NextCut(bytes, start + kDecodePiece - 1);
+        const std::string_view piece = bytes.substr(start, end - start);
+        if (!WidenAscii(piece, text))
+            text = encoding == TextEncoding::Utf8 ? detail::DecodeUtf8(piece) : DecodeAnsi(piece);
+        if (!SplitLines(text, line))
+            return;
+        start = end;
+    }
 }
 
 // Pieces of the text are converted and written once they hold this many code units.
@@ -144,6 +177,45 @@ auto Guarded(FileError& error, Action action) -> decltype(action())
 
 } // namespace
 
+std::optional<TextEncoding> ForEachTextLine(const std::u16string& path, FileError& error,
+                                            const std::function<void(std::u16string_view)>& line)
+{
+    return Guarded(error, [&]() -> std::optional<TextEncoding> {
+        const auto bytes = detail::ReadFileBytes(path, error);
+        if (!bytes)
+            return std::nullopt;
+        const std::string_view b = *bytes;
+        if (StartsWith(b, "\xEF\xBB\xBF")) {
+            ForEachLineOf(b.substr(3), TextEncoding::Utf8, line);
+            return TextEncoding::Utf8;
+        }
+        if (StartsWith(b, "\xFF\xFE") || StartsWith(b, "\xFE\xFF")) {
+            const bool bigEndian = b[0] == '\xFE';
+            SplitLines(DecodeUtf16(b.substr(2), bigEndian), line);
+            return bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
+        }
+        ForEachLineOf(b, TextEncoding::Ansi, line);
+        return TextEncoding::Ansi;
+    });
+}
+
+std::optional<TextLines> LoadTextLines(const std::u16string& path, FileError& error)
+{
+    TextLines result;
+    const auto encoding =
+        ForEachTextLine(path, error, [&](std::u16string_view line) { result.lines.emplace_back(line); });
+    if (!encoding)
+        return std::nullopt;
+    result.encoding = *encoding;
+    return result;
+}
+
+std::optional<TextLines> LoadTextLines(const std::u16string& path)
+{
+    FileError error = FileError::None;
+    return LoadTextLines(path, error);
+}
+
 std::u16string Utf8ToUtf16(std::string_view bytes) { return detail::DecodeUtf8(bytes); }
 std::string Utf16ToUtf8(std::u16string_view text) { return detail::EncodeUtf8(text); }
 
@@ -154,22 +226,6 @@ bool KeepsText(std::u16string_view line, TextEncoding encoding)
     case TextEncoding::Utf8: return detail::DecodeUtf8(detail::EncodeUtf8(line)) == line;
     default: return true;
     }
-}
-
-std::optional<TextLines> LoadTextLines(const std::u16string& path, FileError& error)
-{
-    return Guarded(error, [&]() -> std::optional<TextLines> {
-        const auto bytes = detail::ReadFileBytes(path, error);
-        if (!bytes)
-            return std::nullopt;
-        return Decode(*bytes);
-    });
-}
-
-std::optional<TextLines> LoadTextLines(const std::u16string& path)
-{
-    FileError error = FileError::None;
-    return LoadTextLines(path, error);
 }
 
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines, TextEncoding encoding,

@@ -3,6 +3,7 @@
 
 #include "platform/FileError.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -26,6 +27,14 @@ struct TextLines {
 // decoded (no converter, out of memory); `error` then says why.
 std::optional<TextLines> LoadTextLines(const std::u16string& path, FileError& error);
 std::optional<TextLines> LoadTextLines(const std::u16string& path);
+
+// The same lines one by one, each a view valid during the call, without holding the
+// whole text: the file's bytes are decoded piece by piece. Returns the file's encoding,
+// or nullopt and the reason in `error` when it cannot be opened, read or decoded (lines
+// reported before a failure part-way stay reported). Out of memory in `line` counts as a
+// failure of the load.
+std::optional<TextEncoding> ForEachTextLine(const std::u16string& path, FileError& error,
+                                            const std::function<void(std::u16string_view)>& line);
 
 // Writes the lines, each followed by CR LF, replacing the file: UTF-8 with a byte-order
 // mark, or the ANSI code page (characters it cannot hold are replaced as the platform's

@@ -115,7 +115,13 @@ bool KeywordMatches(const RecordRule& rule, std::u16string_view t0)
 
 void RecordReader::ParseLine(TJGdata& jg, const std::u16string& line)
 {
-    const Tokens tokens = Tokenize(line);
+    Tokens tokens;
+    ParseLine(jg, line, tokens);
+}
+
+void RecordReader::ParseLine(TJGdata& jg, std::u16string_view line, Tokens& tokens)
+{
+    Tokenize(line, tokens);
     if (tokens.n() == 0)
         return;
     for (const RecordRule& rule : kRecordRules) {

@@ -2,32 +2,34 @@
 #include "JwwGaibu.h"
 
 #include "exchange/detail/FileErrors.h"
+#include "exchange/reader/RecordReader.h"
 #include "platform/TextFile.h"
-
-#include <new>
 
 namespace JwwGaibu {
 
 bool TJGdata::OpenTempFile(const std::u16string& fn)
 {
     MojiCode = false;
+    // Each line is read as soon as it is decoded: the text is never held as a whole. A
+    // file that cannot be opened or decoded leaves the model as it was; after a failure
+    // part-way (out of memory, a read error) the records read so far stay, and the caller
+    // learns that the drawing is incomplete.
     platform::FileError error = platform::FileError::None;
-    const auto text = platform::LoadTextLines(fn, error);
+    detail::Tokens tokens; // one set of token strings for every line
+    auto sized = [this] {
+        if (IPoints.size() != 100) // the tables were released by DataFree
+            SizeTables();
+    };
+    const auto encoding = platform::ForEachTextLine(fn, error, [&](std::u16string_view line) {
+        sized();
+        detail::RecordReader::ParseLine(*this, line, tokens);
+    });
     fileError_ = detail::ToFileError(error);
-    if (!text)
-        return false; // the model stays as it was
-    // The commands go back in the encoding the host wrote.
-    MojiCode = text->encoding == platform::TextEncoding::Utf8;
-    if (IPoints.size() != 100) // the tables were released by DataFree
-        SizeTables();
-    try {
-        for (const std::u16string& line : text->lines)
-            ParseLine(line);
-    } catch (const std::bad_alloc&) {
-        // The records read so far stay; the caller learns that the drawing is incomplete.
-        fileError_ = TFileError::OutOfMemory;
+    if (!encoding)
         return false;
-    }
+    sized();
+    // The commands go back in the encoding the host wrote.
+    MojiCode = *encoding == platform::TextEncoding::Utf8;
     // The writer now holds the reading state: S_Init must come before the commands.
     w_Unarmed = true;
     return true;

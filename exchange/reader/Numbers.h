@@ -3,18 +3,19 @@
 #pragma once
 
 #include "MyFunc.h"
+#include "util/NumberText.h"
 #include "exchange/reader/Tokenizer.h"
 
 namespace JwwGaibu::detail {
 
 inline double D(const Tokens& t, int32_t k)
 {
-    return MyFunc::StrToD(t[k]);
+    return MyFunc::detail::ParseDouble(t[k]); // StrToD
 }
 
 inline int32_t I(const Tokens& t, int32_t k)
 {
-    return MyFunc::StrToI(t[k]);
+    return MyFunc::detail::ParseInt(t[k]); // StrToI
 }
 
 } // namespace JwwGaibu::detail

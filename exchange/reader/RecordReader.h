@@ -14,6 +14,8 @@ struct RecordReader {
 
     // Tokenizes one line and applies the first rule whose keyword and count fit.
     static void ParseLine(TJGdata& jg, const std::u16string& line);
+    // The same with the tokens' strings of the line before reused (a whole file).
+    static void ParseLine(TJGdata& jg, std::u16string_view line, Tokens& scratch);
 
     // Header records (HeaderRules.cpp).
     static void FileName(TJGdata& jg, const Tokens& t);

@@ -17,12 +17,31 @@ bool IsControl(char16_t c)
 
 } // namespace
 
-Tokens Tokenize(const std::u16string& line)
+Tokens Tokenize(std::u16string_view line)
 {
     Tokens tokens;
+    Tokenize(line, tokens);
+    return tokens;
+}
+
+void Tokenize(std::u16string_view line, Tokens& tokens)
+{
+    for (auto& token : tokens.t) {
+        token.clear();
+        tokens.spare.push_back(std::move(token));
+    }
+    tokens.t.clear();
+    auto next = [&tokens] {
+        if (tokens.spare.empty()) {
+            tokens.t.emplace_back();
+        } else {
+            tokens.t.push_back(std::move(tokens.spare.back()));
+            tokens.spare.pop_back();
+        }
+    };
     if (line.empty())
-        return tokens;
-    tokens.t.emplace_back();
+        return;
+    next();
     bool splitting = true;
     // Past the last place of the token list everything is dropped, so a line of any
     // length stores at most kMaxTokens tokens.
@@ -42,7 +61,7 @@ Tokens Tokenize(const std::u16string& line)
             if (tokens.n() == Tokens::kMaxTokens)
                 overflow = true;
             else
-                tokens.t.emplace_back();
+                next();
         } else if (!IsControl(c)) {
             // Printable ASCII, half-width katakana and every full-width character: user
             // text must survive whole, whatever the splitting state. A surrogate pair
@@ -52,7 +71,6 @@ Tokens Tokenize(const std::u16string& line)
     }
     if (tokens.n() == 1 && tokens.t[0].empty())
         tokens.t.clear();
-    return tokens;
 }
 
 } // namespace JwwGaibu::detail

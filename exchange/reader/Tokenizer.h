@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace JwwGaibu::detail {
@@ -13,6 +14,7 @@ struct Tokens {
     static constexpr int32_t kMaxTokens = 400;
 
     std::vector<std::u16string> t; // t.size() is the token count n
+    std::vector<std::u16string> spare; // strings of an earlier line, kept for their room
 
     int32_t n() const { return static_cast<int32_t>(t.size()); }
     // Token k, or the empty string for a token the line does not have.
@@ -24,6 +26,9 @@ struct Tokens {
 // Control characters are dropped; every other character, surrogate pairs and half-width
 // katakana included, is kept. Runs of blanks make no empty tokens, but blanks at the end
 // of the line leave one empty last token. An empty result (n == 0) means "ignore the line".
-Tokens Tokenize(const std::u16string& line);
+Tokens Tokenize(std::u16string_view line);
+// The same into `tokens`, whose strings (those of the line before) are reused: a reader
+// going through a whole file allocates almost nothing per line.
+void Tokenize(std::u16string_view line, Tokens& tokens);
 
 } // namespace JwwGaibu::detail
