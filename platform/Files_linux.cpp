@@ -114,40 +114,28 @@ FileError FromErrno(int code)
     }
 }
 
-std::optional<std::string> ReadFileBytes(const std::u16string& path, FileError& error)
+FileError ReadFileChunks(const std::u16string& path, const std::function<bool(std::string_view)>& chunk)
 {
     const auto native = NativePath(path);
-    if (!native || native->empty()) {
-        error = FileError::NotFound;
-        return std::nullopt;
-    }
+    if (!native || native->empty())
+        return FileError::NotFound;
     // Non-blocking open: a FIFO or device of that name must not hang the program.
     Fd fd(::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) {
-        error = FromErrno(errno);
-        return std::nullopt;
-    }
+    if (fd.get() < 0)
+        return FromErrno(errno);
     struct stat info {};
-    if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = FileError::NotAFile;
-        return std::nullopt;
-    }
-    std::string bytes;
-    bytes.reserve(size_t(info.st_size));
-    char chunk[65536];
+    if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return FileError::NotAFile;
+    char buffer[65536];
     while (true) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            error = FromErrno(errno);
-            return std::nullopt;
+            return FromErrno(errno);
         }
-        if (n == 0) {
-            error = FileError::None;
-            return bytes;
-        }
-        bytes.append(chunk, size_t(n));
+        if (n == 0 || !chunk(std::string_view(buffer, size_t(n))))
+            return FileError::None;
     }
 }
 

@@ -108,41 +108,27 @@ bool IsFolder(const std::wstring& path)
 
 } // namespace
 
-std::optional<std::string> ReadFileBytes(const std::u16string& path, FileError& error)
+FileError ReadFileChunks(const std::u16string& path, const std::function<bool(std::string_view)>& chunk)
 {
     std::wstring wide;
-    if (!ToWide(path, wide) || wide.empty()) {
-        error = FileError::NotFound;
-        return std::nullopt;
-    }
+    if (!ToWide(path, wide) || wide.empty())
+        return FileError::NotFound;
     // Share everything: the host may still hold the file open.
     Handle file(CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         const DWORD code = GetLastError();
-        error = IsFolder(wide) ? FileError::NotAFile : FromWin32(code);
-        return std::nullopt;
+        return IsFolder(wide) ? FileError::NotAFile : FromWin32(code);
     }
-    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
-        error = FileError::NotAFile;
-        return std::nullopt;
-    }
-    LARGE_INTEGER size{};
-    std::string bytes;
-    if (GetFileSizeEx(file.get(), &size) && size.QuadPart > 0)
-        bytes.reserve(size_t(size.QuadPart));
-    char chunk[65536];
+    if (GetFileType(file.get()) != FILE_TYPE_DISK)
+        return FileError::NotAFile;
+    char buffer[65536];
     while (true) {
         DWORD n = 0;
-        if (!ReadFile(file.get(), chunk, sizeof chunk, &n, nullptr)) {
-            error = FromWin32(GetLastError());
-            return std::nullopt;
-        }
-        if (n == 0) {
-            error = FileError::None;
-            return bytes;
-        }
-        bytes.append(chunk, n);
+        if (!ReadFile(file.get(), buffer, sizeof buffer, &n, nullptr))
+            return FromWin32(GetLastError());
+        if (n == 0 || !chunk(std::string_view(buffer, n)))
+            return FileError::None;
     }
 }
 

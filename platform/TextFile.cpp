@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -85,21 +86,64 @@ bool WidenAscii(std::string_view bytes, std::u16string& out)
     return all < 0x80;
 }
 
-// The lines of UTF-8 or ANSI bytes, decoded piece by piece: never a second copy of the
-// whole text.
-void ForEachLineOf(std::string_view bytes, TextEncoding encoding, const std::function<void(std::u16string_view)>& line)
-{
-    std::u16string text;
-    for (size_t start = 0; start < bytes.size();) {
-        const size_t end = NextCut(bytes, start + kDecodePiece - 1);
-        const std::string_view piece = bytes.substr(start, end - start);
-        if (!WidenAscii(piece, text))
-            text = encoding == TextEncoding::Utf8 ? detail::DecodeUtf8(piece) : DecodeAnsi(piece);
-        if (!SplitLines(text, line))
-            return;
-        start = end;
+// Decodes UTF-8 or ANSI bytes as they are read, piece by piece, and reports their lines:
+// never the whole text at once, neither as bytes nor decoded.
+class LineDecoder {
+public:
+    LineDecoder(TextEncoding encoding, const std::function<void(std::u16string_view)>& line)
+        : encoding_(encoding), line_(line)
+    {
+        // Pieces of pure ASCII need no converter, but a missing one fails every load alike.
+        Convert("a");
     }
-}
+
+    // More bytes of the file; false once a NUL has ended the text.
+    bool Add(std::string_view bytes)
+    {
+        pending_.append(bytes);
+        size_t start = 0;
+        while (!ended_ && pending_.size() - start >= kDecodePiece) {
+            const size_t end = NextCut(pending_, std::max(start + kDecodePiece - 1, searched_));
+            if (end == pending_.size()) {
+                searched_ = end; // no cut yet: wait for more bytes, and look only at those
+                break;
+            }
+            Decode(std::string_view(pending_).substr(start, end - start));
+            start = end;
+        }
+        pending_.erase(0, start);
+        searched_ = searched_ > start ? searched_ - start : 0;
+        return !ended_;
+    }
+
+    // The end of the file: what is left is the last piece.
+    void Finish()
+    {
+        if (!ended_ && !pending_.empty())
+            Decode(pending_);
+        pending_.clear();
+    }
+
+private:
+    std::u16string Convert(std::string_view piece) const
+    {
+        return encoding_ == TextEncoding::Utf8 ? detail::DecodeUtf8(piece) : DecodeAnsi(piece);
+    }
+
+    void Decode(std::string_view piece)
+    {
+        if (!WidenAscii(piece, text_))
+            text_ = Convert(piece);
+        ended_ = !SplitLines(text_, line_);
+    }
+
+    TextEncoding encoding_;
+    const std::function<void(std::u16string_view)>& line_;
+    std::string pending_;
+    std::u16string text_;
+    size_t searched_ = 0; // no cut before this place of pending_ (a long line being read)
+    bool ended_ = false;
+};
 
 // Pieces of the text are converted and written once they hold this many code units.
 constexpr size_t kPiece = 1 << 16;
@@ -130,6 +174,8 @@ bool WritePiece(detail::ByteSink& file, std::u16string_view text, TextEncoding e
 // the bytes are those of the whole text converted at once.
 bool WriteLines(detail::ByteSink& file, std::span<const std::u16string> lines, TextEncoding encoding)
 {
+    // Pieces of pure ASCII need no converter, but a missing one fails every save alike.
+    encoding == TextEncoding::Utf8 ? detail::EncodeUtf8(u"a") : EncodeAnsi(u"a");
     if (encoding == TextEncoding::Utf8 && !file.Write("\xEF\xBB\xBF"))
         return false;
     std::u16string piece;
@@ -181,21 +227,42 @@ std::optional<TextEncoding> ForEachTextLine(const std::u16string& path, FileErro
                                             const std::function<void(std::u16string_view)>& line)
 {
     return Guarded(error, [&]() -> std::optional<TextEncoding> {
-        const auto bytes = detail::ReadFileBytes(path, error);
-        if (!bytes)
+        // The first bytes decide the encoding; UTF-16 (rare) is read whole and decoded at once.
+        std::string head;
+        std::optional<TextEncoding> encoding;
+        std::optional<LineDecoder> decoder;
+        auto decide = [&] {
+            if (StartsWith(head, "\xEF\xBB\xBF")) {
+                encoding = TextEncoding::Utf8;
+                head.erase(0, 3);
+            } else if (StartsWith(head, "\xFF\xFE") || StartsWith(head, "\xFE\xFF")) {
+                encoding = head[0] == '\xFE' ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
+                head.erase(0, 2);
+                return;
+            } else {
+                encoding = TextEncoding::Ansi;
+            }
+            decoder.emplace(*encoding, line);
+            decoder->Add(head);
+            head.clear();
+        };
+        error = detail::ReadFileChunks(path, [&](std::string_view bytes) {
+            if (decoder)
+                return decoder->Add(bytes);
+            head.append(bytes);
+            if (!encoding && head.size() >= 3)
+                decide();
+            return true;
+        });
+        if (error != FileError::None)
             return std::nullopt;
-        const std::string_view b = *bytes;
-        if (StartsWith(b, "\xEF\xBB\xBF")) {
-            ForEachLineOf(b.substr(3), TextEncoding::Utf8, line);
-            return TextEncoding::Utf8;
-        }
-        if (StartsWith(b, "\xFF\xFE") || StartsWith(b, "\xFE\xFF")) {
-            const bool bigEndian = b[0] == '\xFE';
-            SplitLines(DecodeUtf16(b.substr(2), bigEndian), line);
-            return bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
-        }
-        ForEachLineOf(b, TextEncoding::Ansi, line);
-        return TextEncoding::Ansi;
+        if (!encoding)
+            decide(); // a file of fewer than three bytes
+        if (decoder)
+            decoder->Finish();
+        else
+            SplitLines(DecodeUtf16(head, *encoding == TextEncoding::Utf16BE), line);
+        return encoding;
     });
 }
 

@@ -10,9 +10,10 @@
 
 namespace platform::detail {
 
-// The whole content of a regular file; nullopt and the reason when it cannot be read.
-// Never blocks on a pipe or device of that name.
-std::optional<std::string> ReadFileBytes(const std::u16string& path, FileError& error);
+// Reads a regular file in pieces of at most 64 KiB, handing each to `chunk` in order,
+// until the end or until chunk returns false. The reason when it cannot be opened or read
+// (reads part-way included); never blocks on a pipe or device of that name.
+FileError ReadFileChunks(const std::u16string& path, const std::function<bool(std::string_view)>& chunk);
 
 // Where the content of a replacement goes (a fresh temporary file beside the target).
 class ByteSink {

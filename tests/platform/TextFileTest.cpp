@@ -230,6 +230,48 @@ TEST_F(TextFile, ALongTextIsSavedInPiecesWithTheBytesOfTheWholeText)
     EXPECT_TRUE(loaded->lines == lines);
     const std::string savedAnsi = Saved(ansiLines, TextEncoding::Ansi);
     EXPECT_TRUE(savedAnsi == ansi) << "first difference at byte " << firstDifference(savedAnsi, ansi);
+    const auto loadedAnsi = platform::LoadTextLines(path);
+    ASSERT_TRUE(loadedAnsi.has_value());
+    EXPECT_TRUE(loadedAnsi->lines == ansiLines);
+}
+
+TEST_F(TextFile, ALongFileIsReadInPiecesAsAWhole)
+{
+    // Megabytes of lines, with lead bytes cut off before a line break, lone CRs, lines
+    // ending in double-byte characters and a NUL far from the start: the lines are those
+    // of the whole text decoded at once by the code page's own conversion, and nothing
+    // after the NUL counts.
+    std::string bytes;
+    for (int i = 0; i < 150'000; ++i) {
+        const std::string n = std::to_string(i);
+        switch (i % 5) {
+        case 0: bytes += "pt " + n + "\r\n"; break;
+        case 1: bytes += "ly" + n + "\x88\xEA\r\n"; break;
+        case 2: bytes += n + "\x88\n"; break;
+        case 3: bytes += n + "\r"; break;
+        default: bytes += "ch " + n + " \"\x88\xEA\n"; break;
+        }
+    }
+    bytes += std::string("tail\0after", 10) + "\r\nmore\r\n";
+
+    std::u16string whole = platform::DecodeAnsi(bytes);
+    whole.resize(whole.find(u'\0'));
+    Lines expected;
+    size_t start = 0;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (whole[i] != u'\r' && whole[i] != u'\n')
+            continue;
+        expected.push_back(whole.substr(start, i - start));
+        if (whole[i] == u'\r' && i + 1 < whole.size() && whole[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    expected.push_back(whole.substr(start));
+    ASSERT_EQ(expected.back(), u"tail");
+
+    const Lines lines = Load(bytes).lines;
+    EXPECT_EQ(lines.size(), expected.size());
+    EXPECT_TRUE(lines == expected);
 }
 
 TEST_F(TextFile, SavingFailsCleanlyWithItsReason)
