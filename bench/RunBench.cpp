@@ -129,6 +129,13 @@ void CopyFile(const fs::path& from, const fs::path& to)
     fs::copy_file(from, to, fs::copy_options::overwrite_existing);
 }
 
+std::string Fixed(double v)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", v);
+    return buffer;
+}
+
 std::string Mb(double bytes) { return std::to_string(int64_t(std::llround(bytes / 1e6))) + " MB"; }
 
 // ---------------------------------------------------------------------------------------
@@ -325,11 +332,11 @@ int Ok(const std::vector<double>& millions, int repetitions, const fs::path& dir
             [&] { return Run([&] { CopyFile(drawing, exchange); }, [&] { VemoOk(dir); }); },
             [&] { return Run([] {}, [&] { plain::Run(drawing, plainOut); }); });
         const double written = double(fs::file_size(exchange));
-        std::printf("%10lld %12s %10.3f %10.3f %8.2f %12s %12s %10.2f\n", static_cast<long long>(each * (3 * kCount - 2)),
+        std::printf("%10lld %12s %10.3f %10.3f %8.2f %12s %12s %10s\n", static_cast<long long>(each * (3 * kCount - 2)),
                     Mb(written).c_str(), r.vemo.seconds, r.baseline.seconds, r.vemo.seconds / r.baseline.seconds,
                     r.vemo.peakBytes ? Mb(r.vemo.peakBytes).c_str() : "-",
                     r.baseline.peakBytes ? Mb(r.baseline.peakBytes).c_str() : "-",
-                    r.vemo.peakBytes / written);
+                    r.vemo.peakBytes ? Fixed(r.vemo.peakBytes / written).c_str() : "-");
         std::printf("ratio ok-time %.2f\n", r.vemo.seconds / r.baseline.seconds);
         if (r.vemo.peakBytes)
             std::printf("ratio ok-peak-per-byte-written %.2f\n", r.vemo.peakBytes / written);
@@ -397,10 +404,11 @@ int Load(const std::vector<double>& millions, int repetitions, const fs::path& d
                 });
             });
         (void)loaded;
-        std::printf("%10lld %10s %10.3f %10.3f %8.2f %12s %12s %10.2f\n", static_cast<long long>(entities),
+        std::printf("%10lld %10s %10.3f %10.3f %8.2f %12s %12s %10s\n", static_cast<long long>(entities),
                     Mb(size).c_str(), r.vemo.seconds, r.baseline.seconds, r.vemo.seconds / r.baseline.seconds,
                     r.vemo.peakBytes ? Mb(r.vemo.peakBytes).c_str() : "-",
-                    r.baseline.peakBytes ? Mb(r.baseline.peakBytes).c_str() : "-", r.vemo.peakBytes / size);
+                    r.baseline.peakBytes ? Mb(r.baseline.peakBytes).c_str() : "-",
+                    r.vemo.peakBytes ? Fixed(r.vemo.peakBytes / size).c_str() : "-");
         std::printf("ratio load-time %.2f\n", r.vemo.seconds / r.baseline.seconds);
         if (r.vemo.peakBytes)
             std::printf("ratio load-peak-per-file-byte %.2f\n", r.vemo.peakBytes / size);
