@@ -10,7 +10,8 @@
 // which is smooth (analytic on the real axis) for any ratio other than 0. It is integrated
 // by adaptive Gauss-Legendre quadrature with 20 nodes in extended precision: an interval
 // is halved until the rule on it and the sum of the rule on its halves agree to
-// 1e-15 of a lower bound of the interval's length. On such a smooth integrand the error
+// 1e-15 of a lower bound of the interval's length, or to the rounding of the speed itself
+// (all that a very long or very flat ellipse allows). On such a smooth integrand the error
 // of the halves is then smaller than that difference by many orders, so every length
 // is relatively accurate to about 1e-15. The inverse solves Length(t0, t) = s by Newton's
 // method (the derivative is the speed), kept inside a bracket that the speed's bounds
@@ -98,9 +99,13 @@ long double EllipseArcLength::Adaptive(long double a, long double b, long double
     const long double m = (a + b) / 2;
     const long double left = Quadrature(*this, a, m);
     const long double right = Quadrature(*this, m, b);
-    // Below the rounding of the sum itself no halving can help: without that floor a
-    // noisy interval would be halved to the depth limit on both sides.
-    const long double allowed = std::max(tolerance_ * (b - a), 1e-17L * std::fabs(left + right));
+    // Below the rounding of the sum itself, or of the speed (sin and cos of a rounded
+    // parameter, scaled by the larger axis), no halving can help: without these floors a
+    // noisy interval, as near the end of the minor axis of a very long ellipse, would be
+    // halved to the depth limit on both sides, 2^40 rules.
+    const long double allowed =
+        std::max({tolerance_ * (b - a), 1e-17L * std::fabs(left + right),
+                  1e-17L * maxSpeed_ * (1 + std::fabs(m)) * (b - a)});
     if (depth >= 40 || std::fabs(left + right - whole) <= allowed)
         return left + right;
     return Adaptive(a, m, left, depth + 1) + Adaptive(m, b, right, depth + 1);

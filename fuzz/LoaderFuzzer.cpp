@@ -1,4 +1,6 @@
-// Any bytes as the host's exchange file: loading must end normally, in bounded memory.
+// Any bytes as the host's exchange file: loading must end normally, in bounded memory,
+// and the model read must carry the re-emission and the division step.
+#include "DivisionExercise.h"
 #include "JwwGaibu.h"
 
 #include <cstddef>
@@ -46,5 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         jg.S_Mark(jg.EntMark[0].px, jg.EntMark[0].py, jg.EntMark[0].bai, jg.EntMark[0].ang,
                   jg.EntMark[0].cod);
     jg.S_Area();
+    jg.StopJwwGaibu();
+    vemo_test::ExerciseModel(jg);
     return 0;
 }

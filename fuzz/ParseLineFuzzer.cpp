@@ -1,6 +1,7 @@
 // Any UTF-16 text as lines of the exchange file, straight into the line parser: the
 // lines share one model, so the reading state carries from line to line as in a file.
 #include "Access.h"
+#include "DivisionExercise.h"
 #include "JwwGaibu.h"
 
 #include <cstddef>
@@ -22,12 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         JwwGaibu::detail::Access::ParseLine(jg, text.substr(start, end - start));
         start = end + 1;
     }
-    // The invariants of the model hold after any input.
-    int32_t sum = jg.EntLineN + jg.EntCircN + jg.EntArcN + jg.EntTextN + jg.EntPntN + jg.EntMarkN +
-                  jg.EntDimN + jg.EntBlkN + jg.EntSld2N + jg.EntSld3N + jg.EntSld4N + jg.EntSldCN +
-                  jg.EntSldEN + jg.EntSldON + jg.EntSldGN;
-    if (sum != jg.EntN || jg.IPoints.size() != 100 || jg.LGrpName.size() != 16 ||
-        jg.LayName.size() != 256)
-        __builtin_trap();
+    // The invariants of the model hold after any input, and it carries the re-emission
+    // and the division step.
+    vemo_test::ExerciseModel(jg);
     return 0;
 }

@@ -3,6 +3,9 @@
 #include "app/Division.h"
 #include "app/DivisionPoints.h"
 
+#include "DivisionExercise.h"
+#include "FuzzFindings.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +269,20 @@ TEST(DivisionTest, EmptyModelSendsNothing)
 {
     TJGdata jg;
     EXPECT_TRUE(Sent(jg, 10000).empty());
+}
+
+// The fuzzers' former findings through the division step with each option: each ends,
+// quickly (one was a very long elliptical arc whose length took 2^40 rules).
+TEST(DivisionTest, FormerFuzzFindingsDivide)
+{
+    const auto files = vemo_test::FormerFuzzFindings();
+    EXPECT_FALSE(files.empty());
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        TJGdata jg;
+        jg.OpenTempFile(vemo_test::ToProgramPath(file));
+        vemo_test::ExerciseModel(jg);
+    }
 }
 
 } // namespace

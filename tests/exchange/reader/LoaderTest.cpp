@@ -1,4 +1,6 @@
 // Loading whole files: encodings, missing files and hostile content.
+#include "FuzzFindings.h"
+#include "ModelExercise.h"
 #include "ReaderTest.h"
 
 #include <gtest/gtest.h>
@@ -190,24 +192,19 @@ TEST(Loader, HostileValuesReadAsTheirDefinedResults)
     EXPECT_EQ(jg.RGB[9], 9);
 }
 
-// Inputs that once broke the reader (kept by scripts/fuzz under the fuzzer's names).
+// Inputs that once broke the reader or what runs on its model (kept by scripts/fuzz under
+// the fuzzer's names): they load, the index holds, and re-emission runs over them.
 TEST(Loader, FormerFuzzFindingsLoad)
 {
-    const auto folder = reader_test::Fixture("fuzz-findings");
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("crash-", 0) != 0 && name.rfind("leak-", 0) != 0 &&
-            name.rfind("timeout-", 0) != 0 && name.rfind("oom-", 0) != 0)
-            continue;
-        SCOPED_TRACE(name);
+    const auto files = vemo_test::FormerFuzzFindings();
+    EXPECT_FALSE(files.empty()) << "the findings folder lost its files";
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
         TJGdata jg;
-        jg.OpenTempFile(ToProgramPath(entry.path()));
+        jg.OpenTempFile(ToProgramPath(file));
         ExpectConsistentModel(jg);
-        ++files;
+        vemo_test::Reemit(jg);
     }
-    if (files == 0)
-        GTEST_SKIP() << "the fuzzer has found nothing to keep";
 }
 
 } // namespace

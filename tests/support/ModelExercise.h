@@ -1,0 +1,61 @@
+// What the library must do with any model it read, however hostile the file: an index
+// that agrees with the kinds' arrays, and re-emission without a fault. The fuzz targets
+// run it on every input, the reader's tests on every former finding.
+#pragma once
+
+#include "JwwGaibu.h"
+
+#include <cstdint>
+
+namespace vemo_test {
+
+// Stops the fuzzer (a crash it keeps) when an index entry points outside its kind's array
+// or the counts do not add up: re-emission walks the index and would read out of bounds.
+inline void CheckIndex(const JwwGaibu::TJGdata& jg)
+{
+    const int32_t counts[] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
+                              jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
+                              jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
+                              jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
+    const size_t arrays[] = {0,
+                             jg.EntLine.size(), jg.EntCirc.size(), jg.EntArc.size(),
+                             jg.EntText.size(), jg.EntPnt.size(),  jg.EntMark.size(),
+                             jg.EntDim.size(),  jg.EntBlk.size(),  jg.EntSld2.size(),
+                             jg.EntSld3.size(), jg.EntSld4.size(), jg.EntSldC.size(),
+                             jg.EntSldE.size(), jg.EntSldO.size(), jg.EntSldG.size()};
+    int64_t records = 0;
+    for (size_t kind = 1; kind < 16; ++kind) {
+        if (counts[kind] < 0 || static_cast<size_t>(counts[kind]) > arrays[kind])
+            __builtin_trap();
+        records += counts[kind];
+    }
+    if (jg.EntN != records || jg.EntNo.size() < static_cast<size_t>(jg.EntN))
+        __builtin_trap();
+    for (int32_t i = 0; i < jg.EntN; ++i) {
+        const JwwGaibu::TJwwEntNo& entry = jg.EntNo[static_cast<size_t>(i)];
+        if (entry.yn < 1 || entry.yn > 15 || entry.no < 0 || entry.no >= counts[entry.yn])
+            __builtin_trap();
+    }
+    if (jg.IPoints.size() != 100 || jg.LGrpName.size() != 16 || jg.LGrpStat.size() != 16 ||
+        jg.LayName.size() != 256 || jg.LayStat.size() != 256)
+        __builtin_trap();
+}
+
+// Re-emission as a command author uses it: unchanged, and with every attribute replaced.
+inline void Reemit(JwwGaibu::TJGdata& jg)
+{
+    jg.S_Init();
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    jg.StopJwwGaibu();
+    jg.S_Init();
+    jg.S_EntAll(15, 15, 10, 5, 3, 2, 8, 0x123456);
+    jg.StopJwwGaibu();
+    jg.S_Init();
+    jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+    jg.StopJwwGaibu();
+    jg.S_Init();
+    jg.S_EntAllp(0, 1, 2, 3, 4, 5, 6, 0);
+    jg.StopJwwGaibu();
+}
+
+} // namespace vemo_test
