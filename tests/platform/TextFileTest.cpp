@@ -2,6 +2,7 @@
 // (Win32 under Wine for the Windows build, iconv for the Linux build).
 #include "platform/TextFile.h"
 #include "TestFiles.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -333,19 +334,23 @@ TEST_F(TextFile, AReadOnlyFileIsNotReplaced)
 {
     vemo_test::WriteBytes(dir / "JWC_TEMP.TXT", "old\r\n");
     std::filesystem::permissions(dir / "JWC_TEMP.TXT", std::filesystem::perms::owner_read);
-    FileError error = FileError::None;
-    const bool saved = platform::SaveTextLines(path, std::vector<std::u16string>{u"new"}, TextEncoding::Ansi, error);
-    std::filesystem::permissions(dir / "JWC_TEMP.TXT", std::filesystem::perms::owner_all);
-#ifndef _WIN32
-    if (geteuid() == 0) { // root writes any file, as it always could: the file is replaced
-        EXPECT_TRUE(saved);
-        return;
-    }
+#ifdef _WIN32
+    const auto check = [&](auto body) { body(); };
+#else
+    // The user's own folder and file: only the file's read-only mode stands in the way.
+    vemo_test::GiveToCheckingUser(dir.path());
+    vemo_test::GiveToCheckingUser(dir / "JWC_TEMP.TXT");
+    const auto check = [](auto body) { vemo_test::AsUnprivilegedUser(body); };
 #endif
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(error, FileError::AccessDenied);
-    EXPECT_EQ(vemo_test::ReadBytes(dir / "JWC_TEMP.TXT"), "old\r\n");
-    EXPECT_EQ(Content(), (std::vector<std::string>{"JWC_TEMP.TXT"}));
+    check([&] {
+        FileError error = FileError::None;
+        EXPECT_FALSE(platform::SaveTextLines(path, std::vector<std::u16string>{u"new"},
+                                             TextEncoding::Ansi, error));
+        EXPECT_EQ(error, FileError::AccessDenied);
+        EXPECT_EQ(vemo_test::ReadBytes(dir / "JWC_TEMP.TXT"), "old\r\n");
+        EXPECT_EQ(Content(), (std::vector<std::string>{"JWC_TEMP.TXT"}));
+    });
+    std::filesystem::permissions(dir / "JWC_TEMP.TXT", std::filesystem::perms::owner_all);
 }
 
 #ifndef _WIN32

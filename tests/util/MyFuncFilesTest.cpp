@@ -1,15 +1,12 @@
 // IsFile and DelFile on the real file system (under Wine for the Windows build).
 #include "MyFunc.h"
 #include "TestFiles.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 using namespace MyFunc;
 using vemo_test::ToProgramPath;
@@ -79,17 +76,15 @@ TEST_F(Files, DelFileReportsEveryFailureAsFalse)
     EXPECT_TRUE(fs::exists(file));
 }
 
+#ifndef _WIN32
+// Linux only: under Wine, CreateSymbolicLinkW reports success and makes no link, and the
+// links Wine shows for Unix ones are plain files to Windows programs.
 TEST_F(Files, SymbolicLinkToAFileCountsAsAFile)
 {
     const auto target = MakeFile("target.txt");
-    std::error_code ec;
-    fs::create_symlink(target, dir / "link.txt", ec);
-    if (!ec)
-        fs::create_directory_symlink(dir.path(), dir / "folderlink", ec);
-    if (!ec)
-        fs::create_symlink(dir / "nowhere.txt", dir / "dangling.txt", ec);
-    if (ec)
-        GTEST_SKIP() << "symbolic links cannot be made here: " << ec.message();
+    fs::create_symlink(target, dir / "link.txt");
+    fs::create_directory_symlink(dir.path(), dir / "folderlink");
+    fs::create_symlink(dir / "nowhere.txt", dir / "dangling.txt");
 
     EXPECT_TRUE(IsFile(ToProgramPath(dir / "link.txt")));
     EXPECT_FALSE(IsFile(ToProgramPath(dir / "dangling.txt")));
@@ -100,6 +95,7 @@ TEST_F(Files, SymbolicLinkToAFileCountsAsAFile)
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "link.txt")));
     EXPECT_TRUE(fs::exists(target));
 }
+#endif
 
 TEST_F(Files, AFileInUse)
 {
@@ -127,12 +123,17 @@ TEST_F(Files, AccessDenied)
     EXPECT_TRUE(fs::exists(file));
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
 #else
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may delete anything";
+    // The user's own folder, made read-only: its file cannot be deleted.
     fs::create_directory(dir / "locked");
     vemo_test::WriteBytes(dir / "locked" / "a.txt", "x");
+    vemo_test::GiveToCheckingUser(dir.path());
+    vemo_test::GiveToCheckingUser(dir / "locked");
+    vemo_test::GiveToCheckingUser(dir / "locked" / "a.txt");
     fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(DelFile(ToProgramPath(dir / "locked" / "a.txt")));
+    vemo_test::AsUnprivilegedUser([&] {
+        EXPECT_FALSE(DelFile(ToProgramPath(dir / "locked" / "a.txt")));
+        EXPECT_TRUE(fs::exists(dir / "locked" / "a.txt"));
+    });
     fs::permissions(dir / "locked", fs::perms::owner_all);
 #endif
 }
