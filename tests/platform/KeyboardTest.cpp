@@ -23,6 +23,8 @@ TEST(Keyboard, TheEscapeKeySourceCanBeReplacedAndRestored)
     EXPECT_FALSE(MyFunc::EscPressed());
 }
 
+// Checked by the thread sanitizer (preset linux-tsan): without the source's lock this
+// races, and in other builds it would pass all the same.
 TEST(Keyboard, PollingWhileTheSourceChangesIsSafe)
 {
     std::atomic<bool> stop = false;
