@@ -9,6 +9,21 @@ namespace app {
 inline constexpr std::string_view kEdit1 = "Edit1";
 inline constexpr std::string_view kButton1 = "Button1";
 inline constexpr std::string_view kButton2 = "Button2";
+inline constexpr std::string_view kLabel1 = "Label1";
+// The details: toggle, mode, options, preview and status line.
+inline constexpr std::string_view kDetailsToggle = "Button3";
+inline constexpr std::string_view kCountMode = "RadioButton1";
+inline constexpr std::string_view kPitchMode = "RadioButton2";
+inline constexpr std::string_view kArcLength = "CheckBox1";
+inline constexpr std::string_view kEnds = "CheckBox2";
+inline constexpr std::string_view kChains = "CheckBox3";
+inline constexpr std::string_view kPreview = "PaintBox1";
+inline constexpr std::string_view kStatus = "Label2";
+
+inline constexpr std::u16string_view kDetailsFolded = u"詳細 (&D) ▸";
+inline constexpr std::u16string_view kDetailsUnfolded = u"詳細 (&D) ▾";
+inline constexpr std::u16string_view kCountCaption = u"分割数";
+inline constexpr std::u16string_view kPitchCaption = u"ピッチ";
 
 const gui::FormDesign& Form1Design();
 

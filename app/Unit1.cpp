@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/DivisionOptions.h"
+#include "app/DivisionPoints.h"
 #include "app/ExchangeRun.h"
 #include "app/FileMessages.h"
 #include "app/FilePaths.h"
@@ -10,13 +11,24 @@
 #include "platform/Files.h"
 #include "platform/TextFile.h"
 
-#include <array>
+#include <cmath>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr std::u16string_view kRangeMessage = u"入力範囲は、2～10000 です";
+constexpr std::u16string_view kPitchRangeMessage = u"入力範囲は、0 より大きい長さです";
+
+// The preview area of the design, inside its one-pixel frame.
+gui::Bounds PreviewArea()
+{
+    for (const gui::ControlDesign& c : app::Form1Design().controls)
+        if (c.name == app::kPreview)
+            return {0, 0, c.bounds.width - 2, c.bounds.height - 2};
+    return {};
+}
 
 } // namespace
 
@@ -40,6 +52,14 @@ void TForm1::OnClick(gui::Window& window, std::string_view control)
         Button1Click();
     else if (control == app::kButton2)
         Button2Click();
+    else if (control == app::kDetailsToggle) {
+        options_.unfolded = !options_.unfolded;
+        window_->ShowDetails(options_.unfolded);
+        window_->SetText(app::kDetailsToggle, std::u16string(options_.unfolded
+                                                                 ? app::kDetailsUnfolded
+                                                                 : app::kDetailsFolded));
+        UpdatePreview();
+    }
 }
 
 void TForm1::OnClose(gui::Window& window)
@@ -47,6 +67,38 @@ void TForm1::OnClose(gui::Window& window)
     window_ = &window;
     FormClose();
     window_ = nullptr;
+}
+
+void TForm1::OnChange(gui::Window& window, std::string_view control)
+{
+    window_ = &window;
+    if (control == app::kCountMode || control == app::kPitchMode) {
+        const bool pitch = window_->Checked(app::kPitchMode);
+        if (pitch != options_.pitchMode) {
+            // The box holds the count or the pitch; each keeps its own last text.
+            (options_.pitchMode ? options_.pitch : countText_) = window_->Text(app::kEdit1);
+            options_.pitchMode = pitch;
+            ShowMode();
+        }
+    } else if (control == app::kArcLength) {
+        options_.arcLength = window_->Checked(app::kArcLength);
+    } else if (control == app::kEnds) {
+        options_.ends = window_->Checked(app::kEnds);
+    } else if (control == app::kChains) {
+        options_.chains = window_->Checked(app::kChains);
+    }
+    UpdatePreview();
+}
+
+void TForm1::OnWake(gui::Window& window)
+{
+    window_ = &window;
+    if (!preview_)
+        return;
+    if (auto result = preview_->TakeResult()) {
+        window_->SetPicture(app::kPreview, std::move(result->picture));
+        window_->SetText(app::kStatus, result->status);
+    }
 }
 
 void TForm1::FormShow()
@@ -71,37 +123,129 @@ void TForm1::FormShow()
     } catch (const std::bad_alloc&) {
         error = JwwGaibu::TFileError::OutOfMemory;
     }
-    if (error == JwwGaibu::TFileError::None || error == JwwGaibu::TFileError::NotFound)
-        return;
-    loadFailed_ = true;
-    JG.reset(); // a partly read drawing gives its memory back
-    window_->ShowMessage(app::LoadFailedMessage(app::kExchangeFileName, error));
+    if (error != JwwGaibu::TFileError::None && error != JwwGaibu::TFileError::NotFound) {
+        loadFailed_ = true;
+        JG.reset(); // a partly read drawing gives its memory back
+        window_->ShowMessage(app::LoadFailedMessage(app::kExchangeFileName, error));
+    }
+    UpdatePreview();
 }
 
 void TForm1::OpenDatFile()
 {
     window_->Move({50, 50});
     window_->SetText(app::kEdit1, u"2");
-    if (!MyFunc::IsFile(DatFile))
+    options_ = {};
+    if (MyFunc::IsFile(DatFile)) {
+        if (const auto text = platform::LoadTextLines(DatFile)) {
+            const auto& lines = text->lines;
+            if (lines.size() > 0)
+                window_->Move({MyFunc::StrToI(lines[0]), window_->Position().top});
+            if (lines.size() > 1)
+                window_->Move({window_->Position().left, MyFunc::StrToI(lines[1])});
+            if (lines.size() > 2)
+                window_->SetText(app::kEdit1, lines[2]);
+            if (lines.size() > 3)
+                options_ = app::ReadDialogOptions(std::span(lines).subspan(3));
+        }
+    }
+    countText_ = window_->Text(app::kEdit1);
+
+    window_->SetChecked(app::kCountMode, !options_.pitchMode);
+    window_->SetChecked(app::kPitchMode, options_.pitchMode);
+    window_->SetChecked(app::kArcLength, options_.arcLength);
+    window_->SetChecked(app::kEnds, options_.ends);
+    window_->SetChecked(app::kChains, options_.chains);
+    if (options_.pitchMode)
+        ShowMode();
+    if (options_.unfolded) {
+        window_->ShowDetails(true);
+        window_->SetText(app::kDetailsToggle, std::u16string(app::kDetailsUnfolded));
+    }
+}
+
+// The box and its label show the count or the pitch.
+void TForm1::ShowMode()
+{
+    window_->SetText(app::kLabel1, std::u16string(options_.pitchMode ? app::kPitchCaption
+                                                                     : app::kCountCaption));
+    window_->SetText(app::kEdit1, options_.pitchMode ? options_.pitch : countText_);
+}
+
+std::optional<app::DivisionOptions> TForm1::ChosenOptions(std::u16string* whyNot) const
+{
+    const std::u16string text = window_->Text(app::kEdit1);
+    app::DivisionOptions options;
+    options.arcLength = options_.arcLength;
+    options.ends = options_.ends;
+    options.chains = options_.chains;
+    if (options_.pitchMode) {
+        options.mode = app::DivisionMode::Pitch;
+        options.pitch = MyFunc::StrToD(text);
+        if (!(options.pitch > 0.0) || !std::isfinite(options.pitch)) {
+            if (whyNot)
+                *whyNot = kPitchRangeMessage;
+            return std::nullopt;
+        }
+    } else {
+        options.count = MyFunc::StrToI(text);
+        if (options.count < app::kMinCount || options.count > app::kMaxCount) {
+            if (whyNot)
+                *whyNot = kRangeMessage;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+void TForm1::UpdatePreview()
+{
+    if (!options_.unfolded || !JG) {
+        preview_.reset(); // folded: nothing to show, nothing to compute
         return;
-    const auto text = platform::LoadTextLines(DatFile);
-    if (!text)
+    }
+    const gui::Bounds area = PreviewArea();
+    app::PreviewRequest request;
+    request.options = ChosenOptions(&request.invalidText);
+    request.width = area.width;
+    request.height = area.height;
+    if (app::PreviewWork(*JG, request) <= kPreviewWorkAtOnce) {
+        preview_.reset();
+        auto result = app::ComputePreview(*JG, request, [] { return false; });
+        window_->SetPicture(app::kPreview, std::move(result->picture));
+        window_->SetText(app::kStatus, result->status);
         return;
-    const auto& lines = text->lines;
-    if (lines.size() > 0)
-        window_->Move({MyFunc::StrToI(lines[0]), window_->Position().top});
-    if (lines.size() > 1)
-        window_->Move({window_->Position().left, MyFunc::StrToI(lines[1])});
-    if (lines.size() > 2)
-        window_->SetText(app::kEdit1, lines[2]);
+    }
+    if (!preview_) {
+        gui::Window* window = window_;
+        preview_ = std::make_unique<app::PreviewWorker>(*JG, [window] { window->Wake(); });
+    }
+    window_->SetText(app::kStatus, std::u16string(app::kCountingStatus));
+    preview_->Request(std::move(request));
+}
+
+// The message, then the box's text selected so that typing replaces it.
+void TForm1::Reject(const std::u16string& message)
+{
+    window_->ShowMessage(message);
+    window_->SelectText(app::kEdit1);
 }
 
 void TForm1::Button1Click()
 {
-    const int32_t n = MyFunc::StrToI(window_->Text(app::kEdit1));
-    if (n < app::kMinCount || n > app::kMaxCount) {
-        window_->ShowMessage(std::u16string(kRangeMessage));
+    std::u16string whyNot;
+    const auto options = ChosenOptions(&whyNot);
+    if (!options) {
+        Reject(whyNot);
         return;
+    }
+    // Too many points on one entity: said now, and the dialog stays open for another value.
+    if (JG) {
+        const DivisionPlan plan = PlanDivision(*JG, *options);
+        if (plan.refusal) {
+            Reject(app::RefusalMessage(*plan.refusal));
+            return;
+        }
     }
     OKflag = true;
     window_->Close();
@@ -115,11 +259,13 @@ void TForm1::Button2Click()
 
 void TForm1::FormClose()
 {
-    const int32_t count = MyFunc::StrToI(window_->Text(app::kEdit1));
+    preview_.reset(); // no other thread reads the model from here on
+    (options_.pitchMode ? options_.pitch : countText_) = window_->Text(app::kEdit1);
+    const auto options = ChosenOptions(nullptr);
     if (OKflag && loadFailed_)
         exitCode_ = 1; // said when the dialog opened; the file stays as it is
-    else if (OKflag && JG)
-        WritePoints(count);
+    else if (OKflag && JG && options)
+        WritePoints(*options);
     JG.reset();
     try {
         SaveDatFile();
@@ -128,12 +274,12 @@ void TForm1::FormClose()
     }
 }
 
-void TForm1::WritePoints(int32_t count)
+void TForm1::WritePoints(const app::DivisionOptions& options)
 {
     JwwGaibu::TFileError error = JwwGaibu::TFileError::None;
     try {
         const auto result = app::SendAndSave(*JG, AppPath + std::u16string(app::kExchangeFileName),
-                                             app::EqualParts(count));
+                                             options);
         if (!result.refusal && !result.saved)
             error = JG->FileError();
     } catch (const std::bad_alloc&) {
@@ -150,9 +296,10 @@ void TForm1::WritePoints(int32_t count)
 void TForm1::SaveDatFile()
 {
     const gui::ScreenPoint position = window_->Position();
-    const std::array<std::u16string, 3> lines{MyFunc::IToStr(position.left),
-                                              MyFunc::IToStr(position.top),
-                                              window_->Text(app::kEdit1)};
+    std::vector<std::u16string> lines{MyFunc::IToStr(position.left), MyFunc::IToStr(position.top),
+                                      countText_};
+    for (std::u16string& line : app::DialogOptionLines(options_))
+        lines.push_back(std::move(line));
     // Replaced in one step: a failed save keeps the previous settings, whole. The dialog's
     // settings are no reason to bother the user, so a failure is not reported.
     platform::SaveTextLines(DatFile, lines, platform::TextEncoding::Utf8);

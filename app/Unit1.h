@@ -1,10 +1,16 @@
-// The division dialog's logic: settings file, count check and the exchange run.
+// The division dialog's logic: settings file, count check and the exchange run, and the
+// details that show what OK will do.
 #pragma once
+
+#include "app/DialogSettings.h"
+#include "app/DivisionOptions.h"
+#include "app/preview/PreviewWorker.h"
 
 #include "JwwGaibu.h"
 #include "platform/gui/Dialog.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,17 +37,34 @@ public:
     void OnClick(gui::Window& window, std::string_view control) override;
     void OnClose(gui::Window& window) override;
     int ExitCode() const override { return exitCode_; } // 1: OK wrote no point
+    void OnChange(gui::Window& window, std::string_view control) override;
+    void OnWake(gui::Window& window) override;
+
+    // Selections whose preview takes more points than this are computed off the dialog's
+    // thread; smaller ones at once.
+    static constexpr int64_t kPreviewWorkAtOnce = 2'000'000;
 
 private:
+    // The options as the details and the count box set them; nullopt with the message
+    // when the box holds no valid count or pitch.
+    std::optional<app::DivisionOptions> ChosenOptions(std::u16string* whyNot) const;
+    void ShowMode();
+    void UpdatePreview();
+    void Reject(const std::u16string& message);
+
     std::u16string executablePath_;
     std::u16string exchangeFolder_;
     gui::Window* window_ = nullptr; // set from OnShow until the window has closed
     bool loadFailed_ = false;       // the exchange file exists but could not be read
     int exitCode_ = 0;
 
-    void WritePoints(int32_t count); // the run after OK; says why when it fails
+    void WritePoints(const app::DivisionOptions& options); // the run after OK; says why when it fails
 
     std::u16string AppPath;
     std::u16string DatFile;
     bool OKflag = false;
+
+    app::DialogOptions options_; // the details, and the pitch as last typed
+    std::u16string countText_;   // the count as last typed (the box shows it in count mode)
+    std::unique_ptr<app::PreviewWorker> preview_; // while the details are unfolded
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/gui/FormDesign.h"
+#include "platform/gui/Picture.h"
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,18 @@ public:
     virtual void SetText(std::string_view control, const std::u16string& text) = 0;
     virtual void ShowMessage(const std::u16string& text) = 0; // modal, one OK button
     virtual void Close() = 0;                          // ends the dialog; OnClose follows
+
+    // Check boxes and radio buttons.
+    virtual bool Checked(std::string_view control) const = 0;
+    virtual void SetChecked(std::string_view control, bool checked) = 0; // no OnChange follows
+    // Gives the edit box the focus with its whole text selected, so typing replaces it.
+    virtual void SelectText(std::string_view control) = 0;
+    // Unfolds or folds the design's details panel; the window grows or shrinks below.
+    virtual void ShowDetails(bool shown) = 0;
+    virtual void SetPicture(std::string_view control, Picture picture) = 0;
+    // The one call that may come from another thread: OnWake follows soon on the
+    // dialog's own thread (never after OnClose).
+    virtual void Wake() = 0;
 };
 
 // What the logic does when the toolkit reports something.
@@ -33,6 +46,10 @@ public:
     virtual void OnClose(Window& window) = 0; // once, however the window closes (close box, Alt+F4, Close())
     // The program's exit code once the window has closed: non-zero when the run failed.
     virtual int ExitCode() const { return 0; }
+    // The user changed an edit box's text or a check box, or chose a radio button; not
+    // for changes the logic makes itself.
+    virtual void OnChange(Window& window, std::string_view control) { (void)window, (void)control; }
+    virtual void OnWake(Window& window) { (void)window; } // after Window::Wake
 };
 
 // Creates the window from the design, shows it and runs the message loop until it has

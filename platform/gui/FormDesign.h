@@ -7,7 +7,15 @@
 
 namespace gui {
 
-enum class ControlKind { Panel, Label, Edit, Button };
+enum class ControlKind {
+    Panel,
+    Label,
+    Edit,
+    Button,
+    CheckBox,    // space toggles it; the logic hears OnChange
+    RadioButton, // one of the radio buttons that share a parent; OnChange when it is chosen
+    Picture,     // paints the gui::Picture the logic gives it
+};
 
 enum class ButtonRole {
     None,
@@ -43,6 +51,14 @@ struct FormDesign {
     bool minimizeBox = true;
     bool maximizeBox = false;
     std::span<const ControlDesign> controls; // creation order: parents before children
+    // A panel that is hidden until the logic unfolds it (Window::ShowDetails): it sits below
+    // the client area above, which then grows to unfoldedClientHeight. Docking is laid out
+    // in the folded client area only.
+    std::string_view details;
+    int unfoldedClientHeight = 0;
+    // The controls Tab visits, in order, across panels; empty: depth first through each
+    // parent's tab orders.
+    std::span<const std::string_view> focusOrder;
 };
 
 } // namespace gui

@@ -1,6 +1,7 @@
 #include "platform/gui/Layout.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace gui {
 
@@ -49,6 +50,39 @@ std::vector<Bounds> PlaceControls(const FormDesign& design)
         });
     }
     return placed;
+}
+
+std::vector<size_t> FocusOrder(const FormDesign& design)
+{
+    const auto& controls = design.controls;
+    std::vector<size_t> order;
+    if (!design.focusOrder.empty()) {
+        for (std::string_view name : design.focusOrder)
+            for (size_t i = 0; i < controls.size(); ++i)
+                if (controls[i].name == name)
+                    order.push_back(i);
+        return order;
+    }
+    auto focusable = [](ControlKind kind) {
+        return kind == ControlKind::Edit || kind == ControlKind::Button
+               || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+    };
+    std::function<void(std::string_view)> visit = [&](std::string_view parent) {
+        std::vector<size_t> children;
+        for (size_t i = 0; i < controls.size(); ++i)
+            if (controls[i].parent == parent)
+                children.push_back(i);
+        std::stable_sort(children.begin(), children.end(), [&](size_t a, size_t b) {
+            return controls[a].tabOrder < controls[b].tabOrder;
+        });
+        for (size_t i : children) {
+            if (focusable(controls[i].kind))
+                order.push_back(i);
+            visit(controls[i].name);
+        }
+    };
+    visit({});
+    return order;
 }
 
 } // namespace gui

@@ -11,4 +11,8 @@ namespace gui {
 // width of what is left of the parent, in creation order; Fill takes the rest.
 std::vector<Bounds> PlaceControls(const FormDesign& design);
 
+// Indices into design.controls of the controls that take the focus, in the order Tab visits
+// them: the design's focus order, or depth first through each parent's tab orders.
+std::vector<size_t> FocusOrder(const FormDesign& design);
+
 } // namespace gui

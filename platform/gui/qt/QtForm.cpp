@@ -1,7 +1,9 @@
 #include "platform/gui/qt/QtForm.h"
 
 #include "platform/gui/Layout.h"
+#include "platform/gui/qt/QtPicture.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <vector>
@@ -49,6 +52,9 @@ QtForm::QtForm(const FormDesign& design, DialogEvents& events) : events_(events)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(ToQString(design.caption));
+    width_ = design.clientWidth;
+    foldedHeight_ = design.clientHeight;
+    unfoldedHeight_ = std::max(design.unfoldedClientHeight, design.clientHeight);
     setFixedSize(design.clientWidth, design.clientHeight);
     setSizeGripEnabled(false);
 
@@ -94,6 +100,11 @@ void QtForm::Build(const FormDesign& design)
             auto* edit = new QLineEdit(parent);
             // Keys go in as plain half-width characters, never through an input method.
             edit->setAttribute(Qt::WA_InputMethodEnabled, !c.inputMethodOff);
+            const std::string name(c.name);
+            connect(edit, &QLineEdit::textEdited, this, [this, name] { // the user's edits only
+                if (!closed_)
+                    events_.OnChange(*this, name);
+            });
             widget = edit;
             break;
         }
@@ -112,6 +123,31 @@ void QtForm::Build(const FormDesign& design)
             widget = button;
             break;
         }
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton: {
+            QAbstractButton* option = nullptr;
+            if (c.kind == ControlKind::CheckBox)
+                option = new QCheckBox(ToQString(c.caption), parent);
+            else
+                option = new QRadioButton(ToQString(c.caption), parent); // exclusive per parent
+            const std::string name(c.name);
+            // Every change by the user (mouse, space, mnemonic, arrow keys in a group of
+            // radio buttons), not those the logic makes; a radio button reports its choice.
+            const bool radio = c.kind == ControlKind::RadioButton;
+            connect(option, &QAbstractButton::toggled, this, [this, name, radio](bool on) {
+                if (!closed_ && !settingChecked_ && (on || !radio))
+                    events_.OnChange(*this, name);
+            });
+            widget = option;
+            break;
+        }
+        case ControlKind::Picture:
+            widget = new PictureView(parent);
+            break;
+        }
+        if (c.name == design.details && !design.details.empty()) {
+            details_ = widget;
+            widget->hide();
         }
         const Bounds& b = bounds[placed.size()];
         widget->setGeometry(b.left, b.top, b.width, b.height);
@@ -119,24 +155,10 @@ void QtForm::Build(const FormDesign& design)
         placed.push_back({&c, widget});
     }
 
-    // Focus order: depth first through the design's tab orders, as the designer numbered
-    // them within each parent.
+    // Focus order: the design's, across panels.
     std::vector<QWidget*> order;
-    auto visit = [&](auto&& self, std::string_view parent) -> void {
-        std::vector<Placed> children;
-        for (const Placed& p : placed)
-            if (p.design->parent == parent)
-                children.push_back(p);
-        std::stable_sort(children.begin(), children.end(), [](const Placed& a, const Placed& b) {
-            return a.design->tabOrder < b.design->tabOrder;
-        });
-        for (const Placed& p : children) {
-            if (p.design->kind == ControlKind::Edit || p.design->kind == ControlKind::Button)
-                order.push_back(p.widget);
-            self(self, p.design->name);
-        }
-    };
-    visit(visit, std::string_view{});
+    for (size_t i : FocusOrder(design))
+        order.push_back(placed[i].widget);
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     if (!order.empty())
@@ -166,7 +188,7 @@ std::u16string QtForm::Text(std::string_view control) const
         return FromQString(edit->text());
     if (auto* label = qobject_cast<QLabel*>(w))
         return FromQString(label->text());
-    if (auto* button = qobject_cast<QPushButton*>(w))
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
         return FromQString(button->text());
     return {};
 }
@@ -178,8 +200,54 @@ void QtForm::SetText(std::string_view control, const std::u16string& text)
         edit->setText(ToQString(text));
     else if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(ToQString(text));
-    else if (auto* button = qobject_cast<QPushButton*>(w))
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(ToQString(text));
+}
+
+bool QtForm::Checked(std::string_view control) const
+{
+    auto* option = qobject_cast<QAbstractButton*>(Control(control));
+    return option != nullptr && option->isChecked();
+}
+
+void QtForm::SetChecked(std::string_view control, bool checked)
+{
+    if (auto* option = qobject_cast<QAbstractButton*>(Control(control))) {
+        settingChecked_ = true;
+        option->setChecked(checked);
+        settingChecked_ = false;
+    }
+}
+
+void QtForm::SelectText(std::string_view control)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(control))) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}
+
+void QtForm::ShowDetails(bool shown)
+{
+    if (details_ == nullptr)
+        return;
+    details_->setVisible(shown);
+    setFixedSize(width_, shown ? unfoldedHeight_ : foldedHeight_);
+}
+
+void QtForm::SetPicture(std::string_view control, Picture picture)
+{
+    if (auto* view = dynamic_cast<PictureView*>(Control(control)))
+        view->SetPicture(std::move(picture));
+}
+
+void QtForm::Wake()
+{
+    // Queued to the dialog's thread; dropped with the form if it is gone by then.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!closed_)
+            events_.OnWake(*this);
+    }, Qt::QueuedConnection);
 }
 
 void QtForm::ShowMessage(const std::u16string& text)

@@ -23,6 +23,12 @@ public:
     void SetText(std::string_view control, const std::u16string& text) override;
     void ShowMessage(const std::u16string& text) override;
     void Close() override;
+    bool Checked(std::string_view control) const override;
+    void SetChecked(std::string_view control, bool checked) override;
+    void SelectText(std::string_view control) override;
+    void ShowDetails(bool shown) override;
+    void SetPicture(std::string_view control, Picture picture) override;
+    void Wake() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,6 +43,9 @@ private:
     std::map<std::string, QWidget*, std::less<>> controls_; // owned by Qt's parent chain
     QPushButton* cancelButton_ = nullptr;
     bool closed_ = false;
+    bool settingChecked_ = false; // the logic sets a check: no OnChange for it
+    QWidget* details_ = nullptr; // the design's details panel, hidden while folded
+    int foldedHeight_ = 0, unfoldedHeight_ = 0, width_ = 0;
 };
 
 } // namespace gui::qt

@@ -3,6 +3,7 @@
 #include "platform/gui/Layout.h"
 #include "platform/gui/win32/Dpi.h"
 #include "platform/gui/win32/Panel.h"
+#include "platform/gui/win32/PictureBox.h"
 
 #include <commctrl.h>
 #include <imm.h>
@@ -20,6 +21,9 @@ std::wstring Wide(std::u16string_view text)
 
 // Identifiers of the buttons with a role are the ones IsDialogMessageW sends for Enter and Esc.
 constexpr int kFirstControlId = 1000;
+
+// Posted by Wake from any thread.
+constexpr UINT kWakeMessage = WM_APP + 1;
 
 int IdFor(const ControlDesign& control, size_t index)
 {
@@ -61,7 +65,7 @@ DialogWindow::~DialogWindow()
 bool DialogWindow::Create()
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterPanelClass(instance))
+    if (!RegisterPanelClass(instance) || !RegisterPictureBoxClass(instance))
         return false;
     // Loads the common controls the manifest asks for, so buttons and the edit box are themed.
     INITCOMMONCONTROLSEX commonControls{sizeof commonControls, ICC_STANDARD_CLASSES};
@@ -105,6 +109,8 @@ bool DialogWindow::Create()
         if (!hwnd)
             return false;
         controls_.push_back({&control, placed[i], hwnd, id});
+        if (control.name == design_.details && !design_.details.empty())
+            ShowWindow(hwnd, SW_HIDE); // folded until the logic unfolds it
     }
     ArrangeTabOrder();
     for (const Control& control : controls_)
@@ -118,6 +124,11 @@ HWND DialogWindow::CreateControl(const ControlDesign& control, const RECT& r, HW
     if (control.kind == ControlKind::Panel)
         return CreatePanel(parent, r.left, r.top, r.right - r.left, r.bottom - r.top,
                            control.raised, background_.get());
+    if (control.kind == ControlKind::Picture) {
+        pictures_.emplace_back();
+        return CreatePictureBox(parent, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                &pictures_.back());
+    }
 
     const wchar_t* windowClass = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
@@ -135,7 +146,24 @@ HWND DialogWindow::CreateControl(const ControlDesign& control, const RECT& r, HW
         windowClass = L"BUTTON";
         style |= WS_TABSTOP | (control.role == ButtonRole::Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         break;
+    case ControlKind::CheckBox:
+        // A group of its own: arrow keys stay among the radio buttons before it.
+        windowClass = L"BUTTON";
+        style |= WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX;
+        break;
+    case ControlKind::RadioButton: {
+        // The first of its parent's radio buttons starts the group and is its tab stop;
+        // the dialog manager then moves the focus to the chosen one.
+        bool first = true;
+        for (const Control& made : controls_)
+            first &= !(made.design->kind == ControlKind::RadioButton
+                       && made.design->parent == control.parent);
+        windowClass = L"BUTTON";
+        style |= BS_AUTORADIOBUTTON | (first ? WS_TABSTOP | WS_GROUP : 0);
+        break;
+    }
     case ControlKind::Panel:
+    case ControlKind::Picture:
         break;
     }
     HWND hwnd = CreateWindowExW(exStyle, windowClass, Wide(control.caption).c_str(), style, r.left,
@@ -177,7 +205,9 @@ void DialogWindow::FitClientArea(const POINT* topLeft)
     // The design's size is the client area; the frame comes on top of it. The frame the
     // system computes for this DPI is the first guess; the frame the window really has (it
     // may still be the old monitor's while it moves) corrects it.
-    const int width = Scale(design_.clientWidth, dpi_), height = Scale(design_.clientHeight, dpi_);
+    const int designHeight = unfolded_ ? std::max(design_.unfoldedClientHeight, design_.clientHeight)
+                                       : design_.clientHeight;
+    const int width = Scale(design_.clientWidth, dpi_), height = Scale(designHeight, dpi_);
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (topLeft ? 0 : SWP_NOMOVE);
     const int left = topLeft ? topLeft->x : 0, top = topLeft ? topLeft->y : 0;
     const RECT guess = OuterRect(window_, width, height, dpi_);
@@ -221,8 +251,52 @@ void DialogWindow::ArrangeTabOrder()
 
 HWND DialogWindow::FirstTabStop() const
 {
-    // The dialog starts with the focus where Tab from the last control would put it.
-    return GetNextDlgTabItem(window_, nullptr, FALSE);
+    return NextTabStop(nullptr, false);
+}
+
+// Tab follows the design's focus order across panels, not the window order the dialog
+// manager would walk: the classic box, OK and Cancel come first wherever later controls
+// sit. Hidden and disabled controls are passed over, and of a group of radio buttons only
+// the chosen one is a stop (the arrow keys move within it).
+HWND DialogWindow::NextTabStop(HWND from, bool backwards) const
+{
+    std::vector<HWND> stops;
+    for (size_t i : FocusOrder(design_)) {
+        if (i >= controls_.size())
+            continue;
+        const Control& c = controls_[i];
+        if (!IsWindowVisible(c.window) || !IsWindowEnabled(c.window))
+            continue;
+        if (c.design->kind == ControlKind::RadioButton
+            && SendMessageW(c.window, BM_GETCHECK, 0, 0) != BST_CHECKED) {
+            bool otherChosen = false;
+            for (const Control& other : controls_)
+                otherChosen |= other.design->kind == ControlKind::RadioButton
+                               && other.design->parent == c.design->parent
+                               && SendMessageW(other.window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            if (otherChosen)
+                continue;
+        }
+        stops.push_back(c.window);
+    }
+    if (stops.empty())
+        return nullptr;
+    // A radio button that is not a stop itself counts as its group's place.
+    auto at = std::find(stops.begin(), stops.end(), from);
+    if (at == stops.end() && from) {
+        for (const Control& c : controls_)
+            if (c.window == from && c.design->kind == ControlKind::RadioButton)
+                for (auto s = stops.begin(); s != stops.end(); ++s)
+                    for (const Control& d : controls_)
+                        if (d.window == *s && d.design->kind == ControlKind::RadioButton
+                            && d.design->parent == c.design->parent)
+                            at = s;
+    }
+    if (at == stops.end())
+        return backwards ? stops.back() : stops.front();
+    const size_t n = stops.size();
+    const size_t i = static_cast<size_t>(at - stops.begin());
+    return stops[backwards ? (i + n - 1) % n : (i + 1) % n];
 }
 
 // The focused push button is the one Enter presses and wears the default frame; with the focus
@@ -324,13 +398,64 @@ std::u16string DialogWindow::Text(std::string_view control) const
 
 void DialogWindow::SetText(std::string_view control, const std::u16string& text)
 {
-    if (const Control* found = Find(control))
+    if (const Control* found = Find(control)) {
+        settingText_ = true;
         SetWindowTextW(found->window, Wide(text).c_str());
+        settingText_ = false;
+    }
 }
 
 void DialogWindow::ShowMessage(const std::u16string& text)
 {
     MessageBoxW(window_, Wide(text).c_str(), title_.c_str(), MB_OK);
+}
+
+bool DialogWindow::Checked(std::string_view control) const
+{
+    const Control* found = Find(control);
+    return found && SendMessageW(found->window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void DialogWindow::SetChecked(std::string_view control, bool checked)
+{
+    if (const Control* found = Find(control))
+        SendMessageW(found->window, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void DialogWindow::SelectText(std::string_view control)
+{
+    if (const Control* found = Find(control))
+        SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(found->window), TRUE);
+}
+
+void DialogWindow::ShowDetails(bool shown)
+{
+    const Control* details = Find(design_.details);
+    if (!details)
+        return;
+    unfolded_ = shown;
+    FitClientArea(nullptr);
+    ShowWindow(details->window, shown ? SW_SHOW : SW_HIDE);
+    // Folding with the focus inside would leave it on a hidden control.
+    if (!shown && IsChild(details->window, GetFocus()))
+        SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(FirstTabStop()), TRUE);
+}
+
+void DialogWindow::SetPicture(std::string_view control, Picture picture)
+{
+    const Control* found = Find(control);
+    if (!found || found->design->kind != ControlKind::Picture)
+        return;
+    auto* shown = reinterpret_cast<Picture*>(GetWindowLongPtrW(found->window, GWLP_USERDATA));
+    if (!shown)
+        return;
+    *shown = std::move(picture);
+    InvalidateRect(found->window, nullptr, FALSE);
+}
+
+void DialogWindow::Wake()
+{
+    PostMessageW(window_, kWakeMessage, 0, 0);
 }
 
 void DialogWindow::Close()
@@ -361,9 +486,20 @@ INT_PTR DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<INT_PTR>(background_.get());
     }
     case WM_COMMAND: {
+        const Control* control = FindById(LOWORD(wParam));
+        if (HIWORD(wParam) == EN_CHANGE) {
+            if (control && control->design->kind == ControlKind::Edit && !settingText_ && !closed_)
+                events_.OnChange(*this, control->design->name);
+            return TRUE;
+        }
         if (HIWORD(wParam) != BN_CLICKED)
             return FALSE;
-        const Control* control = FindById(LOWORD(wParam));
+        if (control && (control->design->kind == ControlKind::CheckBox
+                        || control->design->kind == ControlKind::RadioButton)) {
+            if (!closed_)
+                events_.OnChange(*this, control->design->name);
+            return TRUE;
+        }
         // Enter and Esc arrive as IDOK and IDCANCEL even when no button has that role.
         if (control && control->design->kind == ControlKind::Button
             && IsWindowEnabled(control->window))
@@ -373,7 +509,7 @@ INT_PTR DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NEXTDLGCTL: {
         // Tab and Shift+Tab, and the focus at start.
         HWND target = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
-                                     : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
+                                     : NextTabStop(GetFocus(), wParam != 0);
         if (target) {
             if (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
                 SendMessageW(target, EM_SETSEL, 0, -1); // a box is entered with its text selected
@@ -405,6 +541,10 @@ INT_PTR DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         FitClientArea(&topLeft);
         return TRUE;
     }
+    case kWakeMessage:
+        if (!closed_)
+            events_.OnWake(*this);
+        return TRUE;
     default:
         return FALSE;
     }

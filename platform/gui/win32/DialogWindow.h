@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <list>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     void SetText(std::string_view control, const std::u16string& text) override;
     void ShowMessage(const std::u16string& text) override;
     void Close() override;
+    bool Checked(std::string_view control) const override;
+    void SetChecked(std::string_view control, bool checked) override;
+    void SelectText(std::string_view control) override;
+    void ShowDetails(bool shown) override;
+    void SetPicture(std::string_view control, Picture picture) override;
+    void Wake() override;
 
 private:
     struct Control {
@@ -48,6 +55,7 @@ private:
     void FitClientArea(const POINT* topLeft);
     void ArrangeTabOrder();
     HWND FirstTabStop() const;
+    HWND NextTabStop(HWND from, bool backwards) const;
     void ShowDefaultButton();
     const Control* Find(std::string_view name) const;
     const Control* FindById(int id) const;
@@ -60,10 +68,13 @@ private:
     HWND window_ = nullptr;
     bool closed_ = false; // OnClose has run
     int dpi_ = 96;        // what the window is drawn at; the design is at 96
+    bool settingText_ = false; // the logic sets a text: no OnChange for it
+    bool unfolded_ = false;    // the design's details are shown
     std::vector<Control> controls_;
     OwnedBrush background_;
     OwnedFont font_;
     OwnedIcon largeIcon_, smallIcon_;
+    std::list<Picture> pictures_; // one per picture box; a list keeps each in its place
 };
 
 } // namespace gui::win32

@@ -21,6 +21,8 @@ using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter>;
 
 using OwnedFont = Owned<HFONT, GdiObjectDeleter>;
 using OwnedBrush = Owned<HBRUSH, GdiObjectDeleter>;
+using OwnedPen = Owned<HPEN, GdiObjectDeleter>;
+using OwnedBitmap = Owned<HBITMAP, GdiObjectDeleter>;
 using OwnedIcon = Owned<HICON, IconDeleter>;
 
 } // namespace gui::win32

@@ -1,0 +1,140 @@
+// vemo-render: a picture of an exchange file as the dialog's preview draws it, before a
+// run or with the points a run would write, as a PNG file (for the user guide and tests).
+//
+//   vemo-render IN.TXT OUT.png [--count N | --pitch L] [--arc-length] [--ends] [--chains]
+//               [--size WxH]
+//
+// Without --count or --pitch only the drawing is drawn. Exit codes: 0 written, 1 the
+// exchange file could not be read or the picture not written, 2 bad arguments.
+#include "app/DivisionOptions.h"
+#include "app/preview/Preview.h"
+
+#include "MyFunc.h"
+#include "platform/gui/qt/QtPicture.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vemo-render IN.TXT OUT.png [--count N | --pitch L] [--arc-length] [--ends]\n"
+    "                   [--chains] [--size WxH]\n"
+    "Draws the exchange file IN.TXT as Vemo's preview does; with --count or --pitch also\n"
+    "the points that a run with these options writes. Default size 800x600.\n";
+
+struct Arguments {
+    std::string in, out;
+    std::optional<app::DivisionOptions> options; // none: the drawing alone
+    int width = 800, height = 600;
+};
+
+std::u16string Utf16(std::string_view s)
+{
+    return std::filesystem::path(std::string(s)).u16string();
+}
+
+std::optional<Arguments> Parse(int argc, char** argv)
+{
+    Arguments a;
+    std::vector<std::string_view> positional;
+    app::DivisionOptions options;
+    bool divide = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc)
+                return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--count" || arg == "--pitch") {
+            const auto v = value();
+            if (!v || divide)
+                return std::nullopt;
+            divide = true;
+            if (arg == "--count") {
+                options.mode = app::DivisionMode::EqualParts;
+                options.count = MyFunc::StrToI(Utf16(*v));
+            } else {
+                options.mode = app::DivisionMode::Pitch;
+                options.pitch = MyFunc::StrToD(Utf16(*v));
+            }
+        } else if (arg == "--arc-length") {
+            options.arcLength = true;
+        } else if (arg == "--ends") {
+            options.ends = true;
+        } else if (arg == "--chains") {
+            options.chains = true;
+        } else if (arg == "--size") {
+            const auto v = value();
+            if (!v || std::sscanf(std::string(*v).c_str(), "%dx%d", &a.width, &a.height) != 2
+                || a.width < 16 || a.height < 16 || a.width > 8000 || a.height > 8000)
+                return std::nullopt;
+        } else if (arg.starts_with("--")) {
+            return std::nullopt;
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 2)
+        return std::nullopt;
+    a.in = positional[0];
+    a.out = positional[1];
+    if (divide) {
+        if (const auto why = app::CheckDivisionOptions(options)) {
+            (void)why;
+            return std::nullopt;
+        }
+        a.options = options;
+    }
+    return a;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const auto args = Parse(argc, argv);
+    if (!args) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    JwwGaibu::TJGdata jg;
+    if (!std::filesystem::is_regular_file(args->in) || !jg.OpenTempFile(Utf16(args->in))) {
+        std::fprintf(stderr, "vemo-render: cannot read %s\n", args->in.c_str());
+        return 1;
+    }
+
+    app::PreviewRequest request;
+    request.width = args->width;
+    request.height = args->height;
+    request.options = args->options;
+    auto result = app::ComputePreview(jg, request, [] { return false; });
+    if (!args->options)
+        result->picture.dots.clear(); // the drawing before a run
+    else
+        std::printf("%s\n", QString::fromStdU16String(result->status).toStdString().c_str());
+
+    QImage image(args->width, args->height, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        gui::qt::PaintPicture(painter, result->picture, QRectF(0, 0, args->width, args->height));
+    }
+    if (!image.save(QString::fromStdString(args->out), "PNG")) {
+        std::fprintf(stderr, "vemo-render: cannot write %s\n", args->out.c_str());
+        return 1;
+    }
+    return 0;
+}

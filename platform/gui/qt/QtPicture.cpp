@@ -1,0 +1,78 @@
+#include "platform/gui/qt/QtPicture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <utility>
+
+namespace gui::qt {
+
+namespace {
+
+QColor Colour(uint32_t bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+} // namespace
+
+void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& target)
+{
+    painter.save();
+    painter.fillRect(target, Colour(kPaperColour));
+    painter.setClipRect(target);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal sx = picture.width > 0 ? target.width() / picture.width : 1.0;
+    const qreal sy = picture.height > 0 ? target.height() / picture.height : 1.0;
+    auto at = [&](const PicturePoint& p) {
+        return QPointF(target.left() + p.x * sx, target.top() + p.y * sy);
+    };
+    // One path per ink: a hundred thousand strokes are two calls.
+    for (Ink ink : {Ink::Faint, Ink::Dark}) {
+        QPainterPath path;
+        for (const Stroke& s : picture.strokes) {
+            if (s.ink != ink || s.count == 0)
+                continue;
+            path.moveTo(at(picture.vertices[s.first]));
+            for (uint32_t i = 1; i < s.count; ++i)
+                path.lineTo(at(picture.vertices[s.first + i]));
+        }
+        QPen pen(Colour(ink == Ink::Dark ? kDarkInkColour : kFaintInkColour));
+        pen.setWidthF(1.0);
+        painter.strokePath(path, pen);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Colour(kDotColour));
+    const qreal r = kDotRadius * (sx + sy) / 2.0;
+    for (const PicturePoint& p : picture.dots)
+        painter.drawEllipse(at(p), r, r);
+    painter.restore();
+}
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureView::SetPicture(Picture picture)
+{
+    picture_ = std::move(picture);
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRectF inner = QRectF(rect()).adjusted(1, 1, -1, -1);
+    // The classic sunken frame: shadow above and left, highlight below and right.
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.drawLine(0, 0, 0, height() - 1);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    PaintPicture(painter, picture_, inner);
+}
+
+} // namespace gui::qt

@@ -1,0 +1,112 @@
+#include "platform/gui/win32/PictureBox.h"
+
+#include "platform/gui/win32/Handles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace gui::win32 {
+namespace {
+
+const Picture* PictureOf(HWND box)
+{
+    return reinterpret_cast<const Picture*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+}
+
+void Paint(HDC dc, const RECT& area, const Picture& picture)
+{
+    OwnedBrush paper(CreateSolidBrush(kPaperColour));
+    FillRect(dc, &area, paper.get());
+    const int w = area.right - area.left;
+    const int h = area.bottom - area.top;
+    const double sx = picture.width > 0 ? static_cast<double>(w) / picture.width : 1.0;
+    const double sy = picture.height > 0 ? static_cast<double>(h) / picture.height : 1.0;
+    auto at = [&](const PicturePoint& p) {
+        return POINT{area.left + static_cast<LONG>(std::lround(p.x * sx)),
+                     area.top + static_cast<LONG>(std::lround(p.y * sy))};
+    };
+    std::vector<POINT> points;
+    for (Ink ink : {Ink::Faint, Ink::Dark}) {
+        OwnedPen pen(CreatePen(PS_SOLID, 1, ink == Ink::Dark ? kDarkInkColour : kFaintInkColour));
+        HGDIOBJ old = SelectObject(dc, pen.get());
+        for (const Stroke& s : picture.strokes) {
+            if (s.ink != ink || s.count < 2)
+                continue;
+            points.clear();
+            for (uint32_t i = 0; i < s.count; ++i)
+                points.push_back(at(picture.vertices[s.first + i]));
+            Polyline(dc, points.data(), static_cast<int>(points.size()));
+        }
+        SelectObject(dc, old);
+    }
+    OwnedBrush dot(CreateSolidBrush(kDotColour));
+    OwnedPen dotPen(CreatePen(PS_SOLID, 1, kDotColour));
+    HGDIOBJ oldBrush = SelectObject(dc, dot.get());
+    HGDIOBJ oldPen = SelectObject(dc, dotPen.get());
+    const int r = std::max(1, static_cast<int>(std::lround(kDotRadius * (sx + sy) / 2.0)));
+    for (const PicturePoint& p : picture.dots) {
+        const POINT c = at(p);
+        Ellipse(dc, c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
+    }
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+}
+
+LRESULT CALLBACK PictureBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // all of it is painted below, at once: no flicker while typing
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(box, &paint);
+        RECT area;
+        GetClientRect(box, &area);
+        // Drawn off screen first, then copied in one step.
+        HDC memory = CreateCompatibleDC(dc);
+        OwnedBitmap bitmap(CreateCompatibleBitmap(dc, area.right, area.bottom));
+        HGDIOBJ old = SelectObject(memory, bitmap.get());
+        RECT inner = area;
+        InflateRect(&inner, -1, -1);
+        if (const Picture* picture = PictureOf(box))
+            Paint(memory, inner, *picture);
+        DrawEdge(memory, &area, BDR_SUNKENOUTER, BF_RECT);
+        BitBlt(dc, 0, 0, area.right, area.bottom, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        EndPaint(box, &paint);
+        return 0;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(box, message, wParam, lParam);
+}
+
+} // namespace
+
+bool RegisterPictureBoxClass(HINSTANCE instance)
+{
+    WNDCLASSEXW cls{};
+    if (GetClassInfoExW(instance, kPictureBoxClass, &cls))
+        return true;
+    cls.cbSize = sizeof cls;
+    cls.lpfnWndProc = PictureBoxProc;
+    cls.hInstance = instance;
+    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    cls.lpszClassName = kPictureBoxClass;
+    return RegisterClassExW(&cls) != 0;
+}
+
+HWND CreatePictureBox(HWND parent, int left, int top, int width, int height,
+                      const Picture* picture)
+{
+    HWND box = CreateWindowExW(0, kPictureBoxClass, L"", WS_CHILD | WS_VISIBLE, left, top, width,
+                               height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (box)
+        SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(picture));
+    return box;
+}
+
+} // namespace gui::win32
