@@ -210,8 +210,9 @@ TEST_F(VemoGui, DialogLooksAsDesignedWhateverTheScaling)
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 238);
     EXPECT_EQ(size->height, 83);
-    // Money green inside both panels, white and grey bevels at their edges, a white box.
-    const auto colours = PixelColours(window, {{150, 20}, {235, 60}, {0, 0}, {237, 41},
+    // Money green inside both panels (between the box and the details toggle), white and
+    // grey bevels at their edges, a white box.
+    const auto colours = PixelColours(window, {{141, 20}, {235, 60}, {0, 0}, {237, 41},
                                                {0, 42}, {237, 82}, {120, 20}});
     const std::vector<std::string> expected{"192,220,192", "192,220,192", "255,255,255",
                                             "160,160,160", "255,255,255", "160,160,160",

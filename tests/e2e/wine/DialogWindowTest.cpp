@@ -192,11 +192,11 @@ TEST_F(Win32Dialog, WindowFollowsTheDesign)
         EXPECT_EQ(r.top, 8);
         EXPECT_EQ(ImmGetContext(edit), nullptr) << "no input method on the count box";
 
-        // Focus starts in the box, Tab goes box, OK, Cancel and round again.
+        // Focus starts in the box, Tab goes box, OK, Cancel as ever, then the details toggle
+        // (the folded details are passed over) and round again.
         EXPECT_EQ(GetFocus(), edit);
-        EXPECT_EQ(GetNextDlgTabItem(dialog, edit, FALSE), ok);
-        EXPECT_EQ(GetNextDlgTabItem(dialog, ok, FALSE), cancel);
-        EXPECT_EQ(GetNextDlgTabItem(dialog, cancel, FALSE), edit);
+        HWND toggle = ChildWithText(dialog, L"詳細 (&D) ▸");
+        ASSERT_NE(toggle, nullptr);
 
         // The focused button is the default one (Enter presses it); elsewhere OK is.
         auto isDefault = [](HWND button) {
@@ -205,7 +205,7 @@ TEST_F(Win32Dialog, WindowFollowsTheDesign)
         struct Step {
             HWND focus, defaultButton;
         };
-        for (Step step : {Step{ok, ok}, Step{cancel, cancel}, Step{edit, ok}}) {
+        for (Step step : {Step{ok, ok}, Step{cancel, cancel}, Step{toggle, toggle}, Step{edit, ok}}) {
             SendMessageW(dialog, WM_NEXTDLGCTL, 0, FALSE); // Tab
             EXPECT_EQ(GetFocus(), step.focus);
             EXPECT_TRUE(isDefault(step.defaultButton));
@@ -219,7 +219,7 @@ TEST_F(Win32Dialog, WindowFollowsTheDesign)
         // Form and panels in money green, below the label and around the buttons alike.
         UpdateWindow(dialog);
         HDC dc = GetDC(dialog);
-        for (POINT p : {POINT{150, 20}, POINT{92, 60}, POINT{234, 60}})
+        for (POINT p : {POINT{141, 20}, POINT{92, 60}, POINT{234, 60}})
             EXPECT_EQ(GetPixel(dc, p.x, p.y), RGB(192, 220, 192)) << p.x << "," << p.y;
         ReleaseDC(dialog, dc);
     };
@@ -392,7 +392,10 @@ const wchar_t* ClassOf(gui::ControlKind kind)
     case gui::ControlKind::Panel: return L"VemoPanel";
     case gui::ControlKind::Label: return L"Static";
     case gui::ControlKind::Edit: return L"Edit";
-    case gui::ControlKind::Button: return L"Button";
+    case gui::ControlKind::Button:
+    case gui::ControlKind::CheckBox:
+    case gui::ControlKind::RadioButton: return L"Button";
+    case gui::ControlKind::Picture: return L"VemoPicture";
     }
     return L"";
 }

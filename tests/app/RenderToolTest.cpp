@@ -1,0 +1,90 @@
+// vemo-render, the real program: PNG pictures of an exchange file before and after a run.
+#include "TestFiles.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+int RenderTool(const std::string& args)
+{
+    const std::string command = std::string(VEMO_RENDER) + " " + args + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Pixels painted in the dots' red, and in the dark ink (or close to it, antialiased).
+struct Inks {
+    int red = 0, dark = 0;
+};
+Inks Count(const QImage& image)
+{
+    Inks inks;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80)
+                ++inks.red;
+            else if (c.red() < 120 && c.green() < 120 && c.blue() < 120)
+                ++inks.dark;
+        }
+    return inks;
+}
+
+TEST(RenderToolTest, DrawsTheDrawingBeforeAndWithThePointsAfterARun)
+{
+    vemo_test::ScratchDir dir;
+    const auto in = dir.path() / "JWC_TEMP.TXT";
+    vemo_test::WriteBytes(in, "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 100 0\r\nci 50 50 20\r\n");
+    const auto before = dir.path() / "before.png", after = dir.path() / "after.png";
+    ASSERT_EQ(RenderTool(in.string() + " " + before.string() + " --size 320x200"), 0);
+    ASSERT_EQ(RenderTool(in.string() + " " + after.string() + " --count 8 --ends --size 320x200"), 0);
+
+    const QImage b(QString::fromStdString(before.string()));
+    const QImage a(QString::fromStdString(after.string()));
+    ASSERT_EQ(b.size(), QSize(320, 200));
+    ASSERT_EQ(a.size(), QSize(320, 200));
+    EXPECT_EQ(b.pixelColor(0, 0), QColor(255, 255, 255)); // white paper
+    EXPECT_EQ(Count(b).red, 0);
+    EXPECT_GT(Count(b).dark, 200);
+    EXPECT_GT(Count(a).red, 15 * 4); // 9 + 8 dots of a few pixels each
+    // The line runs along the bottom margin (y 194, smoothed over two rows), the drawing's
+    // y axis up; above the circle the paper is white.
+    EXPECT_LT(std::min(b.pixelColor(160, 193).red(), b.pixelColor(160, 194).red()), 200);
+    EXPECT_EQ(b.pixelColor(160, 3), QColor(255, 255, 255));
+}
+
+TEST(RenderToolTest, BadArgumentsAndMissingFilesWriteNothing)
+{
+    vemo_test::ScratchDir dir;
+    const auto in = dir.path() / "JWC_TEMP.TXT";
+    vemo_test::WriteBytes(in, "0 0 1 0\r\n");
+    const auto out = dir.path() / "out.png";
+    struct Case {
+        std::string args;
+        int code;
+    } cases[] = {
+        {in.string(), 2},
+        {in.string() + " " + out.string() + " --count 1", 2},
+        {in.string() + " " + out.string() + " --pitch 0", 2},
+        {in.string() + " " + out.string() + " --count 4 --pitch 2", 2},
+        {in.string() + " " + out.string() + " --size 5x5", 2},
+        {in.string() + " " + out.string() + " --frobnicate", 2},
+        {(dir.path() / "missing.txt").string() + " " + out.string(), 1},
+        {in.string() + " " + (dir.path() / "no-such-folder" / "out.png").string(), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(RenderTool(c.args), c.code);
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+} // namespace
