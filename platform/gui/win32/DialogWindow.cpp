@@ -349,12 +349,41 @@ int DialogWindow::Run()
     }
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window_ && message.message == WM_KEYDOWN && MoveAmongRadioButtons(message.wParam))
+            continue;
         if (window_ && IsDialogMessageW(window_, &message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
     return 0;
+}
+
+// The arrow keys choose among the radio buttons of one panel, in design order. (The dialog
+// manager's own group walk does not keep to a group that sits inside a panel.)
+bool DialogWindow::MoveAmongRadioButtons(WPARAM key)
+{
+    const int step = key == VK_RIGHT || key == VK_DOWN ? 1 : key == VK_LEFT || key == VK_UP ? -1 : 0;
+    if (step == 0)
+        return false;
+    HWND focus = GetFocus();
+    const Control* current = nullptr;
+    for (const Control& c : controls_)
+        if (c.window == focus && c.design->kind == ControlKind::RadioButton)
+            current = &c;
+    if (!current)
+        return false;
+    std::vector<const Control*> group;
+    for (const Control& c : controls_)
+        if (c.design->kind == ControlKind::RadioButton && c.design->parent == current->design->parent)
+            group.push_back(&c);
+    const auto at = std::find(group.begin(), group.end(), current);
+    const size_t n = group.size();
+    const size_t i = static_cast<size_t>(at - group.begin());
+    const Control* next = group[(i + n + static_cast<size_t>(step + static_cast<int>(n))) % n];
+    SetFocus(next->window);
+    SendMessageW(next->window, BM_CLICK, 0, 0); // chosen as by a click: BN_CLICKED follows
+    return true;
 }
 
 ScreenPoint DialogWindow::Position() const

@@ -56,6 +56,7 @@ private:
     void ArrangeTabOrder();
     HWND FirstTabStop() const;
     HWND NextTabStop(HWND from, bool backwards) const;
+    bool MoveAmongRadioButtons(WPARAM key);
     void ShowDefaultButton();
     const Control* Find(std::string_view name) const;
     const Control* FindById(int id) const;

@@ -430,8 +430,8 @@ void ExpectDesignAt(HWND dialog, int dpi)
         // The edges are rounded, so a size may be half a pixel off the exact product.
         EXPECT_NEAR(found->inParent.right - found->inParent.left, b.width * dpi / 96.0, 1.0);
         EXPECT_NEAR(found->inParent.bottom - found->inParent.top, b.height * dpi / 96.0, 1.0);
-        if (control.kind == gui::ControlKind::Panel)
-            continue;
+        if (control.kind == gui::ControlKind::Panel || control.kind == gui::ControlKind::Picture)
+            continue; // no text, no font
 
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(found->window, WM_GETFONT, 0, 0)),
