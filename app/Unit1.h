@@ -51,14 +51,13 @@ private:
     void ShowMode();
     void UpdatePreview();
     void Reject(const std::u16string& message);
+    void WritePoints(const app::DivisionOptions& options); // the run after OK; says why when it fails
 
     std::u16string executablePath_;
     std::u16string exchangeFolder_;
     gui::Window* window_ = nullptr; // set from OnShow until the window has closed
     bool loadFailed_ = false;       // the exchange file exists but could not be read
     int exitCode_ = 0;
-
-    void WritePoints(const app::DivisionOptions& options); // the run after OK; says why when it fails
 
     std::u16string AppPath;
     std::u16string DatFile;

@@ -171,6 +171,13 @@ public:
             count_ = text;
     }
     void ShowMessage(const std::u16string&) override { std::abort(); } // no message on a valid count
+    // Folded and never touched: the details play no part in this run.
+    bool Checked(std::string_view) const override { return false; }
+    void SetChecked(std::string_view, bool) override {}
+    void SelectText(std::string_view) override {}
+    void ShowDetails(bool) override {}
+    void SetPicture(std::string_view, gui::Picture) override {}
+    void Wake() override {}
     void Close() override
     {
         if (!closed_) {
