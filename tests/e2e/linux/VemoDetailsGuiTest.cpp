@@ -22,11 +22,31 @@ const std::string kTitle = "Vemo - 分割点";
 const std::string kHostFile = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n10 0 10 10\r\n"
                               "ci 5 5 2\r\nci 20 0 5 0 180 1 0\r\nci 40 0 8 0 180 0.5 30\r\n";
 
+// Stands in the key lists for the user's look at the details having appeared: keys pressed
+// while the window is still growing lose their Alt under Xvfb, which no user could do.
+const std::string kUnfolded = "(unfolded)";
+constexpr int kFoldedHeight = 83;
+
+bool WaitUntilUnfolded(const std::string& window)
+{
+    for (int i = 0; i < 200; ++i) {
+        const auto size = WindowGeometry(window);
+        if (size && size->height > kFoldedHeight)
+            return true;
+    }
+    return false;
+}
+
 bool Keys(const std::string& window, const std::vector<std::string>& keys)
 {
     if (!Xdotool({"windowfocus", "--sync", window}))
         return false;
     for (const std::string& key : keys) {
+        if (key == kUnfolded) {
+            if (!WaitUntilUnfolded(window))
+                return false;
+            continue;
+        }
         // One at a time: a dialog that grows or opens a message must see each key in turn.
         if (!Xdotool({"key", key}))
             return false;
@@ -85,18 +105,18 @@ TEST_F(VemoDetailsGui, EveryOptionChosenByKeyboardGivesWhatTheDivisionStepWrites
     } cases[] = {
         // Tab keeps the classic order: box, OK, Cancel; then the toggle and the details.
         {"Tab and space: end points",
-         {"Tab", "Tab", "Tab", "space", "Tab", "Tab", "Tab", "space", "Tab", "Tab",
+         {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Tab", "Tab", "space", "Tab", "Tab",
           "ctrl+a", "3", "Return"},
          {"--count", "3", "--ends"}},
         {"Tab and space: pitch by the arrow key, chains",
-         {"Tab", "Tab", "Tab", "space", "Tab", "Right", "Tab", "Tab", "Tab", "space", "Tab",
+         {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Right", "Tab", "Tab", "Tab", "space", "Tab",
           "ctrl+a", "4", "Return"},
          {"--pitch", "4", "--chains"}},
         {"mnemonics: arc length",
-         {"alt+d", "alt+e", "Tab", "Tab", "Tab", "ctrl+a", "5", "Return"},
+         {"alt+d", kUnfolded, "alt+e", "Tab", "Tab", "Tab", "ctrl+a", "5", "Return"},
          {"--count", "5", "--arc-length"}},
         {"mnemonics: pitch and everything",
-         {"alt+d", "alt+p", "alt+e", "alt+t", "alt+j", "Tab", "ctrl+a", "3", "period", "5",
+         {"alt+d", kUnfolded, "alt+p", "alt+e", "alt+t", "alt+j", "Tab", "ctrl+a", "3", "period", "5",
           "Return"},
          {"--pitch", "3.5", "--arc-length", "--ends", "--chains"}},
     };
@@ -122,13 +142,13 @@ TEST_F(VemoDetailsGui, UnfoldingGrowsTheDialogBelowTheClassicOne)
     auto size = WindowGeometry(window);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 238);
-    EXPECT_EQ(size->height, 83);
+    EXPECT_EQ(size->height, kFoldedHeight);
     ASSERT_TRUE(Keys(window, {"alt+d"}));
-    for (int i = 0; i < 100 && size && size->height == 83; ++i)
+    for (int i = 0; i < 100 && size && size->height == kFoldedHeight; ++i)
         size = WindowGeometry(window);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 238);
-    EXPECT_EQ(size->height, 83 + 266);
+    EXPECT_EQ(size->height, kFoldedHeight + 266);
     ASSERT_TRUE(Keys(window, {"Escape"}));
     EXPECT_EQ(vemo.WaitForExit(), 0);
     EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
@@ -143,7 +163,7 @@ TEST_F(VemoDetailsGui, AfterARejectedPitchTypingReplacesIt)
     const std::string window = Open(vemo);
     ASSERT_FALSE(window.empty());
     // 10 / 0.0005: twenty thousand points on one line.
-    ASSERT_TRUE(Keys(window, {"alt+d", "alt+p", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "0", "period",
+    ASSERT_TRUE(Keys(window, {"alt+d", kUnfolded, "alt+p", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "0", "period",
                               "0", "0", "0", "5", "Return"}));
     const auto both = WaitForWindows(vemo.pid(), kTitle, 2);
     ASSERT_EQ(both.size(), 2u) << "no message";
