@@ -9,6 +9,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -30,7 +31,7 @@ int HexValue(char16_t c)
 }
 
 // Leading spaces (U+0020 only) and one optional sign; returns the index after them.
-size_t SkipSpacesAndSign(std::u16string_view s, bool& negative)
+inline size_t SkipSpacesAndSign(std::u16string_view s, bool& negative)
 {
     size_t i = 0;
     while (i < s.size() && s[i] == u' ')
@@ -54,6 +55,73 @@ constexpr long double kPow10[kExactPowers] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L, 
 long double Scaled(long double magnitude, int32_t k)
 {
     return k >= 0 ? magnitude * Pow10(k) : magnitude / Pow10(-k);
+}
+
+// Four UTF-16 code units read at once (little-endian lanes of 16 bits, the first in the
+// low lane): whether all four are the digits 0-9, and their value as a decimal number.
+bool FourDigits(uint64_t v)
+{
+    constexpr uint64_t kHigh = 0xFFF0FFF0FFF0FFF0u, kZeros = 0x0030003000300030u;
+    return (v & kHigh) == kZeros && ((v + 0x0006000600060006u) & kHigh) == kZeros;
+}
+
+uint32_t FourDigitsValue(uint64_t v)
+{
+    v -= 0x0030003000300030u;
+    v = (v * 10 + (v >> 16)) & 0x0000FFFF0000FFFFu; // 10 d0 + d1 and 10 d2 + d3
+    return uint32_t((v * (1 + (uint64_t(100) << 32))) >> 32);
+}
+
+// Appends the decimal digits from p on to value (wrapping past 2^64: the caller counts
+// the digits), four at a time where it can; returns where the digits end.
+[[gnu::always_inline]] inline const char16_t* ReadDigits(const char16_t* p, const char16_t* end, uint64_t& value)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 4) {
+            uint64_t v = 0;
+            std::memcpy(&v, p, sizeof v);
+            if (!FourDigits(v))
+                break;
+            value = value * 10000 + FourDigitsValue(v);
+            p += 4;
+        }
+    }
+    for (unsigned digit = 0; p < end && (digit = unsigned(*p) - u'0') <= 9; ++p)
+        value = value * 10 + digit;
+    return p;
+}
+
+// The exponent after "e" or "E" at s[i] (i is left after it); false when no digit follows.
+bool ReadExponent(std::u16string_view s, size_t& i, int64_t& exponent)
+{
+    ++i;
+    bool negativeExponent = false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+        negativeExponent = s[i++] == u'-';
+    if (i >= s.size() || !IsDigit(s[i]))
+        return false;
+    for (; i < s.size() && IsDigit(s[i]); ++i)
+        if (exponent < 1'000'000'000) // far beyond any representable power; no overflow
+            exponent = exponent * 10 + (s[i] - u'0');
+    if (negativeExponent)
+        exponent = -exponent;
+    return true;
+}
+
+// mantissa x 10^power in extended precision with one rounding, then to double; 0 beyond
+// the range of double (no usable number, read like any unreadable text).
+double Scale(long double mantissa, int64_t power, bool negative)
+{
+    // One scaling by a power of ten: multiply for a positive power, divide for a negative.
+    const int64_t magnitude = std::min<int64_t>(std::llabs(power), 1'000'000'000);
+    const long double scale = magnitude < kExactPowers ? kPow10[magnitude] : Pow10(int32_t(magnitude));
+    long double value = power >= 0 ? mantissa * scale : mantissa / scale;
+    if (negative)
+        value = -value;
+    const double result = static_cast<double>(value);
+    if (!std::isfinite(mantissa) || !std::isfinite(result))
+        return 0;
+    return result;
 }
 
 // The two-digit pairs "00".."99", for writing digits two at a time.
@@ -111,29 +179,24 @@ int32_t ParseInt(std::u16string_view s)
     if (s[i] == u'0' && i + 1 < s.size() && (s[i + 1] == u'x' || s[i + 1] == u'X'))
         return ParseHex(s.substr(i + 2), negative);
 
-    // Nine digits cannot pass 2^31; past them every step is checked.
-    int64_t value = 0;
-    const size_t unchecked = std::min(s.size(), i + 9);
-    size_t j = i;
-    for (; j < unchecked; ++j) {
-        const unsigned digit = unsigned(s[j]) - u'0';
-        if (digit > 9)
-            return 0;
-        value = value * 10 + digit;
-    }
-    for (; j < s.size(); ++j) {
-        const unsigned digit = unsigned(s[j]) - u'0';
-        if (digit > 9)
-            return 0;
-        value = value * 10 + digit;
-        if (value > int64_t(1) << 31) // beyond -2^31 whatever the sign
-            return 0;
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<int32_t>::max())
+    // Only digits may follow; a value beyond 2^31 (whatever the sign) reads as 0.
+    const char16_t* begin = s.data() + i;
+    const char16_t* const end = s.data() + s.size();
+    uint64_t value = 0;
+    if (ReadDigits(begin, end, value) != end)
         return 0;
-    return int32_t(value);
+    if (end - begin > 10) { // more digits than 2^31 has: only leading zeros can save it
+        while (begin < end && *begin == u'0')
+            ++begin;
+        if (end - begin > 10)
+            return 0;
+    }
+    if (value > uint64_t(1) << 31)
+        return 0;
+    const int64_t signedValue = negative ? -int64_t(value) : int64_t(value);
+    if (signedValue > std::numeric_limits<int32_t>::max())
+        return 0;
+    return int32_t(signedValue);
 }
 
 double ParseDouble(std::u16string_view s)
@@ -146,7 +209,41 @@ double ParseDouble(std::u16string_view s)
     // All digits, before and after the point, as one number in extended precision:
     // mantissa x 10 + digit. Below 2^64 every step is exact, so the first 19 digits are
     // gathered in an integer; further digits go on in extended precision, each step
-    // rounded.
+    // rounded. Texts of at most 19 digits (all that DToStr writes) are read in one pass.
+    {
+        const char16_t* const begin = s.data() + i;
+        const char16_t* const end = s.data() + s.size();
+        uint64_t integer = 0;
+        const char16_t* p = ReadDigits(begin, end, integer);
+        int64_t digits = p - begin;
+        int64_t fractionDigits = 0;
+        if (p < end && *p == u'.') {
+            const char16_t* const fraction = p + 1;
+            p = ReadDigits(fraction, end, integer);
+            fractionDigits = p - fraction;
+            digits += fractionDigits;
+        }
+        if (digits <= 19) {
+            i = size_t(p - s.data());
+            int64_t exponent = 0;
+            if (i < s.size() && (s[i] == u'e' || s[i] == u'E') && !ReadExponent(s, i, exponent))
+                return 0;
+            if (i != s.size())
+                return 0;
+            if (integer == 0)
+                return negative ? -0.0 : 0.0;
+            const int64_t power = exponent - fractionDigits;
+            if (power <= -kExactPowers || power >= kExactPowers)
+                return Scale(static_cast<long double>(integer), power, negative);
+            // The same steps as Scale's, inline: the result is always a finite double
+            // here, and rounding is symmetric, so the sign can come last.
+            const auto mantissa = static_cast<long double>(integer);
+            const auto value =
+                static_cast<double>(power >= 0 ? mantissa * kPow10[power] : mantissa / kPow10[-power]);
+            return negative ? -value : value;
+        }
+    }
+
     uint64_t integer = 0;
     int32_t taken = 0; // digits in `integer`
     long double mantissa = 0;
@@ -174,19 +271,8 @@ double ParseDouble(std::u16string_view s)
         fractionDigits += fraction;
     }
     int64_t exponent = 0;
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-            negativeExponent = s[i++] == u'-';
-        if (i >= s.size() || !IsDigit(s[i]))
-            return 0;
-        for (; i < s.size() && IsDigit(s[i]); ++i)
-            if (exponent < 1'000'000'000) // far beyond any representable power; no overflow
-                exponent = exponent * 10 + (s[i] - u'0');
-        if (negativeExponent)
-            exponent = -exponent;
-    }
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E') && !ReadExponent(s, i, exponent))
+        return 0;
     if (i != s.size())
         return 0;
 
@@ -194,18 +280,7 @@ double ParseDouble(std::u16string_view s)
         mantissa = static_cast<long double>(integer);
     if (mantissa == 0)
         return negative ? -0.0 : 0.0;
-    // One scaling by a power of ten: multiply for a positive power, divide for a negative.
-    const int64_t power = exponent - fractionDigits;
-    const int64_t magnitude = std::min<int64_t>(std::llabs(power), 1'000'000'000);
-    const long double scale = magnitude < kExactPowers ? kPow10[magnitude] : Pow10(int32_t(magnitude));
-    long double value = power >= 0 ? mantissa * scale : mantissa / scale;
-    if (negative)
-        value = -value;
-    const double result = static_cast<double>(value);
-    // Beyond the range of double: no usable number, read like any unreadable text.
-    if (!std::isfinite(mantissa) || !std::isfinite(result))
-        return 0;
-    return result;
+    return Scale(mantissa, exponent - fractionDigits, negative);
 }
 
 char16_t* FormatDouble(double d, char16_t* out)

@@ -111,6 +111,20 @@ std::vector<std::u16string> Texts()
         texts.push_back(u"-" + digits + u"e-" + reference::IToStr(int32_t(random() % 40)));
         texts.push_back(digits.substr(0, 5) + u"." + digits.substr(5) + u"E" + reference::IToStr(int32_t(random() % 600) - 300));
     }
+    // Code units that are digits in their low byte or in their low nibble only, among
+    // digits read several at a time: never taken for digits.
+    for (const char16_t odd : {u'\u0130', u'\u0230', u'\uFF11', u'/', u':', u'\u3030', u'\u0139'})
+        for (size_t at = 0; at < 12; ++at) {
+            std::u16string t = u"123456.78901";
+            t.insert(t.begin() + std::ptrdiff_t(at), odd);
+            texts.push_back(t);
+            t[at] = u'7';
+            texts.push_back(t);
+        }
+    for (const char16_t* t : {u"00000000000000000000000012", u"-000000000002147483648", u"0002147483648",
+                              u"0000000000000000000000000", u"+0002147483647", u"-00000000000000000000002147483649",
+                              u"18446744073709551616000", u"4294967296", u"-4294967295"})
+        texts.push_back(t);
     texts.push_back(u"18446744073709551615");
     texts.push_back(u"18446744073709551616");
     texts.push_back(u"1844674407370955161.5");
