@@ -9,12 +9,10 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
                               const DivisionOptions& options)
 {
     ExchangeRunResult result;
-    if (options.mode != DivisionMode::EqualParts) {
-        const DivisionPlan plan = PlanDivision(JG, options);
-        if (plan.refusal) {
-            result.refusal = plan.refusal;
-            return result;
-        }
+    const DivisionPlan plan = PlanDivision(JG, options);
+    if (plan.refusal) {
+        result.refusal = plan.refusal;
+        return result;
     }
     JG.SendMem(u"bz");
     JG.S_LGrp(JG.CurLGrp);
@@ -22,6 +20,11 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
     JG.S_Col(JG.CurCol, 0);
     JG.S_Ltp(JG.CurLtp, 0);
     JG.S_Wid(JG.CurWid);
+    // Room for every point line at once (and the buffer's last block): growing block by
+    // block would move all the lines sent so far again and again.
+    const auto lines = static_cast<size_t>(JG.t_MemN) + static_cast<size_t>(plan.points) + 1000;
+    if (lines > JG.t_Mem.capacity())
+        JG.t_Mem.reserve(lines);
     const int32_t before = JG.t_MemN;
     SendDivisionPoints(JG, options);
     result.points = JG.t_MemN - before;
