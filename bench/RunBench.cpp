@@ -126,7 +126,9 @@ Pair Compare(int repetitions, const std::function<Measure()>& vemo, const std::f
 
 void CopyFile(const fs::path& from, const fs::path& to)
 {
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    // Removed first: mingw's copy_file refuses to overwrite an existing file.
+    fs::remove(to);
+    fs::copy_file(from, to);
 }
 
 std::string Fixed(double v)
@@ -444,7 +446,7 @@ int main(int argc, char** argv)
     // A folder of its own: the OK run writes the settings file beside the "program".
     const fs::path dir = fs::temp_directory_path() / ("vemo-run-bench-" + std::to_string(
 #ifdef _WIN32
-        std::rand()
+        std::chrono::steady_clock::now().time_since_epoch().count() // rand() is the same in every run
 #else
         getpid()
 #endif
