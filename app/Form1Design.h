@@ -20,8 +20,10 @@ inline constexpr std::string_view kChains = "CheckBox3";
 inline constexpr std::string_view kPreview = "PaintBox1";
 inline constexpr std::string_view kStatus = "Label2";
 
-inline constexpr std::u16string_view kDetailsFolded = u"詳細 (&D) ▸";
-inline constexpr std::u16string_view kDetailsUnfolded = u"詳細 (&D) ▾";
+// Triangles every Japanese font has (JIS X 0208): the smaller ▸ and ▾ are missing from
+// common CJK fonts and showed as empty boxes.
+inline constexpr std::u16string_view kDetailsFolded = u"詳細 (&D) ▼";
+inline constexpr std::u16string_view kDetailsUnfolded = u"詳細 (&D) ▲";
 inline constexpr std::u16string_view kCountCaption = u"分割数";
 inline constexpr std::u16string_view kPitchCaption = u"ピッチ";
 

@@ -80,14 +80,14 @@ TEST_F(FormDetailsTest, FoldedByDefaultAndUnfoldedByTheToggle)
 
     run->window.Click(app::kDetailsToggle);
     EXPECT_TRUE(run->window.unfolded);
-    EXPECT_EQ(run->window.Text(app::kDetailsToggle), u"詳細 (&D) ▾");
+    EXPECT_EQ(run->window.Text(app::kDetailsToggle), u"詳細 (&D) ▲");
     EXPECT_EQ(run->window.Text(app::kStatus), u"線 2・円 1・弧 1 → 5 点");
     EXPECT_EQ(run->window.picture.dots.size(), 5u);
     EXPECT_EQ(run->window.picture.strokes.size(), 4u);
 
     run->window.Click(app::kDetailsToggle);
     EXPECT_FALSE(run->window.unfolded);
-    EXPECT_EQ(run->window.Text(app::kDetailsToggle), u"詳細 (&D) ▸");
+    EXPECT_EQ(run->window.Text(app::kDetailsToggle), u"詳細 (&D) ▼");
     EXPECT_FALSE(run->window.closed);
 }
 

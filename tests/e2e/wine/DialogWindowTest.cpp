@@ -195,7 +195,7 @@ TEST_F(Win32Dialog, WindowFollowsTheDesign)
         // Focus starts in the box, Tab goes box, OK, Cancel as ever, then the details toggle
         // (the folded details are passed over) and round again.
         EXPECT_EQ(GetFocus(), edit);
-        HWND toggle = ChildWithText(dialog, L"詳細 (&D) ▸");
+        HWND toggle = ChildWithText(dialog, L"詳細 (&D) ▼");
         ASSERT_NE(toggle, nullptr);
 
         // The focused button is the default one (Enter presses it); elsewhere OK is.
