@@ -36,6 +36,8 @@ inline constexpr uint32_t kPaperColour = 0x00FFFFFF;
 inline constexpr uint32_t kDarkInkColour = 0x00303030;
 inline constexpr uint32_t kFaintInkColour = 0x00C8C8C8;
 inline constexpr uint32_t kDotColour = 0x000000D0; // red
-inline constexpr float kDotRadius = 1.5f;
+// In pixels of the area: 1.5 left the antialiased dots of the Qt preview hard to see
+// beside the lines; Win32 rounds it to whole pixels.
+inline constexpr float kDotRadius = 2.0f;
 
 } // namespace gui
