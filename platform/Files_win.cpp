@@ -100,6 +100,14 @@ FileError FromWin32(DWORD code)
     }
 }
 
+// True when another program has the file open without delete sharing.
+bool HeldWithoutSharing(const std::wstring& path)
+{
+    Handle file(CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr));
+    return !file.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 bool IsFolder(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -195,6 +203,11 @@ FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(
                                  OPEN_EXISTING, 0, nullptr));
         if (probe.valid() && GetFileType(probe.get()) != FILE_TYPE_DISK)
             return FileError::NotAFile;
+        // Replacing needs the right to delete it, which another program holding the file
+        // without sharing denies: said as "in use" before anything is written (the failed
+        // move would only say "access denied").
+        if (HeldWithoutSharing(target))
+            return FileError::InUse;
     } else if (const DWORD code = GetLastError(); code != ERROR_FILE_NOT_FOUND) {
         return FromWin32(code);
     }
@@ -222,8 +235,11 @@ FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(
     // On the disk before it takes the target's name: a power cut leaves old or new.
     if (!FlushFileBuffers(file.get()) || !file.close())
         return FromWin32(GetLastError());
-    if (!MoveFileExW(temp->path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return FromWin32(GetLastError());
+    if (!MoveFileExW(temp->path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD code = GetLastError();
+        // Taken by another program while the new text was written.
+        return code == ERROR_ACCESS_DENIED && HeldWithoutSharing(target) ? FileError::InUse : FromWin32(code);
+    }
     temp->Keep();
     return FileError::None;
 }

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -352,6 +354,25 @@ TEST_F(TextFile, AReadOnlyFileIsNotReplaced)
     });
     std::filesystem::permissions(dir / "JWC_TEMP.TXT", std::filesystem::perms::owner_all);
 }
+
+#ifdef _WIN32
+// Held open without sharing (here by a handle of this process; the Wine end-to-end cases
+// by another program): said as in use before anything is written.
+TEST_F(TextFile, AFileHeldWithoutSharingIsNotReplaced)
+{
+    vemo_test::WriteBytes(dir / "JWC_TEMP.TXT", "old\r\n");
+    const std::wstring wide = (dir / "JWC_TEMP.TXT").wstring();
+    HANDLE held = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    FileError error = FileError::None;
+    EXPECT_FALSE(platform::SaveTextLines(path, std::vector<std::u16string>{u"new"}, TextEncoding::Ansi, error));
+    EXPECT_EQ(error, FileError::InUse);
+    CloseHandle(held);
+    EXPECT_EQ(vemo_test::ReadBytes(dir / "JWC_TEMP.TXT"), "old\r\n");
+    EXPECT_EQ(Content(), (std::vector<std::string>{"JWC_TEMP.TXT"}));
+}
+#endif
 
 #ifndef _WIN32
 // A pipe where the file belongs: refused at once in both directions, never waited on.
