@@ -133,22 +133,25 @@ void TForm1::FormShow()
 
 void TForm1::OpenDatFile()
 {
-    window_->Move({50, 50});
+    savedPosition_ = {50, 50};
     window_->SetText(app::kEdit1, u"2");
     options_ = {};
     if (MyFunc::IsFile(DatFile)) {
         if (const auto text = platform::LoadTextLines(DatFile)) {
             const auto& lines = text->lines;
             if (lines.size() > 0)
-                window_->Move({MyFunc::StrToI(lines[0]), window_->Position().top});
+                savedPosition_.left = MyFunc::StrToI(lines[0]);
             if (lines.size() > 1)
-                window_->Move({window_->Position().left, MyFunc::StrToI(lines[1])});
+                savedPosition_.top = MyFunc::StrToI(lines[1]);
             if (lines.size() > 2)
                 window_->SetText(app::kEdit1, lines[2]);
             if (lines.size() > 3)
                 options_ = app::ReadDialogOptions(std::span(lines).subspan(3));
         }
     }
+    // One move to the whole position: the window puts it onto a monitor if it must.
+    window_->Move(savedPosition_);
+    placedPosition_ = window_->Position();
     countText_ = window_->Text(app::kEdit1);
 
     window_->SetChecked(app::kCountMode, !options_.pitchMode);
@@ -295,7 +298,11 @@ void TForm1::WritePoints(const app::DivisionOptions& options)
 
 void TForm1::SaveDatFile()
 {
-    const gui::ScreenPoint position = window_->Position();
+    // Where the user left it; a position the window had to move onto a monitor stays
+    // saved as it was, for when that monitor is back.
+    gui::ScreenPoint position = window_->Position();
+    if (position == placedPosition_)
+        position = savedPosition_;
     std::vector<std::u16string> lines{MyFunc::IToStr(position.left), MyFunc::IToStr(position.top),
                                       countText_};
     for (std::u16string& line : app::DialogOptionLines(options_))

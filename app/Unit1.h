@@ -58,6 +58,10 @@ private:
     gui::Window* window_ = nullptr; // set from OnShow until the window has closed
     bool loadFailed_ = false;       // the exchange file exists but could not be read
     int exitCode_ = 0;
+    // The saved position, and where the window took it (another place when that is off
+    // every monitor): unless the user moves the dialog, the saved one is kept.
+    gui::ScreenPoint savedPosition_;
+    gui::ScreenPoint placedPosition_;
 
     std::u16string AppPath;
     std::u16string DatFile;

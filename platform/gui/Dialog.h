@@ -11,6 +11,7 @@ namespace gui {
 
 struct ScreenPoint {
     int left = 0, top = 0;
+    bool operator==(const ScreenPoint&) const = default;
 };
 
 // The open dialog window, as the logic sees it.
@@ -18,6 +19,8 @@ class Window {
 public:
     virtual ~Window() = default;
     virtual ScreenPoint Position() const = 0;          // outer window's top-left on the screen
+    // Moves the outer window's top-left there, or onto the nearest monitor's work area when
+    // the window would not be mostly visible (FitOnWorkArea); Position() tells where.
     virtual void Move(ScreenPoint position) = 0;
     virtual std::u16string Text(std::string_view control) const = 0;
     virtual void SetText(std::string_view control, const std::u16string& text) = 0;

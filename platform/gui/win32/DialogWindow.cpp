@@ -1,6 +1,7 @@
 #include "platform/gui/win32/DialogWindow.h"
 
 #include "platform/gui/Layout.h"
+#include "platform/gui/Placement.h"
 #include "platform/gui/win32/Dpi.h"
 #include "platform/gui/win32/Panel.h"
 #include "platform/gui/win32/PictureBox.h"
@@ -410,6 +411,18 @@ ScreenPoint DialogWindow::Position() const
 
 void DialogWindow::Move(ScreenPoint position)
 {
+    RECT now{};
+    GetWindowRect(window_, &now);
+    const RECT wanted{position.left, position.top, position.left + (now.right - now.left),
+                      position.top + (now.bottom - now.top)};
+    // The monitor that would show most of it, else the nearest one.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        position = FitOnWorkArea({wanted.left, wanted.top, wanted.right, wanted.bottom},
+                                 {work.left, work.top, work.right, work.bottom});
+    }
     SetWindowPos(window_, nullptr, position.left, position.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -222,4 +222,32 @@ TEST_F(VemoGui, DialogLooksAsDesignedWhateverTheScaling)
     EXPECT_EQ(vemo.WaitForExit(), 0);
 }
 
+// A position saved on a monitor that is gone (the virtual screen is 1280 wide): the dialog
+// comes up on the screen, and the settings keep the position unless the user moves it.
+TEST_F(VemoGui, AnOffScreenPositionComesUpOnTheScreen)
+{
+    WriteBytes(Exchange(), kHostFile);
+    WriteBytes(Settings(), kBom + "5000\r\n200\r\n4\r\n");
+    {
+        Process vemo(Program());
+        const std::string window = Open(vemo);
+        ASSERT_FALSE(window.empty()) << "no dialog appeared";
+        const auto at = WindowGeometry(window);
+        ASSERT_TRUE(at);
+        EXPECT_EQ(at->left + at->width, 1280);
+        EXPECT_EQ(at->top, 200);
+        Keys(window, {"Escape"});
+        EXPECT_EQ(vemo.WaitForExit(), 0);
+    }
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "5000\r\n200\r\n4\r\n");
+
+    Process vemo(Program());
+    const std::string window = Open(vemo);
+    ASSERT_FALSE(window.empty()) << "no dialog appeared";
+    ASSERT_TRUE(Xdotool({"windowmove", "--sync", window, "400", "300"}));
+    Keys(window, {"Escape"});
+    EXPECT_EQ(vemo.WaitForExit(), 0);
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "400\r\n300\r\n4\r\n");
+}
+
 } // namespace
