@@ -26,6 +26,9 @@ std::vector<Entry>& Entries()
 // on a shared machine the wall clock counts the other processes too.
 class Collector : public benchmark::ConsoleReporter {
 public:
+    // Without colours: their escape codes would stick to the first "ratio" line.
+    Collector() : ConsoleReporter(OO_Tabular) {}
+
     std::map<std::string, double> times;
 
     void ReportRuns(const std::vector<Run>& runs) override
