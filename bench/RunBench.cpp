@@ -10,7 +10,7 @@
 // Runs alternate between Vemo and its baseline; the medians and their ratios are printed.
 // On Linux every run is a child process of its own, so that its peak memory (the kernel's
 // ru_maxrss for that process) belongs to that run alone, and its time is the CPU time it
-// used; the Windows build runs in-process and reports wall-clock time only.
+// used; the Windows build runs in-process and reports the CPU time of the process only.
 //
 //   run_bench ok [points in millions...]     default 3
 //   run_bench load [entities in millions...] default 1.5
@@ -35,7 +35,9 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,10 +58,21 @@ struct Measure {
 Measure Run(const std::function<void()>& prepare, const std::function<void()>& work)
 {
 #ifdef _WIN32
+    // CPU time (user and kernel) of this process, as on Linux: on a shared machine the
+    // wall clock would count the other processes too.
+    auto cpu = [] {
+        FILETIME created, exited, kernel, user;
+        if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+            std::abort();
+        auto seconds = [](const FILETIME& t) {
+            return double((uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7; // 100 ns units
+        };
+        return seconds(kernel) + seconds(user);
+    };
     prepare();
-    const auto start = std::chrono::steady_clock::now();
+    const double before = cpu();
     work();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0};
+    return {cpu() - before, 0};
 #else
     std::fflush(nullptr);
     int channel[2];
