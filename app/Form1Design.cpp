@@ -57,6 +57,7 @@ constexpr gui::FormDesign kForm1{
     .clientWidth = 238,
     .clientHeight = 83,
     .background = 0x00C0DCC0, // money green, RGB(192, 220, 192)
+    .text = 0x00000000,       // black on it, in every colour scheme
     .fontName = u"Tahoma",
     .fontHeightPx = 13,
     .minimizeBox = true,

@@ -46,6 +46,9 @@ struct FormDesign {
     std::u16string_view caption;
     int clientWidth = 0, clientHeight = 0;
     uint32_t background = 0;     // 0x00BBGGRR, form and panels
+    // 0x00BBGGRR, the texts drawn on that background (labels, radio and check boxes): fixed
+    // like it, not the system's text colour, which a colour scheme may make as light as it.
+    uint32_t text = 0;
     std::u16string_view fontName;
     int fontHeightPx = 0;        // character height in pixels
     bool minimizeBox = true;

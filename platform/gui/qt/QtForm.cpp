@@ -62,6 +62,10 @@ QtForm::QtForm(const FormDesign& design, DialogEvents& events) : events_(events)
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FromColorRef(design.background));
+    // Fixed like the background: a scheme's light text would vanish on it. Disabled texts
+    // keep the scheme's grey.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, FromColorRef(design.text));
     setPalette(palette);
     setAutoFillBackground(true);
 

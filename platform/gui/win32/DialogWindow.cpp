@@ -124,7 +124,7 @@ HWND DialogWindow::CreateControl(const ControlDesign& control, const RECT& r, HW
 {
     if (control.kind == ControlKind::Panel)
         return CreatePanel(parent, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                           control.raised, background_.get());
+                           control.raised, background_.get(), design_.text);
     if (control.kind == ControlKind::Picture) {
         pictures_.emplace_back();
         return CreatePictureBox(parent, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -524,7 +524,7 @@ INT_PTR DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORBTN: {
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetBkColor(dc, design_.background);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetTextColor(dc, design_.text);
         return reinterpret_cast<INT_PTR>(background_.get());
     }
     case WM_COMMAND: {

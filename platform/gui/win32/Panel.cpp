@@ -3,8 +3,8 @@
 namespace gui::win32 {
 namespace {
 
-// The panel's look lives in the window itself: the brush in the user data, the bevel flag in
-// the class's extra bytes, so nothing needs freeing.
+// The panel's look lives in the window itself: the brush in the user data, the bevel flag and
+// the text colour in the class's extra bytes, so nothing needs freeing.
 HBRUSH BackgroundOf(HWND panel)
 {
     return reinterpret_cast<HBRUSH>(GetWindowLongPtrW(panel, GWLP_USERDATA));
@@ -13,6 +13,11 @@ HBRUSH BackgroundOf(HWND panel)
 bool IsRaised(HWND panel)
 {
     return GetWindowLongPtrW(panel, 0) != 0;
+}
+
+COLORREF TextColourOf(HWND panel)
+{
+    return static_cast<COLORREF>(GetWindowLongPtrW(panel, sizeof(LONG_PTR)));
 }
 
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
@@ -44,7 +49,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
             LOGBRUSH brush{};
             GetObjectW(background, sizeof brush, &brush);
             SetBkColor(dc, brush.lbColor);
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            SetTextColor(dc, TextColourOf(panel));
             return reinterpret_cast<LRESULT>(background);
         }
         break;
@@ -67,7 +72,7 @@ bool RegisterPanelClass(HINSTANCE instance)
         return true;
     cls.cbSize = sizeof cls;
     cls.lpfnWndProc = PanelProc;
-    cls.cbWndExtra = sizeof(LONG_PTR);
+    cls.cbWndExtra = 2 * sizeof(LONG_PTR);
     cls.hInstance = instance;
     cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     cls.lpszClassName = kPanelClass;
@@ -75,7 +80,7 @@ bool RegisterPanelClass(HINSTANCE instance)
 }
 
 HWND CreatePanel(HWND parent, int left, int top, int width, int height, bool raised,
-                 HBRUSH background)
+                 HBRUSH background, COLORREF text)
 {
     // WS_EX_CONTROLPARENT: Tab, Enter, Esc and mnemonics reach the controls inside.
     HWND panel = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
@@ -84,6 +89,7 @@ HWND CreatePanel(HWND parent, int left, int top, int width, int height, bool rai
     if (panel) {
         SetWindowLongPtrW(panel, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(background));
         SetWindowLongPtrW(panel, 0, raised ? 1 : 0);
+        SetWindowLongPtrW(panel, sizeof(LONG_PTR), static_cast<LONG_PTR>(text));
     }
     return panel;
 }

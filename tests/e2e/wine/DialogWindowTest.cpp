@@ -9,6 +9,8 @@
 #include <windows.h>
 #include <imm.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -343,6 +345,66 @@ TEST_F(Win32Dialog, JapaneseCaptionsHaveGlyphs)
         ASSERT_NE(label, nullptr);
         EXPECT_NE(Rendered(label, L"分割数"), Rendered(label, L"\uE000\uE000\uE000"));
         EXPECT_NE(Rendered(label, L"分"), Rendered(label, L"割"));
+    };
+    RunForm1(probe);
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(COLORREF c)
+{
+    const auto linear = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(GetRValue(c)) + 0.7152 * linear(GetGValue(c)) + 0.0722 * linear(GetBValue(c));
+}
+
+double Contrast(COLORREF a, COLORREF b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A colour scheme with white text, as high-contrast themes have, while it lives.
+class WhiteSystemText {
+public:
+    WhiteSystemText()
+    {
+        for (size_t i = 0; i < kElements.size(); ++i)
+            saved_[i] = GetSysColor(kElements[i]);
+        const std::array<COLORREF, 2> white{RGB(255, 255, 255), RGB(255, 255, 255)};
+        SetSysColors(static_cast<int>(kElements.size()), kElements.data(), white.data());
+    }
+    ~WhiteSystemText() { SetSysColors(static_cast<int>(kElements.size()), kElements.data(), saved_.data()); }
+    WhiteSystemText(const WhiteSystemText&) = delete;
+    WhiteSystemText& operator=(const WhiteSystemText&) = delete;
+
+private:
+    static constexpr std::array<int, 2> kElements{COLOR_WINDOWTEXT, COLOR_BTNTEXT};
+    std::array<COLORREF, 2> saved_{};
+};
+
+TEST_F(Win32Dialog, TheLabelIsReadableWhenTheSystemTextIsWhite)
+{
+    WhiteSystemText scheme;
+    ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255));
+    Probe probe;
+    probe.whileOpen = [](gui::Window&, HWND dialog) {
+        HWND label = ChildWithText(dialog, L"分割数");
+        ASSERT_NE(label, nullptr);
+        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RECT area;
+        GetClientRect(label, &area);
+        HDC dc = GetDC(label);
+        const COLORREF green = RGB(192, 220, 192);
+        EXPECT_EQ(GetPixel(dc, 0, 0), green) << "the label stands on the form's green";
+        // Its text: the pixels furthest from the green.
+        double best = 1;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                best = std::max(best, Contrast(GetPixel(dc, x, y), green));
+        ReleaseDC(label, dc);
+        EXPECT_GE(best, 7.0) << "text on the green with too little contrast";
     };
     RunForm1(probe);
 }
