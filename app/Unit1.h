@@ -41,8 +41,9 @@ public:
     void OnWake(gui::Window& window) override;
 
     // Selections whose preview takes more points than this are computed off the dialog's
-    // thread; smaller ones at once.
-    static constexpr int64_t kPreviewWorkAtOnce = 2'000'000;
+    // thread; smaller ones at once. At this size one keystroke costs the dialog's thread
+    // about 10 ms (bench/PreviewBench.cpp); 2,000,000 made it 30 to 45 ms.
+    static constexpr int64_t kPreviewWorkAtOnce = 500'000;
 
 private:
     // The options as the details and the count box set them; nullopt with the message
