@@ -3,11 +3,14 @@
 //
 //   vemo-render IN.TXT OUT.png [--count N | --pitch L] [--arc-length] [--ends] [--chains]
 //               [--size WxH]
+//   vemo-render IN.TXT OUT.png --points RUN.TXT [--size WxH]
 //
-// Without --count or --pitch only the drawing is drawn. Exit codes: 0 written, 1 the
+// Without --count or --pitch only the drawing is drawn. --points draws the points a real
+// run wrote: the "pt x y" commands of RUN.TXT, the exchange file after the run on IN.TXT. Exit codes: 0 written, 1 the
 // exchange file could not be read or the picture not written, 2 bad arguments.
 #include "app/DivisionOptions.h"
 #include "app/preview/Preview.h"
+#include "app/preview/PreviewPicture.h"
 
 #include "MyFunc.h"
 #include "platform/gui/qt/QtPicture.h"
@@ -18,9 +21,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <locale>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,12 +35,15 @@ namespace {
 constexpr const char* kUsage =
     "usage: vemo-render IN.TXT OUT.png [--count N | --pitch L] [--arc-length] [--ends]\n"
     "                   [--chains] [--size WxH]\n"
+    "       vemo-render IN.TXT OUT.png --points RUN.TXT [--size WxH]\n"
     "Draws the exchange file IN.TXT as Vemo's preview does; with --count or --pitch also\n"
-    "the points that a run with these options writes. Default size 800x600.\n";
+    "the points that a run with these options writes, with --points the points (pt x y)\n"
+    "that a run wrote into RUN.TXT. Default size 800x600.\n";
 
 struct Arguments {
     std::string in, out;
     std::optional<app::DivisionOptions> options; // none: the drawing alone
+    std::string points;                          // a run's exchange file, or empty
     int width = 800, height = 600;
 };
 
@@ -67,6 +77,11 @@ std::optional<Arguments> Parse(int argc, char** argv)
                 options.mode = app::DivisionMode::Pitch;
                 options.pitch = MyFunc::StrToD(Utf16(*v));
             }
+        } else if (arg == "--points") {
+            const auto v = value();
+            if (!v || v->empty() || !a.points.empty())
+                return std::nullopt;
+            a.points = *v;
         } else if (arg == "--arc-length") {
             options.arcLength = true;
         } else if (arg == "--ends") {
@@ -84,7 +99,7 @@ std::optional<Arguments> Parse(int argc, char** argv)
             positional.push_back(arg);
         }
     }
-    if (positional.size() != 2)
+    if (positional.size() != 2 || (divide && !a.points.empty()))
         return std::nullopt;
     a.in = positional[0];
     a.out = positional[1];
@@ -96,6 +111,26 @@ std::optional<Arguments> Parse(int argc, char** argv)
         a.options = options;
     }
     return a;
+}
+
+// The points of a run's exchange file: its "pt x y" commands, in the file's order.
+std::optional<std::vector<std::pair<double, double>>> RunPoints(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::vector<std::pair<double, double>> points;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.starts_with("pt "))
+            continue;
+        std::istringstream numbers(line.substr(3));
+        numbers.imbue(std::locale::classic());
+        double x = 0.0, y = 0.0;
+        if (numbers >> x >> y)
+            points.emplace_back(x, y);
+    }
+    return points;
 }
 
 } // namespace
@@ -126,6 +161,18 @@ int main(int argc, char** argv)
         result->picture.dots.clear(); // the drawing before a run
     else
         std::printf("%s\n", QString::fromStdU16String(result->status).toStdString().c_str());
+    if (!args->points.empty()) {
+        const auto points = RunPoints(args->points);
+        if (!points) {
+            std::fprintf(stderr, "vemo-render: cannot read %s\n", args->points.c_str());
+            return 1;
+        }
+        app::PreviewPicture picture(jg, args->width, args->height);
+        for (const auto& [x, y] : *points)
+            picture.AddPoint(x, y);
+        result->picture = picture.Take();
+        std::printf("%zu points from %s\n", points->size(), args->points.c_str());
+    }
 
     QImage image(args->width, args->height, QImage::Format_RGB32);
     {

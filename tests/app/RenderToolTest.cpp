@@ -61,6 +61,24 @@ TEST(RenderToolTest, DrawsTheDrawingBeforeAndWithThePointsAfterARun)
     EXPECT_EQ(b.pixelColor(160, 3), QColor(255, 255, 255));
 }
 
+TEST(RenderToolTest, ThePointsARunWroteAreDrawnWhereTheRunPutThem)
+{
+    vemo_test::ScratchDir dir;
+    const auto in = dir.path() / "JWC_TEMP.TXT";
+    vemo_test::WriteBytes(in, "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 100 0\r\nci 50 50 20\r\n");
+    // What a run into 4 parts writes: the host's commands, then the points.
+    const auto run = dir.path() / "after-run.txt";
+    vemo_test::WriteBytes(run, "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 25 0\r\npt 50 0\r\npt 75 0\r\n"
+                               "pt 70 50\r\npt 50 70\r\npt 30 50\r\npt 50 30\r\n");
+    const auto drawn = dir.path() / "drawn.png", computed = dir.path() / "computed.png";
+    ASSERT_EQ(RenderTool(in.string() + " " + drawn.string() + " --points " + run.string() + " --size 320x200"), 0);
+    ASSERT_EQ(RenderTool(in.string() + " " + computed.string() + " --count 4 --size 320x200"), 0);
+    const QImage d(QString::fromStdString(drawn.string()));
+    const QImage c(QString::fromStdString(computed.string()));
+    EXPECT_GT(Count(d).red, 7 * 4);
+    EXPECT_TRUE(d == c) << "the run's points and the computed ones differ";
+}
+
 TEST(RenderToolTest, BadArgumentsAndMissingFilesWriteNothing)
 {
     vemo_test::ScratchDir dir;
@@ -77,6 +95,9 @@ TEST(RenderToolTest, BadArgumentsAndMissingFilesWriteNothing)
         {in.string() + " " + out.string() + " --count 4 --pitch 2", 2},
         {in.string() + " " + out.string() + " --size 5x5", 2},
         {in.string() + " " + out.string() + " --frobnicate", 2},
+        {in.string() + " " + out.string() + " --points", 2},
+        {in.string() + " " + out.string() + " --points " + in.string() + " --count 4", 2},
+        {in.string() + " " + out.string() + " --points " + (dir.path() / "missing.txt").string(), 1},
         {(dir.path() / "missing.txt").string() + " " + out.string(), 1},
         {in.string() + " " + (dir.path() / "no-such-folder" / "out.png").string(), 1},
     };
