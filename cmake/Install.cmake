@@ -17,7 +17,8 @@ install(FILES util/MyFunc.h exchange/JwwGaibu.h ${PROJECT_BINARY_DIR}/include/Jw
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/jwwgaibu)
 # Our warning and floating-point options reach jwwgaibu only as a build-tree link
 # (vemo_options behind $<BUILD_INTERFACE>), so they are neither installed nor exported.
-install(TARGETS jwwgaibu EXPORT JwwGaibuTargets
+# The platform layer beneath the library is a library of its own and goes with it.
+install(TARGETS jwwgaibu vemo_platform EXPORT JwwGaibuTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT JwwGaibuTargets NAMESPACE JwwGaibu:: DESTINATION ${JWWGAIBU_CMAKE_DIR})
 configure_package_config_file(cmake/JwwGaibuConfig.cmake.in
