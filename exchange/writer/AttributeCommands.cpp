@@ -5,16 +5,34 @@
 #include "exchange/detail/CommandLine.h"
 #include "exchange/detail/OneLine.h"
 
+#include <tuple>
+
 namespace JwwGaibu {
+
+namespace {
+
+// The host keeps each attribute until it is told another. So a command goes out only when
+// its value differs from the one sent last, or when a send was asked for (the flag, which
+// the writer's reset sets); it then becomes the value sent. Sent may be a std::tie of
+// several members that go out in one command.
+template <typename Value, typename Sent>
+bool Changes(const Value& value, Sent&& sent, bool& sendAnyway)
+{
+    if (!sendAnyway && value == sent)
+        return false;
+    sent = value;
+    sendAnyway = false;
+    return true;
+}
+
+} // namespace
 
 void TJGdata::S_LGrp(int32_t lgrp)
 {
     CheckArmed();
-    if (!w_FlgLGrp && lgrp == w_LGrp)
+    if (!Changes(lgrp, w_LGrp, w_FlgLGrp))
         return;
     SendMem(u"lg" + detail::HexNumber(lgrp));
-    w_LGrp = lgrp;
-    w_FlgLGrp = false;
     // A layer number means nothing without its group: the next layer goes out again.
     w_FlgLay = true;
 }
@@ -22,11 +40,8 @@ void TJGdata::S_LGrp(int32_t lgrp)
 void TJGdata::S_Lay(int32_t lay)
 {
     CheckArmed();
-    if (!w_FlgLay && lay == w_Lay)
-        return;
-    SendMem(u"ly" + detail::HexNumber(lay));
-    w_Lay = lay;
-    w_FlgLay = false;
+    if (Changes(lay, w_Lay, w_FlgLay))
+        SendMem(u"ly" + detail::HexNumber(lay));
 }
 
 void TJGdata::S_Col(int32_t col, int32_t mode)
@@ -34,11 +49,9 @@ void TJGdata::S_Col(int32_t col, int32_t mode)
     CheckArmed();
     if (mode == 1)
         col = ConvCol(col);
-    if (!w_FlgCol && col == w_Col)
+    if (!Changes(col, w_Col, w_FlgCol))
         return;
     SendMem(u"lc" + MyFunc::IToStr(col));
-    w_Col = col;
-    w_FlgCol = false;
     w_FlgSCol = false;
 }
 
@@ -47,11 +60,8 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode)
     CheckArmed();
     if (mode == 1)
         ltp = ConvLtp(ltp);
-    if (!w_FlgLtp && ltp == w_Ltp)
-        return;
-    SendMem(u"lt" + MyFunc::IToStr(ltp));
-    w_Ltp = ltp;
-    w_FlgLtp = false;
+    if (Changes(ltp, w_Ltp, w_FlgLtp))
+        SendMem(u"lt" + MyFunc::IToStr(ltp));
 }
 
 void TJGdata::S_Wid(int32_t wid)
@@ -61,11 +71,8 @@ void TJGdata::S_Wid(int32_t wid)
     if (!WidF)
         return;
     wid = detail::WidthValue(*this, wid);
-    if (!w_FlgWid && wid == w_Wid)
-        return;
-    SendMem(u"lw" + MyFunc::IToStr(wid));
-    w_Wid = wid;
-    w_FlgWid = false;
+    if (Changes(wid, w_Wid, w_FlgWid))
+        SendMem(u"lw" + MyFunc::IToStr(wid));
 }
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode)
@@ -74,33 +81,23 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
     if (mode == 1)
         col = ConvCol(col);
     detail::HostTextKindIfUnknown(*this, mjs, mw, mh, md, col);
-    // Kinds 1..10 take their sizes from the host's table: only kind 0 compares them.
-    const bool sizesDiffer =
-        mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
-    if (!w_FlgMjs && mjs == w_Mjs && !sizesDiffer)
+    // Kinds 1..10 take their sizes from the host's table: only kind 0 sends and compares them.
+    if (mjs != 0) {
+        if (Changes(mjs, w_Mjs, w_FlgMjs))
+            SendMem(u"cn" + MyFunc::IToStr(mjs));
         return;
-    if (mjs == 0) {
-        SendMem((detail::CommandLine(u"cn0") << mw << mh << md << static_cast<double>(col)).str());
-        w_MjsW = mw;
-        w_MjsH = mh;
-        w_MjsD = md;
-        w_MjsC = col;
-    } else {
-        SendMem(u"cn" + MyFunc::IToStr(mjs));
     }
-    w_Mjs = mjs;
-    w_FlgMjs = false;
+    if (Changes(std::tuple{mjs, mw, mh, md, col}, std::tie(w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC),
+            w_FlgMjs))
+        SendMem((detail::CommandLine(u"cn0") << mw << mh << md << static_cast<double>(col)).str());
 }
 
 void TJGdata::S_Mbs(int32_t mbs)
 {
     CheckArmed();
     mbs = detail::BasePointValue(mbs);
-    if (!w_FlgMbs && mbs == w_Mbs)
-        return;
-    SendMem(u"cc" + MyFunc::IToStr(mbs));
-    w_Mbs = mbs;
-    w_FlgMbs = false;
+    if (Changes(mbs, w_Mbs, w_FlgMbs))
+        SendMem(u"cc" + MyFunc::IToStr(mbs));
 }
 
 void TJGdata::S_Font(const std::u16string& fnt)
@@ -108,12 +105,9 @@ void TJGdata::S_Font(const std::u16string& fnt)
     CheckArmed();
     // The name is the rest of its line: a line break in it would start a new command.
     const std::u16string font = detail::OneLine(detail::FontValue(*this, fnt));
-    if (!w_FlgFont && font == w_Font)
-        return;
     // The double quote makes the host read the rest of the line, spaces included.
-    SendMem(u"cn\"$" + font);
-    w_Font = font;
-    w_FlgFont = false;
+    if (Changes(font, w_Font, w_FlgFont))
+        SendMem(u"cn\"$" + font);
 }
 
 void TJGdata::S_PCol(int32_t col, int32_t mode)
@@ -121,25 +115,19 @@ void TJGdata::S_PCol(int32_t col, int32_t mode)
     CheckArmed();
     if (mode == 1)
         col = ConvCol(col);
-    if (!w_FlgPCol && col == w_PtCol)
-        return;
-    SendMem(u"pn" + MyFunc::IToStr(col));
-    w_PtCol = col;
-    w_FlgPCol = false;
+    if (Changes(col, w_PtCol, w_FlgPCol))
+        SendMem(u"pn" + MyFunc::IToStr(col));
 }
 
 void TJGdata::S_SCol(int32_t col)
 {
     CheckArmed();
     col = detail::SolidColourValue(col);
-    if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol)
-        return;
-    // "lc10 rgb" also makes 10 the host's line colour.
-    SendMem((detail::CommandLine(u"lc10") << col).str());
-    w_SlCol = col;
-    w_FlgSCol = false;
-    w_Col = 10;
-    w_FlgCol = false;
+    // "lc10 rgb" also makes 10 the host's line colour: both must already be as wanted.
+    const bool solidChanges = Changes(col, w_SlCol, w_FlgSCol);
+    const bool lineChanges = Changes(10, w_Col, w_FlgCol);
+    if (solidChanges || lineChanges)
+        SendMem((detail::CommandLine(u"lc10") << col).str());
 }
 
 void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b)
