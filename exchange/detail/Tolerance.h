@@ -1,6 +1,8 @@
-// The geometric tolerance the writer and the builders refuse degenerate entities with.
-// Differences are formed in extended precision and compared with the double 1e-10 (a hair
-// above 1e-10): a value written as 1e-10 is at the tolerance, as IsSame counts it too.
+// The two geometric rules of the format, kept side by side because they are different:
+// - the tolerance the writer and the builders refuse degenerate entities with. Differences
+//   are formed in extended precision and compared with the double 1e-10 (a hair above
+//   1e-10): a value written as 1e-10 is at the tolerance, as IsSame counts it too;
+// - the reader's solid-corner rule, finer and inclusive (SameSolidCorner below).
 #pragma once
 
 #include "MyFunc.h"
@@ -17,6 +19,17 @@ inline bool Coincide(double x1, double y1, double x2, double y2)
 {
     return std::fabs(static_cast<long double>(x2) - x1) < kTolerance &&
            std::fabs(static_cast<long double>(y2) - y1) < kTolerance;
+}
+
+// The reader's rule, not the writer's tolerance: the host writes degenerate solids with
+// repeated corners, and two corners of a solid record that differ by 1e-12 or less in both
+// coordinates (inclusive) are read as one corner.
+inline constexpr long double kSameSolidCorner = 1e-12L;
+
+inline bool SameSolidCorner(double x1, double y1, double x2, double y2)
+{
+    return std::fabs(static_cast<long double>(x2) - x1) <= kSameSolidCorner &&
+           std::fabs(static_cast<long double>(y2) - y1) <= kSameSolidCorner;
 }
 
 // A value vanishes at the tolerance itself (inclusive).

@@ -2,6 +2,7 @@
 // carrying the attribute state in force.
 #include "exchange/detail/AppendEntity.h"
 #include "exchange/detail/SolidFields.h"
+#include "exchange/detail/Tolerance.h"
 #include "exchange/reader/Numbers.h"
 #include "exchange/reader/RecordReader.h"
 
@@ -16,13 +17,9 @@ Corner CornerAt(const Tokens& t, int32_t k)
     return {D(t, k), D(t, k + 1)};
 }
 
-// The host writes degenerate solids with repeated corners; corners closer than 1e-12 in
-// both coordinates are the same corner.
-bool Coincide(const Corner& a, const Corner& b)
+bool SameCorner(const Corner& a, const Corner& b)
 {
-    constexpr long double kTolerance = 1e-12L;
-    return std::fabs(static_cast<long double>(a.x) - b.x) <= kTolerance &&
-           std::fabs(static_cast<long double>(a.y) - b.y) <= kTolerance;
+    return SameSolidCorner(a.x, a.y, b.x, b.y);
 }
 
 } // namespace
@@ -147,9 +144,9 @@ void RecordReader::Solid3(TJGdata& jg, const Tokens& t)
 {
     const Corner p1 = CornerAt(t, 1), p2 = CornerAt(t, 3), p3 = CornerAt(t, 5);
     const int32_t colour = jg.w_SlCol;
-    if (Coincide(p1, p2))
+    if (SameCorner(p1, p2))
         FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
-    else if (Coincide(p2, p3))
+    else if (SameCorner(p2, p3))
         FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
     else
         FillSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
@@ -161,17 +158,17 @@ void RecordReader::Solid4(TJGdata& jg, const Tokens& t)
     const Corner p1 = CornerAt(t, 1), p2 = CornerAt(t, 3), p3 = CornerAt(t, 5), p4 = CornerAt(t, 7);
     const int32_t colour = jg.w_SlCol;
     // The first case that holds decides; one solid per record, of the reduced kind.
-    if (Coincide(p1, p2) && Coincide(p1, p3)) {
+    if (SameCorner(p1, p2) && SameCorner(p1, p3)) {
         FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p4);
-    } else if (Coincide(p2, p3) && Coincide(p2, p4)) {
+    } else if (SameCorner(p2, p3) && SameCorner(p2, p4)) {
         FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p2);
-    } else if (Coincide(p1, p2) && Coincide(p3, p4)) {
+    } else if (SameCorner(p1, p2) && SameCorner(p3, p4)) {
         FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
-    } else if (Coincide(p4, p1) || Coincide(p4, p2) || Coincide(p4, p3)) {
+    } else if (SameCorner(p4, p1) || SameCorner(p4, p2) || SameCorner(p4, p3)) {
         FillSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p3);
-    } else if (Coincide(p3, p1) || Coincide(p3, p2)) {
+    } else if (SameCorner(p3, p1) || SameCorner(p3, p2)) {
         FillSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p2, p4);
-    } else if (Coincide(p2, p1)) {
+    } else if (SameCorner(p2, p1)) {
         FillSolid3(jg.AppendEntity(10, jg.EntSld3, jg.EntSld3N), colour, p1, p3, p4);
     } else {
         FillSolid4(jg.AppendEntity(11, jg.EntSld4, jg.EntSld4N), colour, p1, p2, p3, p4);
