@@ -5,7 +5,6 @@
 #include "exchange/detail/Defaults.h"
 #include "exchange/detail/Growth.h"
 #include "exchange/detail/OneLine.h"
-#include "exchange/detail/EntityValues.h"
 #include "exchange/detail/FileErrors.h"
 #include "platform/TextFile.h"
 
@@ -107,19 +106,6 @@ bool TJGdata::SaveTempFile(const std::u16string& fn)
     const bool saved = platform::SaveTextLines(fn, lines, encoding, error);
     fileError_ = detail::ToFileError(error);
     return saved;
-}
-
-void TJGdata::S_Ten(double x, double y)
-{
-    // The division step sends millions of these: the new line goes straight into the
-    // buffer, without SendMem's copy (it cannot be a line of the buffer itself).
-    detail::AppendByBlocks(t_Mem, t_MemN) = (detail::CommandLine(u"pt") << x << y).str();
-}
-
-void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod)
-{
-    SendMem((detail::CommandLine(u"pt") << x << y << detail::MarkScale(bai) << ang
-                                        << detail::MarkCode(cod)).str());
 }
 
 } // namespace JwwGaibu

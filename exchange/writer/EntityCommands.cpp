@@ -1,9 +1,11 @@
-// Entity commands: lines, polylines, circles, arcs, texts, dimensions and solids.
+// Entity commands: points and marks, lines, polylines, circles, arcs, texts, dimensions and
+// solids.
 // Degenerate geometry is dropped without a line; nothing here is change-suppressed.
 #include "JwwGaibu.h"
 
 #include "exchange/detail/CommandLine.h"
 #include "exchange/detail/EntityValues.h"
+#include "exchange/detail/Growth.h"
 #include "exchange/detail/OneLine.h"
 #include "exchange/detail/Tolerance.h"
 
@@ -28,6 +30,19 @@ std::u16string PlacementLine(const char16_t* keyword, double x1, double y1, doub
 }
 
 } // namespace
+
+void TJGdata::S_Ten(double x, double y)
+{
+    // The division step sends millions of these: the new line goes straight into the
+    // buffer, without SendMem's copy (it cannot be a line of the buffer itself).
+    detail::AppendByBlocks(t_Mem, t_MemN) = (CommandLine(u"pt") << x << y).str();
+}
+
+void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod)
+{
+    SendMem((CommandLine(u"pt") << x << y << detail::MarkScale(bai) << ang
+                                << detail::MarkCode(cod)).str());
+}
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2)
 {
