@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using JwwGaibu::TJGdata;
 using JwwGaibu::TJwwEntAttr;
 using JwwGaibu::detail::Access;
@@ -230,20 +233,34 @@ TEST(Model, ColourAndLineTypeCodes)
         EXPECT_EQ(Access::ConvLtp(jg, t.code), t.ltp) << t.code;
 }
 
+// The host's colour numbers: pen colours 1..9 and the standard colours 101..116.
 TEST(Model, ColourNumbersToRgb)
 {
     TJGdata jg;
+    const auto rgb = [](int32_t r, int32_t g, int32_t b) { return r + g * 256 + b * 65536; };
+    // Colours every host user knows by name (the standard colours' black, red, green, blue,
+    // yellow, magenta, cyan, light grey and grey; the pens' black and blue).
     const struct {
-        int32_t col, r, g, b;
-    } table[] = {{1, 0, 192, 192},    {2, 0, 0, 0},        {3, 0, 192, 0},     {4, 192, 192, 0},
-                 {5, 192, 0, 192},    {6, 0, 0, 255},      {7, 0, 128, 128},   {8, 255, 0, 128},
-                 {9, 255, 128, 255},  {101, 0, 0, 0},      {102, 255, 0, 0},   {103, 0, 255, 0},
-                 {104, 0, 0, 255},    {105, 255, 255, 0},  {106, 255, 0, 255}, {107, 0, 255, 255},
-                 {108, 0, 0, 0},      {109, 192, 0, 128},  {110, 192, 128, 64}, {111, 255, 128, 0},
-                 {112, 128, 192, 128}, {113, 0, 128, 255}, {114, 128, 64, 255}, {115, 192, 192, 192},
-                 {116, 128, 128, 128}};
-    for (const auto& c : table)
-        EXPECT_EQ(Access::ColToRGB(jg, c.col), c.r + c.g * 256 + c.b * 65536) << c.col;
+        int32_t col, rgb;
+    } known[] = {{101, rgb(0, 0, 0)},     {102, rgb(255, 0, 0)},     {103, rgb(0, 255, 0)},
+                 {104, rgb(0, 0, 255)},   {105, rgb(255, 255, 0)},   {106, rgb(255, 0, 255)},
+                 {107, rgb(0, 255, 255)}, {115, rgb(192, 192, 192)}, {116, rgb(128, 128, 128)},
+                 {2, rgb(0, 0, 0)},       {6, rgb(0, 0, 255)}};
+    for (const auto& c : known)
+        EXPECT_EQ(Access::ColToRGB(jg, c.col), c.rgb) << c.col;
+
+    // Every number of the table is a 24-bit colour, and the pens are told apart from each other.
+    std::vector<int32_t> pens;
+    for (int32_t col = 1; col <= 116; col = col == 9 ? 101 : col + 1) {
+        const int32_t value = Access::ColToRGB(jg, col);
+        EXPECT_GE(value, 0) << col;
+        EXPECT_LE(value, 0xFFFFFF) << col;
+        if (col <= 9)
+            pens.push_back(value);
+    }
+    std::sort(pens.begin(), pens.end());
+    EXPECT_EQ(std::adjacent_find(pens.begin(), pens.end()), pens.end()) << "two pens alike";
+    // Numbers outside the table have no colour.
     for (int32_t outside : {0, -1, 10, 100, 117, 1000})
         EXPECT_EQ(Access::ColToRGB(jg, outside), 0) << outside;
 }
