@@ -2,17 +2,26 @@
 
 namespace JwwGaibu::detail {
 
-const std::u16string& Tokens::operator[](int32_t k) const
-{
-    static const std::u16string kNone;
-    return k >= 0 && k < n() ? t[static_cast<size_t>(k)] : kNone;
-}
-
 namespace {
 
 bool IsControl(char16_t c)
 {
     return c < 0x20;
+}
+
+// Kept as it is while splitting: not a blank, quote, equals sign or control character.
+bool IsPlain(char16_t c)
+{
+    return !IsControl(c) && c != u' ' && c != u'"' && c != u'=';
+}
+
+// The end of the run of code units from i on that `keep` accepts.
+template <typename Keep>
+size_t RunEnd(std::u16string_view line, size_t i, Keep keep)
+{
+    while (i < line.size() && keep(line[i]))
+        ++i;
+    return i;
 }
 
 } // namespace
@@ -42,32 +51,39 @@ void Tokenize(std::u16string_view line, Tokens& tokens)
     if (line.empty())
         return;
     next();
+    // Runs of kept code units go into the token at once; the code units between them
+    // decide what happens next.
+    size_t i = 0;
     bool splitting = true;
-    // Past the last place of the token list everything is dropped, so a line of any
-    // length stores at most kMaxTokens tokens.
-    bool overflow = false;
-
-    for (size_t i = 0; i < line.size() && !overflow; ++i) {
-        const char16_t c = line[i];
-        std::u16string& token = tokens.t.back();
-        if (c == u'"' && splitting) {
+    while (splitting) {
+        const size_t end = RunEnd(line, i, IsPlain);
+        tokens.t.back().append(line.substr(i, end - i));
+        if (end == line.size())
+            break;
+        const char16_t c = line[end];
+        i = end + 1;
+        if (c == u'"') {
+            splitting = false; // dropped
+        } else if (c == u'=') {
+            tokens.t.back().push_back(c);
             splitting = false;
-        } else if (c == u'=' && splitting) {
-            token.push_back(c);
-            splitting = false;
-        } else if ((c == u' ' || c == u'\t') && splitting) {
-            if (token.empty())
+        } else if (c == u' ' || c == u'\t') {
+            if (tokens.t.back().empty())
                 continue;
+            // Past the last place of the token list everything is dropped, so a line of
+            // any length stores at most kMaxTokens tokens.
             if (tokens.n() == Tokens::kMaxTokens)
-                overflow = true;
-            else
-                next();
-        } else if (!IsControl(c)) {
-            // Printable ASCII, half-width katakana and every full-width character: user
-            // text must survive whole, whatever the splitting state. A surrogate pair
-            // simply arrives as its two code units.
-            token.push_back(c);
-        }
+                break;
+            next();
+        } // other control characters are dropped
+    }
+    // The rest of the line belongs to the current token: printable ASCII, half-width
+    // katakana and every full-width character (user text must survive whole), a
+    // surrogate pair as its two code units; only control characters are dropped.
+    while (!splitting && i < line.size()) {
+        const size_t end = RunEnd(line, i, [](char16_t c) { return !IsControl(c); });
+        tokens.t.back().append(line.substr(i, end - i));
+        i = end + 1;
     }
     if (tokens.n() == 1 && tokens.t[0].empty())
         tokens.t.clear();

@@ -18,7 +18,13 @@ struct Tokens {
 
     int32_t n() const { return static_cast<int32_t>(t.size()); }
     // Token k, or the empty string for a token the line does not have.
-    const std::u16string& operator[](int32_t k) const;
+    const std::u16string& operator[](int32_t k) const
+    {
+        return k >= 0 && k < n() ? t[static_cast<size_t>(k)] : kNone;
+    }
+
+private:
+    static inline const std::u16string kNone; // constant-initialised: no guard per call
 };
 
 // Blanks (space, tab) separate tokens until the first double quote (dropped) or equals
