@@ -1,6 +1,6 @@
 // The dialog's details driven headless: unfolding, the mode and options, the preview and
 // its status line, the settings file's option lines, and what OK then writes.
-#include "FakeWindow.h"
+#include "FormSession.h"
 
 #include "app/Division.h"
 #include "app/DivisionOptions.h"
@@ -18,6 +18,7 @@
 namespace {
 
 using vemo_test::FakeWindow;
+using vemo_test::Session;
 using vemo_test::ReadBytes;
 using vemo_test::WriteBytes;
 
@@ -27,16 +28,6 @@ const std::u16string kPitchRangeMessage = u"入力範囲は、0 より大きい�
 // Two lines that meet, a circle and an arc: 0..10 and 10..10,10; r 2 at (5, 5); a half circle.
 const std::string kHostFile =
     "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n10 0 10 10\r\nci 5 5 2\r\nci 20 0 5 0 180 1 0\r\n";
-
-struct Session {
-    explicit Session(const std::filesystem::path& program)
-        : form(vemo_test::ToProgramPath(program)), window(form)
-    {
-        window.Show();
-    }
-    TForm1 form;
-    FakeWindow window;
-};
 
 class FormDetailsTest : public testing::Test {
 protected:

@@ -1,6 +1,6 @@
 // The dialog's logic driven headless: settings file, count check and the exchange run,
 // through real files in a scratch folder.
-#include "FakeWindow.h"
+#include "FormSession.h"
 
 #include "app/Unit1.h"
 
@@ -16,6 +16,7 @@
 namespace {
 
 using vemo_test::FakeWindow;
+using vemo_test::Session;
 using vemo_test::ReadBytes;
 using vemo_test::WriteBytes;
 
@@ -23,18 +24,6 @@ using namespace std::string_literals; // "..."s keeps the NULs of UTF-16 bytes
 
 const std::string kBom = "\xEF\xBB\xBF";
 const std::u16string kRangeMessage = u"入力範囲は、2～10000 です";
-
-// One start of the program: the form and its window, over the scratch folder that holds
-// the program, its settings file and the exchange file.
-struct Session {
-    explicit Session(const std::filesystem::path& program)
-        : form(vemo_test::ToProgramPath(program)), window(form)
-    {
-        window.Show();
-    }
-    TForm1 form;
-    FakeWindow window;
-};
 
 class FormTest : public testing::Test {
 protected:

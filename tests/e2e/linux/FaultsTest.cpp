@@ -1,7 +1,7 @@
 // The real vemo when things go wrong on purpose: killed while it saves, a full disk, no
 // memory left, no code-page converter. The host's file must come out whole (old or new),
 // and a failure must be said and show in the exit code.
-#include "Desktop.h"
+#include "DesktopTest.h"
 
 #include "TestFiles.h"
 
@@ -52,14 +52,13 @@ std::vector<fs::path> TemporaryFiles(const fs::path& folder)
     return found;
 }
 
-class Faults : public testing::Test {
+class Faults : public DesktopTest {
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0')
-            GTEST_SKIP() << "no X display (scripts/test starts one)";
-        ASSERT_TRUE(KeepDisplayAlive()) << "cannot open the display " << display;
+        DesktopTest::SetUp();
+        if (!Ready())
+            return;
         folder = dir.path();
     }
 

@@ -1,6 +1,6 @@
 // The dialog's details in the real vemo: unfolded and driven by the keyboard alone, then
 // the exchange file compared with what the same program writes without the dialog.
-#include "Desktop.h"
+#include "DesktopTest.h"
 
 #include "TestFiles.h"
 
@@ -54,14 +54,13 @@ bool Keys(const std::string& window, const std::vector<std::string>& keys)
     return true;
 }
 
-class VemoDetailsGui : public testing::Test {
+class VemoDetailsGui : public DesktopTest {
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0')
-            GTEST_SKIP() << "no X display (scripts/test starts one)";
-        ASSERT_TRUE(KeepDisplayAlive()) << "cannot open the display " << display;
+        DesktopTest::SetUp();
+        if (!Ready())
+            return;
         std::filesystem::copy_file(VEMO_PROGRAM, dir / "vemo");
     }
 

@@ -1,6 +1,6 @@
 // The real vemo in a real window: started beside an exchange file, driven with the keys
 // and the mouse through xdotool, then its files are checked byte for byte.
-#include "Desktop.h"
+#include "DesktopTest.h"
 
 #include "TestFiles.h"
 
@@ -40,14 +40,13 @@ void Click(const std::string& window, int x, int y)
                          "click", "1"}));
 }
 
-class VemoGui : public testing::Test {
+class VemoGui : public DesktopTest {
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0')
-            GTEST_SKIP() << "no X display (scripts/test starts one)";
-        ASSERT_TRUE(KeepDisplayAlive()) << "cannot open the display " << display;
+        DesktopTest::SetUp();
+        if (!Ready())
+            return;
         std::filesystem::copy_file(VEMO_PROGRAM, Program());
     }
 
