@@ -16,6 +16,29 @@ void Empty(std::vector<T>& array, int32_t& count)
     count = 0;
 }
 
+// Every entity array and the command buffer, each with its count.
+void EmptyArrays(TJGdata& d)
+{
+    Empty(d.EntNo, d.EntN);
+    Empty(d.EntLine, d.EntLineN);
+    Empty(d.EntCirc, d.EntCircN);
+    Empty(d.EntArc, d.EntArcN);
+    Empty(d.EntText, d.EntTextN);
+    Empty(d.EntPnt, d.EntPntN);
+    Empty(d.EntMark, d.EntMarkN);
+    Empty(d.EntDim, d.EntDimN);
+    Empty(d.EntBlk, d.EntBlkN);
+    Empty(d.EntSld2, d.EntSld2N);
+    Empty(d.EntSld3, d.EntSld3N);
+    Empty(d.EntSld4, d.EntSld4N);
+    Empty(d.EntSldC, d.EntSldCN);
+    Empty(d.EntSldE, d.EntSldEN);
+    Empty(d.EntSldO, d.EntSldON);
+    Empty(d.EntSldG, d.EntSldGN);
+    Empty(d.t_Mem, d.t_MemN);
+    Empty(d.t_PLine, d.t_PLineN);
+}
+
 } // namespace
 
 TJGdata::TJGdata()
@@ -197,27 +220,10 @@ void TJGdata::DataInit()
     IPointN = 0;
     WidF = false;
 
-    Empty(EntNo, EntN);
-    Empty(EntLine, EntLineN);
+    EmptyArrays(*this);
     EntSunLine = TJwwEntLine{};
     EntSunLine.att = TJwwEntAttr{0, 0, 0, 1, 1, 0, 0};
     EntSunLine.x2 = 1.0;
-    Empty(EntCirc, EntCircN);
-    Empty(EntArc, EntArcN);
-    Empty(EntText, EntTextN);
-    Empty(EntPnt, EntPntN);
-    Empty(EntMark, EntMarkN);
-    Empty(EntDim, EntDimN);
-    Empty(EntBlk, EntBlkN);
-    Empty(EntSld2, EntSld2N);
-    Empty(EntSld3, EntSld3N);
-    Empty(EntSld4, EntSld4N);
-    Empty(EntSldC, EntSldCN);
-    Empty(EntSldE, EntSldEN);
-    Empty(EntSldO, EntSldON);
-    Empty(EntSldG, EntSldGN);
-    Empty(t_Mem, t_MemN);
-    Empty(t_PLine, t_PLineN);
     aCol = 0;
     aSCol = 0;
 }
@@ -232,24 +238,7 @@ void TJGdata::DataFree()
     LayName = {};
     IPoints = {};
     IPointN = 0;
-    Empty(EntNo, EntN);
-    Empty(EntLine, EntLineN);
-    Empty(EntCirc, EntCircN);
-    Empty(EntArc, EntArcN);
-    Empty(EntText, EntTextN);
-    Empty(EntPnt, EntPntN);
-    Empty(EntMark, EntMarkN);
-    Empty(EntDim, EntDimN);
-    Empty(EntBlk, EntBlkN);
-    Empty(EntSld2, EntSld2N);
-    Empty(EntSld3, EntSld3N);
-    Empty(EntSld4, EntSld4N);
-    Empty(EntSldC, EntSldCN);
-    Empty(EntSldE, EntSldEN);
-    Empty(EntSldO, EntSldON);
-    Empty(EntSldG, EntSldGN);
-    Empty(t_Mem, t_MemN);
-    Empty(t_PLine, t_PLineN);
+    EmptyArrays(*this);
 }
 
 void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2)
