@@ -1,4 +1,5 @@
 #include "app/Form1Design.h"
+#include "app/Form1Caption.h"
 
 #include <array>
 
@@ -53,7 +54,7 @@ constexpr std::array<std::string_view, 9> kFocusOrder{
     "RadioButton2", "CheckBox1", "CheckBox2", "CheckBox3"};
 
 constexpr gui::FormDesign kForm1{
-    .caption = u"Vemo - 分割点",
+    .caption = u"" VEMO_FORM1_CAPTION, // shared with the version resource
     .clientWidth = 238,
     .clientHeight = 83,
     .background = 0x00C0DCC0, // money green, RGB(192, 220, 192)

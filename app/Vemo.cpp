@@ -56,5 +56,6 @@ int main(int argc, char** argv)
     TForm1 Form1(platform::ExecutablePath(), invocation.folder);
     // The toolkit gives the dialog its own task-bar button and runs the message loop
     // until the form has closed.
-    return gui::RunDialog(app::Form1Design(), u"Vemo - 分割点", Form1);
+    const gui::FormDesign& design = app::Form1Design();
+    return gui::RunDialog(design, design.caption, Form1);
 }

@@ -19,6 +19,13 @@
 
 namespace {
 
+// The dialog's window title: the design's caption.
+HWND FindForm1()
+{
+    const std::u16string_view caption = app::Form1Design().caption;
+    return FindWindowW(L"#32770", std::wstring(caption.begin(), caption.end()).c_str());
+}
+
 // Records what the logic hears, and runs `whileOpen` from inside the message loop once the
 // dialog is on screen, the way a user's input would arrive.
 class Probe final : public gui::DialogEvents {
@@ -32,7 +39,7 @@ public:
     {
         heard.push_back("show");
         window_ = &window;
-        visibleAtShow = IsWindowVisible(FindWindowW(L"#32770", L"Vemo - 分割点"));
+        visibleAtShow = IsWindowVisible(FindForm1());
         if (onShow)
             onShow(window);
         current = this;
@@ -59,7 +66,7 @@ private:
         KillTimer(nullptr, id);
         Probe* self = current;
         // The dialog is this thread's active window; a dialog left open would hang the test.
-        HWND dialog = FindWindowW(L"#32770", L"Vemo - 分割点");
+        HWND dialog = FindForm1();
         if (self->whileOpen && dialog)
             self->whileOpen(*self->window_, dialog);
         if (IsWindow(dialog))
@@ -77,7 +84,8 @@ bool HaveDisplay()
 
 int RunForm1(Probe& probe)
 {
-    return gui::RunDialog(app::Form1Design(), u"Vemo - 分割点", probe);
+    const gui::FormDesign& design = app::Form1Design();
+    return gui::RunDialog(design, design.caption, probe);
 }
 
 HWND ChildWithText(HWND dialog, const std::wstring& text)
