@@ -1,14 +1,15 @@
 // The command buffer, the writer's reset and the stateless header commands.
-#include "Access.h"
+#include "AttributesInForce.h"
 #include "JwwGaibu.h"
+#include "ReadRecords.h"
 #include "SentLines.h"
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 using JwwGaibu::TJGdata;
-using JwwGaibu::detail::Access;
 
 namespace {
 
@@ -54,14 +55,11 @@ TEST(CommandBuffer, StopDiscardsEveryLineButNotTheAttributeState)
 {
     TJGdata jg;
     jg.S_Init();
-    Access::Col(jg) = 5;
-    Access::FlgCol(jg) = false;
-    jg.SendMem(u"lc5");
+    jg.S_Col(5, 0);
     jg.StopJwwGaibu();
     EXPECT_EQ(jg.t_MemN, 0);
     EXPECT_TRUE(jg.t_Mem.empty());
-    EXPECT_EQ(Access::Col(jg), 5);
-    EXPECT_FALSE(Access::FlgCol(jg));
+    jg.S_Col(5, 0); // the host has colour 5 already: nothing
     jg.SendMem(u"bz");
     EXPECT_EQ(Sent(jg), std::vector<std::u16string>{u"bz"});
     EXPECT_EQ(jg.t_Mem.size(), 1000u);
@@ -70,43 +68,49 @@ TEST(CommandBuffer, StopDiscardsEveryLineButNotTheAttributeState)
 TEST(CommandBuffer, InitResetsTheWriterStateAndLeavesTheReaderState)
 {
     TJGdata jg;
-    for (const char16_t* line : {u"lg3", u"ly4", u"lc10 255", u"lt2", u"lw3", u"cn0 1 2 3 4",
-                                 u"cc5", u"cn$Font", u"pn7", u"z1", u"hhp9", u"pl", u"1 2 3 4"})
-        Access::ParseLine(jg, line);
-    Access::ParseLine(jg, u"z2");
-    Access::ParseLine(jg, u"hhp6");
-    Access::ParseLine(jg, u"msg");
+    vemo_test::ReadRecords(jg, {u"lg3", u"ly4", u"lc10 255", u"lt2", u"lw3", u"cn0 1 2 3 4",
+                                u"cc5", u"cn$Font", u"pn7", u"z1", u"hhp9", u"pl", u"1 2 3 4",
+                                u"z2", u"hhp6", u"msg"});
 
     jg.S_Init();
 
-    EXPECT_TRUE(Access::FlgLGrp(jg) && Access::FlgLay(jg) && Access::FlgCol(jg) &&
-                Access::FlgLtp(jg) && Access::FlgWid(jg) && Access::FlgMjs(jg) &&
-                Access::FlgMbs(jg) && Access::FlgFont(jg) && Access::FlgPCol(jg) &&
-                Access::FlgSCol(jg));
-    EXPECT_EQ(Access::LGrp(jg), 0);
-    EXPECT_EQ(Access::Lay(jg), 0);
-    EXPECT_EQ(Access::Col(jg), 1);
-    EXPECT_EQ(Access::Ltp(jg), 1);
-    EXPECT_EQ(Access::Wid(jg), 0);
-    EXPECT_EQ(Access::Mjs(jg), 1);
-    EXPECT_EQ(Access::MjsW(jg), 2.0);
-    EXPECT_EQ(Access::MjsH(jg), 2.0);
-    EXPECT_EQ(Access::MjsD(jg), 0.0);
-    EXPECT_EQ(Access::MjsC(jg), 1);
-    EXPECT_EQ(Access::Mbs(jg), 0);
-    EXPECT_EQ(Access::Font(jg), u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>");
-    EXPECT_EQ(Access::PtCol(jg), 1);
-    EXPECT_EQ(Access::SlCol(jg), 0);
-    // The reader's own state and what it learnt stay.
-    EXPECT_EQ(Access::Attr(jg), 2);
-    EXPECT_EQ(Access::IPNo(jg), 6);
-    EXPECT_EQ(Access::CrvNo(jg), 1);
-    EXPECT_TRUE(Access::DimFl(jg));
+    // The entities built next take the writer's reset values; the attribute bits and the
+    // index point waiting for the next entity stay.
+    const vemo_test::InForce in = vemo_test::AttributesInForce(jg);
+    const auto& a = in.line;
+    EXPECT_EQ(std::tie(a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr),
+              std::tuple(6, 0, 0, 1, 1, 0, 2));
+    EXPECT_EQ(std::tie(in.pointColour, in.solidColour), std::tuple(1, 0));
+    EXPECT_EQ(std::tie(in.text.cn, in.text.cc, in.text.fo),
+              std::tuple(1, 0, std::u16string(u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>")));
+    // Every attribute command goes out once, whatever its value.
+    jg.S_SCol(0);
+    jg.S_LGrp(0);
+    jg.S_Lay(0);
+    jg.S_Col(1, 0);
+    jg.S_Ltp(1, 0);
+    jg.S_Wid(0);
+    jg.S_Mjs(1, 0, 0, 0, 0, 0);
+    jg.S_Mbs(0);
+    jg.S_Font(u"Font");
+    jg.S_PCol(1, 0);
+    EXPECT_EQ(Sent(jg), (std::vector<std::u16string>{u"lc10 0", u"lg0", u"ly0", u"lc1", u"lt1",
+                                                     u"lw0", u"cn1", u"cc0", u"cn\"$Font",
+                                                     u"pn1"}));
+    // What the reader learnt stays.
     EXPECT_EQ(jg.CurLGrp, 3);
     EXPECT_EQ(jg.CurCol, 10);
     EXPECT_EQ(jg.CurFont, u"Font");
     EXPECT_TRUE(jg.WidF);
-    EXPECT_EQ(jg.t_MemN, 0);
+    // So do its brackets: the "msg" waits for its text, the next polyline is the second.
+    vemo_test::ReadRecords(jg, {u"cs 0 0 1 0 \"5", u"pl", u"0 0 1 1", u"#"});
+    EXPECT_EQ(jg.Dims().size(), 1u);
+    EXPECT_EQ(jg.Lines().back().CrvNo, 2);
+    // The explicit text sizes went back to 2 x 2, spacing 0, colour 1: a kind-0 record
+    // without its four values keeps them.
+    vemo_test::ReadRecords(jg, {u"cn0 9 9 9", u"ch 0 0 1 0 \"x"});
+    const auto& t = jg.Texts().back();
+    EXPECT_EQ(std::tie(t.cn, t.mw, t.mh, t.md, t.att.Col), std::tuple(0, 2.0, 2.0, 0.0, 1));
 }
 
 TEST(CommandBuffer, CommentAndArea)

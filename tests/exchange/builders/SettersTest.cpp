@@ -1,15 +1,24 @@
 // The builders' attribute setters: conversions, range rules and display values, and how
 // they share the attribute state with the command writer.
+#include "AttributesInForce.h"
 #include "JwwGaibu.h"
-#include "Access.h"
 #include "SentLines.h"
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using JwwGaibu::TJGdata;
-using JwwGaibu::detail::Access;
+using vemo_test::AttributesInForce;
+using vemo_test::ExplicitTextSizes;
+
+// What the setters store shows in the entities built after them.
+JwwGaibu::TJwwEntAttr LineAttributes(TJGdata& jg)
+{
+    return AttributesInForce(jg).line;
+}
 
 TEST(Setters, WidthRange)
 {
@@ -22,7 +31,7 @@ TEST(Setters, WidthRange)
         TJGdata jg;
         jg.CurWid = c.curWid;
         jg.A_Wid(c.wid);
-        EXPECT_EQ(Access::Wid(jg), c.stored) << "CurWid " << c.curWid << ", A_Wid(" << c.wid << ")";
+        EXPECT_EQ(LineAttributes(jg).Wid, c.stored) << "CurWid " << c.curWid << ", A_Wid(" << c.wid << ")";
     }
 }
 
@@ -30,44 +39,45 @@ TEST(Setters, ColoursAndTheirDisplayValues)
 {
     TJGdata jg;
     jg.A_Col(1, 0);
-    EXPECT_EQ(Access::Col(jg), 1);
+    EXPECT_EQ(LineAttributes(jg).Col, 1);
     EXPECT_EQ(jg.aCol, 0 + 192 * 256 + 192 * 65536);
     jg.A_Col(10, 1); // compact 10 is host 101, black
-    EXPECT_EQ(Access::Col(jg), 101);
+    EXPECT_EQ(LineAttributes(jg).Col, 101);
     EXPECT_EQ(jg.aCol, 0);
     jg.A_Col(26, 1); // beyond the table: stored, shown as 0
-    EXPECT_EQ(Access::Col(jg), 117);
+    EXPECT_EQ(LineAttributes(jg).Col, 117);
     EXPECT_EQ(jg.aCol, 0);
     jg.CurCol = 6;
     jg.A_PCol(0, 1);
-    EXPECT_EQ(Access::PtCol(jg), 6);
+    EXPECT_EQ(AttributesInForce(jg).pointColour, 6);
     EXPECT_EQ(jg.aCol, 255 * 65536);
     jg.A_Ltp(19, 1);
-    EXPECT_EQ(Access::Ltp(jg), 31);
+    EXPECT_EQ(LineAttributes(jg).Ltp, 31);
     jg.A_Ltp(19, 0);
-    EXPECT_EQ(Access::Ltp(jg), 19);
+    EXPECT_EQ(LineAttributes(jg).Ltp, 19);
     jg.A_Mbs(9);
-    EXPECT_EQ(Access::Mbs(jg), 0);
+    EXPECT_EQ(AttributesInForce(jg).text.cc, 0);
     jg.A_Mbs(8);
-    EXPECT_EQ(Access::Mbs(jg), 8);
+    EXPECT_EQ(AttributesInForce(jg).text.cc, 8);
     jg.A_LGrp(16); // no range test: the re-emitter decides later
     jg.A_Lay(-1);
-    EXPECT_EQ(Access::LGrp(jg), 16);
-    EXPECT_EQ(Access::Lay(jg), -1);
+    EXPECT_EQ(LineAttributes(jg).LGrp, 16);
+    EXPECT_EQ(LineAttributes(jg).Lay, -1);
 }
 
 TEST(Setters, SolidColour)
 {
     TJGdata jg;
     jg.A_SColRGB(300, 10, 20);
-    EXPECT_EQ(Access::SlCol(jg), 1313280);
+    EXPECT_EQ(AttributesInForce(jg).solidColour, 1313280);
     EXPECT_EQ(jg.aSCol, 1313280);
     jg.A_SCol(16777215);
     EXPECT_EQ(jg.aSCol, 16777215);
     jg.A_SCol(16777216);
-    EXPECT_EQ(Access::SlCol(jg), 0);
     EXPECT_EQ(jg.aSCol, 0);
-    EXPECT_EQ(Access::Col(jg), 1); // the line colour does not become 10
+    const vemo_test::InForce in = AttributesInForce(jg);
+    EXPECT_EQ(in.solidColour, 0);
+    EXPECT_EQ(in.line.Col, 1); // the line colour does not become 10
 }
 
 TEST(Setters, TextKind)
@@ -79,22 +89,20 @@ TEST(Setters, TextKind)
     jg.CurMjsD = 0.5;
     jg.CurMjsC = 5;
     jg.A_Mjs(11, 9, 9, 9, 9, 0);
-    EXPECT_EQ(Access::Mjs(jg), 0);
-    EXPECT_EQ(Access::MjsW(jg), 2.5);
-    EXPECT_EQ(Access::MjsH(jg), 3.5);
-    EXPECT_EQ(Access::MjsD(jg), 0.5);
-    EXPECT_EQ(Access::MjsC(jg), 5);
     EXPECT_EQ(jg.aCol, 192 + 192 * 65536);
+    const auto host = AttributesInForce(jg).text;
+    EXPECT_EQ(std::tie(host.cn, host.mw, host.mh, host.md, host.att.Col),
+              std::tuple(0, 2.5, 3.5, 0.5, 5));
 
     jg.CurMjs = 4;
     jg.A_Mjs(-1, 7, 8, 1, 10, 1);
-    EXPECT_EQ(Access::Mjs(jg), 4);
-    EXPECT_EQ(Access::MjsW(jg), 7);
-    EXPECT_EQ(Access::MjsC(jg), 101);
+    EXPECT_EQ(AttributesInForce(jg).text.cn, 4);
+    const auto given = ExplicitTextSizes(jg); // the host's kind stores the given sizes
+    EXPECT_EQ(std::tie(given.mw, given.mh, given.md, given.att.Col), std::tuple(7.0, 8.0, 1.0, 101));
 
     jg.A_Mjs(3, 1, 2, 0, 2, 0); // kinds 1..10 store the given sizes too
-    EXPECT_EQ(Access::Mjs(jg), 3);
-    EXPECT_EQ(Access::MjsH(jg), 2);
+    EXPECT_EQ(AttributesInForce(jg).text.cn, 3);
+    EXPECT_EQ(ExplicitTextSizes(jg).mh, 2.0);
 }
 
 TEST(Setters, FontAndAttributeBits)
@@ -102,16 +110,16 @@ TEST(Setters, FontAndAttributeBits)
     TJGdata jg;
     jg.CurFont = u"<MS 明朝>";
     jg.A_Font(u"Arial");
-    EXPECT_EQ(Access::Font(jg), u"Arial");
+    EXPECT_EQ(AttributesInForce(jg).text.fo, u"Arial");
     jg.A_Font(u"<>");
-    EXPECT_EQ(Access::Font(jg), u"<MS 明朝>");
+    EXPECT_EQ(AttributesInForce(jg).text.fo, u"<MS 明朝>");
     jg.A_Font(u"x");
     jg.A_Font(u"");
-    EXPECT_EQ(Access::Font(jg), u"<MS 明朝>");
+    EXPECT_EQ(AttributesInForce(jg).text.fo, u"<MS 明朝>");
 
     for (auto [att, stored] : {std::pair{24, 16}, {8, 8}, {255, 23}, {7, 7}, {32, 0}, {-1, 23}}) {
         jg.A_Attr(att);
-        EXPECT_EQ(Access::Attr(jg), stored) << "A_Attr(" << att << ")";
+        EXPECT_EQ(LineAttributes(jg).Attr, stored) << "A_Attr(" << att << ")";
     }
 }
 
@@ -122,8 +130,7 @@ TEST(Setters, ShareTheStateWithTheWriterWithoutSending)
     jg.A_Col(5, 0);
     jg.A_LGrp(2);
     EXPECT_EQ(jg.t_MemN, 0);
-    EXPECT_TRUE(Access::FlgCol(jg)); // flags untouched: the first command still goes out
-    jg.S_Col(5, 0);
+    jg.S_Col(5, 0); // flags untouched: the first command still goes out
     jg.S_Col(3, 0);
     jg.A_Col(7, 0);
     jg.S_Col(7, 0); // equal to what the setter stored, flag clear: suppressed

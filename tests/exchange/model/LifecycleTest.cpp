@@ -1,6 +1,7 @@
 // The traps of the object's life cycle: S_Init after loading, views sized by the counts,
 // DataFree followed by more work, and moving a whole exchange.
 #include "JwwGaibu.h"
+#include "SentLines.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +24,15 @@ const std::string kDrawing = "\xEF\xBB\xBF"
                              "pn3\r\npt 1 2\r\npt 1 2 2 45 -3\r\nmsg\r\n0 0 3 4\r\ncs 0 0 1 0 \"5\r\n"
                              "lc10 255\r\nsl 0 0 5 5\r\nsl 0 0 1 0 0 1\r\nsc 1 2 3 1 0 0 360 0\r\n";
 
-using Lines = std::vector<std::u16string>;
-
-Lines Sent(const TJGdata& jg)
-{
-    return Lines(jg.Commands().begin(), jg.Commands().end());
-}
+using vemo_test::Lines;
+using vemo_test::SentLines;
 
 // Everything a caller can observe of a loaded model: its re-emission and its settings.
 Lines Observe(TJGdata& jg)
 {
     jg.S_Init();
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
-    Lines seen = Sent(jg);
+    Lines seen = SentLines(jg);
     seen.push_back(jg.ZumenFile + u"|" + MyFunc::DToStr(jg.ZumenXsize) + u"|" +
                    MyFunc::IToStr(jg.CurCol) + u"|" + MyFunc::IToStr(jg.EntN) + u"|" +
                    (jg.MojiCode ? u"utf8" : u"ansi"));
@@ -81,7 +78,7 @@ TEST_F(Lifecycle, ViewsAreSizedByTheCountsNotTheArrays)
     EXPECT_TRUE(jg.Commands().empty());
     jg.SendMem(u"bz");
     jg.S_Ten(1, 2);
-    EXPECT_EQ(Sent(jg), (Lines{u"bz", u"pt 1 2"}));
+    EXPECT_EQ(SentLines(jg), (Lines{u"bz", u"pt 1 2"}));
     EXPECT_EQ(jg.t_Mem.size(), 1000u);
 }
 
@@ -112,12 +109,12 @@ TEST_F(Lifecycle, WriterUsedBeforeSInitAfterALoadStopsDebugBuilds)
     EXPECT_EQ(jg.CurLGrp, 2);
     jg.S_Init();
     jg.S_Col(5, 0);
-    EXPECT_EQ(Sent(jg), Lines{u"lc5"});
+    EXPECT_EQ(SentLines(jg), Lines{u"lc5"});
     // Entity commands and raw lines need no armed writer; a missing file arms nothing.
     TJGdata fresh;
     EXPECT_FALSE(fresh.OpenTempFile(File() + u".missing"));
     fresh.S_Col(5, 0);
-    EXPECT_EQ(Sent(fresh), Lines{u"lc5"});
+    EXPECT_EQ(SentLines(fresh), Lines{u"lc5"});
 }
 
 TEST_F(Lifecycle, DataFreeLeavesAnObjectThatTakesMoreWork)
@@ -138,7 +135,7 @@ TEST_F(Lifecycle, DataFreeLeavesAnObjectThatTakesMoreWork)
     EXPECT_EQ(jg.Lines()[0].x2, 1.0);
     EXPECT_EQ(jg.EntN, 2);
     EXPECT_EQ(jg.EntLine.size(), 1000u);
-    EXPECT_EQ(Sent(jg), Lines{u"pt 2 2"});
+    EXPECT_EQ(SentLines(jg), Lines{u"pt 2 2"});
 
     // A file read after DataFree fills the tables again.
     jg.DataFree();
