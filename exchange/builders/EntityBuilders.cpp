@@ -111,54 +111,42 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4)
 {
-    // The same reduction as the command.
-    const std::array<double, 4> x{ax1, ax2, ax3, ax4};
-    const std::array<double, 4> y{ay1, ay2, ay3, ay4};
-    const detail::QuadCorners left = detail::ReduceQuad(x, y);
-    if (left.count == 3) {
-        const auto [a, b, c] = left.triangle;
-        A_Solid3(x[a], y[a], x[b], y[b], x[c], y[c]);
-    }
-    if (left.count != 4)
-        return;
-    detail::FillSolid4(AppendEntity(11, EntSld4, EntSld4N), w_SlCol, {ax1, ay1}, {ax2, ay2},
-                       {ax3, ay3}, {ax4, ay4});
+    const auto triangle = [this](auto... corners) { A_Solid3(corners...); };
+    if (detail::FourCornersStand(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4, triangle))
+        detail::FillSolid4(AppendEntity(11, EntSld4, EntSld4N), w_SlCol, {ax1, ay1}, {ax2, ay2},
+                           {ax3, ay3}, {ax4, ay4});
 }
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod)
 {
-    if (detail::CircularSolidRefused(ar, ah, acod))
-        return;
-    detail::FillCircular(AppendEntity(12, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka, asa,
-                         ada, acod);
+    if (!detail::CircularSolidRefused(ar, ah, acod))
+        detail::FillArcSolid(AppendEntity(12, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka,
+                             asa, ada, acod);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod)
 {
-    if (detail::EllipticSolidRefused(ar, ah, acod))
-        return;
-    detail::FillCircular(AppendEntity(13, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka, asa,
-                         ada, acod);
+    if (!detail::EllipticSolidRefused(ar, ah, acod))
+        detail::FillArcSolid(AppendEntity(13, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka,
+                             asa, ada, acod);
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari)
 {
-    if (detail::RingSolidRefused(ar, ah, ari))
-        return;
-    detail::FillRing(AppendEntity(14, EntSldO, EntSldON), w_SlCol, ax, ay, ar, ah, aka, asa, ada,
-                     ari);
+    if (!detail::RingSolidRefused(ar, ah, ari))
+        detail::FillArcSolid(AppendEntity(14, EntSldO, EntSldON), w_SlCol, ax, ay, ar, ah, aka,
+                             asa, ada, ari);
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari)
 {
-    if (detail::RingSolidRefused(ar, ah, ari))
-        return;
-    detail::FillRing(AppendEntity(15, EntSldG, EntSldGN), w_SlCol, ax, ay, ar, ah, aka, asa, ada,
-                     ari);
+    if (!detail::RingSolidRefused(ar, ah, ari))
+        detail::FillArcSolid(AppendEntity(15, EntSldG, EntSldGN), w_SlCol, ax, ay, ar, ah, aka,
+                             asa, ada, ari);
 }
 
 } // namespace JwwGaibu

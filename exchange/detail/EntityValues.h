@@ -46,7 +46,7 @@ inline bool EllipticSolidCode(int32_t cod)
 
 // The refusals of each entity kind: the command (S_) sends nothing and the builder (A_)
 // appends nothing for exactly these values. Solids with three or four corners:
-// TriangleDegenerate and ReduceQuad.
+// TriangleDegenerate and FourCornersStand.
 inline bool LineRefused(double x1, double y1, double x2, double y2)
 {
     return Coincide(x1, y1, x2, y2); // lines and two-corner solids
@@ -103,6 +103,22 @@ inline QuadCorners ReduceQuad(const std::array<double, 4>& x, const std::array<d
         if (Coincide(x[rule.a], y[rule.a], x[rule.b], y[rule.b]))
             return rule.result;
     return {};
+}
+
+// A four-corner solid as the command and the builder take it: true when all four corners
+// stand; a triangle that is left goes to `triangle(x1, y1, x2, y2, x3, y3)`.
+template <typename Triangle>
+inline bool FourCornersStand(double x1, double y1, double x2, double y2, double x3, double y3,
+                             double x4, double y4, Triangle&& triangle)
+{
+    const std::array<double, 4> x{x1, x2, x3, x4};
+    const std::array<double, 4> y{y1, y2, y3, y4};
+    const QuadCorners left = ReduceQuad(x, y);
+    if (left.count == 3) {
+        const auto [a, b, c] = left.triangle;
+        triangle(x[a], y[a], x[b], y[b], x[c], y[c]);
+    }
+    return left.count == 4;
 }
 
 } // namespace JwwGaibu::detail

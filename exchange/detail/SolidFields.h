@@ -4,13 +4,19 @@
 
 #include "JwwGaibu.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace JwwGaibu::detail {
 
 struct Corner {
     double x, y;
 };
 
-inline void FillSolid2(TJwwEntSld2& s, int32_t colour, Corner p1, Corner p2)
+// The corners of "sl" solids are numbered in order; each kind adds its last corner to the
+// corners of the kind before it.
+template <typename Solid>
+inline void FillSolid2(Solid& s, int32_t colour, Corner p1, Corner p2)
 {
     s.Color = colour;
     s.x1 = p1.x;
@@ -19,48 +25,38 @@ inline void FillSolid2(TJwwEntSld2& s, int32_t colour, Corner p1, Corner p2)
     s.y2 = p2.y;
 }
 
-inline void FillSolid3(TJwwEntSld3& s, int32_t colour, Corner p1, Corner p2, Corner p3)
+template <typename Solid>
+inline void FillSolid3(Solid& s, int32_t colour, Corner p1, Corner p2, Corner p3)
 {
-    s.Color = colour;
-    s.x1 = p1.x;
-    s.y1 = p1.y;
-    s.x2 = p2.x;
-    s.y2 = p2.y;
+    FillSolid2(s, colour, p1, p2);
     s.x3 = p3.x;
     s.y3 = p3.y;
 }
 
 inline void FillSolid4(TJwwEntSld4& s, int32_t colour, Corner p1, Corner p2, Corner p3, Corner p4)
 {
-    s.Color = colour;
-    s.x1 = p1.x;
-    s.y1 = p1.y;
-    s.x2 = p2.x;
-    s.y2 = p2.y;
-    s.x3 = p3.x;
-    s.y3 = p3.y;
+    FillSolid3(s, colour, p1, p2, p3);
     s.x4 = p4.x;
     s.y4 = p4.y;
 }
 
-// "sc" / "se": centre, radius, flatness, tilt, the two angles, then the closing code.
-inline void FillCircular(TJwwEntSldC& s, int32_t colour, double cx, double cy, double cr, double he,
-                         double ka, double sa, double da, int32_t fl)
+// The solids of the circle family share one record: "sc", "se", "so" and "sg" give the
+// centre, radius, flatness, tilt and the two angles, then a last value of their own: the
+// closing code of "sc" / "se" (TJwwEntSldC), the inner radius of "so" / "sg" (TJwwEntSldD).
+inline int32_t& LastValue(TJwwEntSldC& s)
 {
-    s.Color = colour;
-    s.cx = cx;
-    s.cy = cy;
-    s.cr = cr;
-    s.he = he;
-    s.ka = ka;
-    s.sa = sa;
-    s.da = da;
-    s.fl = fl;
+    return s.fl;
 }
+inline double& LastValue(TJwwEntSldD& s)
+{
+    return s.ri;
+}
+template <typename Solid>
+using LastValueOf = std::remove_reference_t<decltype(LastValue(std::declval<Solid&>()))>;
 
-// "so" / "sg": as the circular solid, with the inner radius last.
-inline void FillRing(TJwwEntSldD& s, int32_t colour, double cx, double cy, double cr, double he,
-                     double ka, double sa, double da, double ri)
+template <typename Solid>
+inline void FillArcSolid(Solid& s, int32_t colour, double cx, double cy, double cr, double he,
+                         double ka, double sa, double da, LastValueOf<Solid> last)
 {
     s.Color = colour;
     s.cx = cx;
@@ -70,7 +66,7 @@ inline void FillRing(TJwwEntSldD& s, int32_t colour, double cx, double cy, doubl
     s.ka = ka;
     s.sa = sa;
     s.da = da;
-    s.ri = ri;
+    LastValue(s) = last;
 }
 
 } // namespace JwwGaibu::detail

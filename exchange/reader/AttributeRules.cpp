@@ -24,6 +24,16 @@ int32_t NumberAfter(const std::u16string& t0)
     return MyFunc::StrToI(MyFunc::StrFrom(t0, 2));
 }
 
+// "cn0 w h d c": the width, height, spacing and colour of the free-size text kind.
+void ReadTextSizes(const Tokens& t, double& width, double& height, double& spacing,
+                   int32_t& colour)
+{
+    width = D(t, 1);
+    height = D(t, 2);
+    spacing = D(t, 3);
+    colour = I(t, 4);
+}
+
 // Sets the host's current setting from the first record of its kind only.
 void LearnCurrent(bool& firstFlag, int32_t& current, int32_t value)
 {
@@ -35,53 +45,52 @@ void LearnCurrent(bool& firstFlag, int32_t& current, int32_t value)
 
 } // namespace
 
+// "lg", "ly", "lc", "lt", "lw": the value the following entities take, and from the first
+// record of the kind the host's current setting. Like every attribute record, it ends an
+// open polyline group.
+void RecordReader::TakeSetting(TJGdata& jg, bool& firstFlag, int32_t& current, int32_t& working,
+                               int32_t value)
+{
+    LearnCurrent(firstFlag, current, value);
+    working = value;
+    jg.w_CrvFl = false;
+}
+
 void RecordReader::Group(TJGdata& jg, const Tokens& t)
 {
     const int32_t v = HexDigitAfter(t[0]);
-    LearnCurrent(jg.w_FlgLGrp, jg.CurLGrp, v);
-    jg.w_LGrp = v;
+    TakeSetting(jg, jg.w_FlgLGrp, jg.CurLGrp, jg.w_LGrp, v);
     if (t.n() >= 2)
         jg.LGrpStat[static_cast<size_t>(v)] = I(t, 1);
-    jg.w_CrvFl = false;
 }
 
 void RecordReader::Layer(TJGdata& jg, const Tokens& t)
 {
     const int32_t v = HexDigitAfter(t[0]);
-    LearnCurrent(jg.w_FlgLay, jg.CurLay, v);
-    jg.w_Lay = v;
+    TakeSetting(jg, jg.w_FlgLay, jg.CurLay, jg.w_Lay, v);
     const int64_t slot = int64_t{jg.w_LGrp} * 16 + v;
     if (t.n() >= 2 && slot >= 0 && static_cast<size_t>(slot) < jg.LayStat.size())
         jg.LayStat[static_cast<size_t>(slot)] = I(t, 1);
-    jg.w_CrvFl = false;
 }
 
 void RecordReader::Colour(TJGdata& jg, const Tokens& t)
 {
     const int32_t v = NumberAfter(t[0]);
-    LearnCurrent(jg.w_FlgCol, jg.CurCol, v);
-    jg.w_Col = v;
+    TakeSetting(jg, jg.w_FlgCol, jg.CurCol, jg.w_Col, v);
     // Colour 10 draws solids in an RGB value, given as the record's second token.
     if (v == 10 && t.n() >= 2)
         jg.w_SlCol = I(t, 1);
-    jg.w_CrvFl = false;
 }
 
 void RecordReader::LineType(TJGdata& jg, const Tokens& t)
 {
-    const int32_t v = NumberAfter(t[0]);
-    LearnCurrent(jg.w_FlgLtp, jg.CurLtp, v);
-    jg.w_Ltp = v;
-    jg.w_CrvFl = false;
+    TakeSetting(jg, jg.w_FlgLtp, jg.CurLtp, jg.w_Ltp, NumberAfter(t[0]));
 }
 
 void RecordReader::Width(TJGdata& jg, const Tokens& t)
 {
-    const int32_t v = NumberAfter(t[0]);
-    LearnCurrent(jg.w_FlgWid, jg.CurWid, v);
-    jg.w_Wid = v;
+    TakeSetting(jg, jg.w_FlgWid, jg.CurWid, jg.w_Wid, NumberAfter(t[0]));
     jg.WidF = true;
-    jg.w_CrvFl = false;
 }
 
 void RecordReader::Font(TJGdata& jg, const Tokens& t)
@@ -101,21 +110,13 @@ void RecordReader::TextKind(TJGdata& jg, const Tokens& t)
     const bool explicitSizes = k == 0 && t.n() >= 5;
     if (jg.w_FlgMjs) {
         jg.CurMjs = k;
-        if (explicitSizes) {
-            jg.CurMjsW = D(t, 1);
-            jg.CurMjsH = D(t, 2);
-            jg.CurMjsD = D(t, 3);
-            jg.CurMjsC = I(t, 4);
-        }
+        if (explicitSizes)
+            ReadTextSizes(t, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC);
         jg.w_FlgMjs = false;
     }
     jg.w_Mjs = k;
-    if (explicitSizes) {
-        jg.w_MjsW = D(t, 1);
-        jg.w_MjsH = D(t, 2);
-        jg.w_MjsD = D(t, 3);
-        jg.w_MjsC = I(t, 4);
-    }
+    if (explicitSizes)
+        ReadTextSizes(t, jg.w_MjsW, jg.w_MjsH, jg.w_MjsD, jg.w_MjsC);
     jg.w_CrvFl = false;
 }
 

@@ -178,41 +178,42 @@ void RecordReader::Solid4(TJGdata& jg, const Tokens& t)
 
 namespace {
 
-// "sc" / "se" and "so" / "sg": tokens 1..7 alike, the eighth is the code or the inner radius.
-void ReadCircularSolid(TJwwEntSldC& s, int32_t colour, const Tokens& t)
+// "sc", "se", "so", "sg": tokens 1..7 alike, the eighth the closing code (an integer) or
+// the inner radius (a real).
+template <typename Solid>
+void ReadArcSolid(Solid& s, int32_t colour, const Tokens& t)
 {
-    FillCircular(s, colour, D(t, 1), D(t, 2), D(t, 3), D(t, 4), D(t, 5), D(t, 6), D(t, 7),
-                 I(t, 8));
-}
-
-void ReadRingSolid(TJwwEntSldD& s, int32_t colour, const Tokens& t)
-{
-    FillRing(s, colour, D(t, 1), D(t, 2), D(t, 3), D(t, 4), D(t, 5), D(t, 6), D(t, 7), D(t, 8));
+    LastValueOf<Solid> last{};
+    if constexpr (std::is_integral_v<LastValueOf<Solid>>)
+        last = I(t, 8);
+    else
+        last = D(t, 8);
+    FillArcSolid(s, colour, D(t, 1), D(t, 2), D(t, 3), D(t, 4), D(t, 5), D(t, 6), D(t, 7), last);
 }
 
 } // namespace
 
 void RecordReader::SolidC(TJGdata& jg, const Tokens& t)
 {
-    ReadCircularSolid(jg.AppendEntity(12, jg.EntSldC, jg.EntSldCN), jg.w_SlCol, t);
+    ReadArcSolid(jg.AppendEntity(12, jg.EntSldC, jg.EntSldCN), jg.w_SlCol, t);
     EndEntity(jg);
 }
 
 void RecordReader::SolidE(TJGdata& jg, const Tokens& t)
 {
-    ReadCircularSolid(jg.AppendEntity(13, jg.EntSldE, jg.EntSldEN), jg.w_SlCol, t);
+    ReadArcSolid(jg.AppendEntity(13, jg.EntSldE, jg.EntSldEN), jg.w_SlCol, t);
     EndEntity(jg);
 }
 
 void RecordReader::SolidO(TJGdata& jg, const Tokens& t)
 {
-    ReadRingSolid(jg.AppendEntity(14, jg.EntSldO, jg.EntSldON), jg.w_SlCol, t);
+    ReadArcSolid(jg.AppendEntity(14, jg.EntSldO, jg.EntSldON), jg.w_SlCol, t);
     EndEntity(jg);
 }
 
 void RecordReader::SolidG(TJGdata& jg, const Tokens& t)
 {
-    ReadRingSolid(jg.AppendEntity(15, jg.EntSldG, jg.EntSldGN), jg.w_SlCol, t);
+    ReadArcSolid(jg.AppendEntity(15, jg.EntSldG, jg.EntSldGN), jg.w_SlCol, t);
     EndEntity(jg);
 }
 

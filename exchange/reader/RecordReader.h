@@ -68,6 +68,8 @@ struct RecordReader {
     static void BareLine(TJGdata& jg, const Tokens& t);
 
 private:
+    static void TakeSetting(TJGdata& jg, bool& firstFlag, int32_t& current, int32_t& working,
+                            int32_t value);
     static void StoreText(TJGdata& jg, const Tokens& t, int32_t code);
     static void StoreDimension(TJGdata& jg, const Tokens& t);
     static void ReadText(TJGdata& jg, TJwwEntText& text, int32_t code, const Tokens& t);

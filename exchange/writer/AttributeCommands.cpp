@@ -25,43 +25,45 @@ bool Changes(const Value& value, Sent&& sent, bool& sendAnyway)
     return true;
 }
 
+// Most settings go out as their keyword with the number glued on ("lc5", "lgA"): sent only
+// when the value changes (true then), and spelt only then.
+template <std::u16string (*Spell)(int32_t) = MyFunc::IToStr>
+bool SendSetting(TJGdata& jg, const char16_t* keyword, int32_t value, int32_t& sent,
+                 bool& sendAnyway)
+{
+    if (!Changes(value, sent, sendAnyway))
+        return false;
+    jg.SendMem(keyword + Spell(value));
+    return true;
+}
+
 } // namespace
 
 void TJGdata::S_LGrp(int32_t lgrp)
 {
     CheckArmed();
-    if (!Changes(lgrp, w_LGrp, w_FlgLGrp))
-        return;
-    SendMem(u"lg" + detail::HexNumber(lgrp));
     // A layer number means nothing without its group: the next layer goes out again.
-    w_FlgLay = true;
+    if (SendSetting<detail::HexNumber>(*this, u"lg", lgrp, w_LGrp, w_FlgLGrp))
+        w_FlgLay = true;
 }
 
 void TJGdata::S_Lay(int32_t lay)
 {
     CheckArmed();
-    if (Changes(lay, w_Lay, w_FlgLay))
-        SendMem(u"ly" + detail::HexNumber(lay));
+    SendSetting<detail::HexNumber>(*this, u"ly", lay, w_Lay, w_FlgLay);
 }
 
 void TJGdata::S_Col(int32_t col, int32_t mode)
 {
     CheckArmed();
-    if (mode == 1)
-        col = ConvCol(col);
-    if (!Changes(col, w_Col, w_FlgCol))
-        return;
-    SendMem(u"lc" + MyFunc::IToStr(col));
-    w_FlgSCol = false;
+    if (SendSetting(*this, u"lc", mode == 1 ? ConvCol(col) : col, w_Col, w_FlgCol))
+        w_FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode)
 {
     CheckArmed();
-    if (mode == 1)
-        ltp = ConvLtp(ltp);
-    if (Changes(ltp, w_Ltp, w_FlgLtp))
-        SendMem(u"lt" + MyFunc::IToStr(ltp));
+    SendSetting(*this, u"lt", mode == 1 ? ConvLtp(ltp) : ltp, w_Ltp, w_FlgLtp);
 }
 
 void TJGdata::S_Wid(int32_t wid)
@@ -70,9 +72,7 @@ void TJGdata::S_Wid(int32_t wid)
     // A host that wrote no width record does not take width commands either.
     if (!WidF)
         return;
-    wid = detail::WidthValue(*this, wid);
-    if (Changes(wid, w_Wid, w_FlgWid))
-        SendMem(u"lw" + MyFunc::IToStr(wid));
+    SendSetting(*this, u"lw", detail::WidthValue(*this, wid), w_Wid, w_FlgWid);
 }
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode)
@@ -83,8 +83,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
     detail::HostTextKindIfUnknown(*this, mjs, mw, mh, md, col);
     // Kinds 1..10 take their sizes from the host's table: only kind 0 sends and compares them.
     if (mjs != 0) {
-        if (Changes(mjs, w_Mjs, w_FlgMjs))
-            SendMem(u"cn" + MyFunc::IToStr(mjs));
+        SendSetting(*this, u"cn", mjs, w_Mjs, w_FlgMjs);
         return;
     }
     if (Changes(std::tuple{mjs, mw, mh, md, col}, std::tie(w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC),
@@ -95,9 +94,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 void TJGdata::S_Mbs(int32_t mbs)
 {
     CheckArmed();
-    mbs = detail::BasePointValue(mbs);
-    if (Changes(mbs, w_Mbs, w_FlgMbs))
-        SendMem(u"cc" + MyFunc::IToStr(mbs));
+    SendSetting(*this, u"cc", detail::BasePointValue(mbs), w_Mbs, w_FlgMbs);
 }
 
 void TJGdata::S_Font(const std::u16string& fnt)
@@ -113,10 +110,7 @@ void TJGdata::S_Font(const std::u16string& fnt)
 void TJGdata::S_PCol(int32_t col, int32_t mode)
 {
     CheckArmed();
-    if (mode == 1)
-        col = ConvCol(col);
-    if (Changes(col, w_PtCol, w_FlgPCol))
-        SendMem(u"pn" + MyFunc::IToStr(col));
+    SendSetting(*this, u"pn", mode == 1 ? ConvCol(col) : col, w_PtCol, w_FlgPCol);
 }
 
 void TJGdata::S_SCol(int32_t col)

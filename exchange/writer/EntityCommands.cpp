@@ -29,6 +29,16 @@ std::u16string PlacementLine(const char16_t* keyword, double x1, double y1, doub
     return (CommandLine(keyword) << x1 << y1 << x2 << y2).str() + u" \"";
 }
 
+// The one line of the circle family of solids: the keyword ("sc", "se", "so", "sg"),
+// centre, radius, flatness, tilt, the two angles, then the closing code (an integer) or
+// the inner radius (a real).
+template <typename Last>
+std::u16string ArcSolidLine(const char16_t* keyword, double x, double y, double r, double h,
+                            double ka, double sa, double da, Last last)
+{
+    return (CommandLine(keyword) << x << y << r << h << ka << sa << da << last).str();
+}
+
 } // namespace
 
 void TJGdata::S_Ten(double x, double y)
@@ -141,47 +151,37 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
                        double x4, double y4)
 {
-    const std::array<double, 4> x{x1, x2, x3, x4};
-    const std::array<double, 4> y{y1, y2, y3, y4};
-    const detail::QuadCorners left = detail::ReduceQuad(x, y);
-    if (left.count == 3) {
-        const auto [a, b, c] = left.triangle;
-        S_Solid3(x[a], y[a], x[b], y[b], x[c], y[c]);
-    } else if (left.count == 4) {
+    const auto triangle = [this](auto... corners) { S_Solid3(corners...); };
+    if (detail::FourCornersStand(x1, y1, x2, y2, x3, y3, x4, y4, triangle))
         SendMem((CommandLine(u"sl") << x1 << y1 << x2 << y2 << x3 << y3 << x4 << y4).str());
-    }
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod)
 {
-    if (detail::CircularSolidRefused(r, h, cod))
-        return;
-    SendMem((CommandLine(u"sc") << x << y << r << h << ka << sa << da << cod).str());
+    if (!detail::CircularSolidRefused(r, h, cod))
+        SendMem(ArcSolidLine(u"sc", x, y, r, h, ka, sa, da, cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod)
 {
-    if (detail::EllipticSolidRefused(r, h, cod))
-        return;
-    SendMem((CommandLine(u"se") << x << y << r << h << ka << sa << da << cod).str());
+    if (!detail::EllipticSolidRefused(r, h, cod))
+        SendMem(ArcSolidLine(u"se", x, y, r, h, ka, sa, da, cod));
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri)
 {
-    if (detail::RingSolidRefused(r, h, ri))
-        return;
-    SendMem((CommandLine(u"so") << x << y << r << h << ka << sa << da << ri).str());
+    if (!detail::RingSolidRefused(r, h, ri))
+        SendMem(ArcSolidLine(u"so", x, y, r, h, ka, sa, da, ri));
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri)
 {
-    if (detail::RingSolidRefused(r, h, ri))
-        return;
-    SendMem((CommandLine(u"sg") << x << y << r << h << ka << sa << da << ri).str());
+    if (!detail::RingSolidRefused(r, h, ri))
+        SendMem(ArcSolidLine(u"sg", x, y, r, h, ka, sa, da, ri));
 }
 
 } // namespace JwwGaibu
