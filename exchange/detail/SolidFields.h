@@ -51,6 +51,14 @@ inline double& LastValue(TJwwEntSldD& s)
 {
     return s.ri;
 }
+inline int32_t LastValue(const TJwwEntSldC& s)
+{
+    return s.fl;
+}
+inline double LastValue(const TJwwEntSldD& s)
+{
+    return s.ri;
+}
 template <typename Solid>
 using LastValueOf = std::remove_reference_t<decltype(LastValue(std::declval<Solid&>()))>;
 

@@ -4,6 +4,10 @@
 // keeps the entity's own.
 #include "JwwGaibu.h"
 
+#include "exchange/detail/SolidFields.h"
+
+#include <optional>
+
 namespace JwwGaibu {
 
 namespace {
@@ -45,6 +49,38 @@ void SendSolidColour(TJGdata& jg, const TJwwEntAttr& att, int32_t rgb, int32_t a
     } else {
         jg.S_Col(a3, 0);
     }
+}
+
+// What a point or a mark sends before its geometry: its place, point colour, width and
+// attribute bits.
+void SendPointAttributes(TJGdata& jg, const TJwwEntAttr& att, int32_t a1, int32_t a2, int32_t a3,
+                         int32_t a5)
+{
+    SendPlace(jg, att, a1, a2);
+    jg.S_PCol(OwnUnless(a3, att.Col), 0);
+    jg.S_Wid(OwnUnless(a5, att.Wid));
+    jg.S_Attr(att.Attr);
+}
+
+// What a solid sends before its geometry: its place, its colour, a width only where its kind
+// carries one (the two-corner "sl" and the elliptic "se"), then its attribute bits.
+template <typename Solid>
+void SendSolidAttributes(TJGdata& jg, const Solid& e, int32_t a1, int32_t a2, int32_t a3,
+                         int32_t a8, std::optional<int32_t> a5 = std::nullopt)
+{
+    SendPlace(jg, e.att, a1, a2);
+    SendSolidColour(jg, e.att, e.Color, a3, a8);
+    if (a5)
+        jg.S_Wid(OwnUnless(*a5, e.att.Wid));
+    jg.S_Attr(e.att.Attr);
+}
+
+// The geometry of a circle-family solid, as stored, through its command (S_SolidC,
+// S_SolidD, S_SolidO or S_SolidG).
+template <typename Solid, typename Command>
+void SendArcSolidGeometry(TJGdata& jg, const Solid& e, Command command)
+{
+    (jg.*command)(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, detail::LastValue(e));
 }
 
 // Kind, size, colour, base point and font of a text. A colour override turns the text
@@ -122,20 +158,14 @@ void TJGdata::S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t 
 void TJGdata::S_EntPnt(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5)
 {
     const TJwwEntPnt& e = EntPnt[no];
-    SendPlace(*this, e.att, a1, a2);
-    S_PCol(OwnUnless(a3, e.att.Col), 0);
-    S_Wid(OwnUnless(a5, e.att.Wid));
-    S_Attr(e.att.Attr);
+    SendPointAttributes(*this, e.att, a1, a2, a3, a5);
     S_Ten(e.px, e.py);
 }
 
 void TJGdata::S_EntMark(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5)
 {
     const TJwwEntMark& e = EntMark[no];
-    SendPlace(*this, e.att, a1, a2);
-    S_PCol(OwnUnless(a3, e.att.Col), 0);
-    S_Wid(OwnUnless(a5, e.att.Wid));
-    S_Attr(e.att.Attr);
+    SendPointAttributes(*this, e.att, a1, a2, a3, a5);
     S_Mark(e.px, e.py, e.bai, e.ang, e.cod);
 }
 
@@ -154,66 +184,46 @@ void TJGdata::S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a
 void TJGdata::S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5)
 {
     const TJwwEntSld2& e = EntSld2[no];
-    SendPlace(*this, e.att, a1, a2);
-    SendSolidColour(*this, e.att, e.Color, a3, a8);
-    S_Wid(OwnUnless(a5, e.att.Wid));
-    S_Attr(e.att.Attr);
+    SendSolidAttributes(*this, e, a1, a2, a3, a8, a5);
     S_Solid2(e.x1, e.y1, e.x2, e.y2);
 }
 
 void TJGdata::S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8)
 {
     const TJwwEntSld3& e = EntSld3[no];
-    SendPlace(*this, e.att, a1, a2);
-    SendSolidColour(*this, e.att, e.Color, a3, a8);
-    S_Attr(e.att.Attr);
+    SendSolidAttributes(*this, e, a1, a2, a3, a8);
     S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
 }
 
 void TJGdata::S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8)
 {
     const TJwwEntSld4& e = EntSld4[no];
-    SendPlace(*this, e.att, a1, a2);
-    SendSolidColour(*this, e.att, e.Color, a3, a8);
-    S_Attr(e.att.Attr);
+    SendSolidAttributes(*this, e, a1, a2, a3, a8);
     S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
 }
 
 void TJGdata::S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8)
 {
-    const TJwwEntSldC& e = EntSldC[no];
-    SendPlace(*this, e.att, a1, a2);
-    SendSolidColour(*this, e.att, e.Color, a3, a8);
-    S_Attr(e.att.Attr);
-    S_SolidC(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+    SendSolidAttributes(*this, EntSldC[no], a1, a2, a3, a8);
+    SendArcSolidGeometry(*this, EntSldC[no], &TJGdata::S_SolidC);
 }
 
 void TJGdata::S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5)
 {
-    const TJwwEntSldC& e = EntSldE[no];
-    SendPlace(*this, e.att, a1, a2);
-    SendSolidColour(*this, e.att, e.Color, a3, a8);
-    S_Wid(OwnUnless(a5, e.att.Wid));
-    S_Attr(e.att.Attr);
-    S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+    SendSolidAttributes(*this, EntSldE[no], a1, a2, a3, a8, a5);
+    SendArcSolidGeometry(*this, EntSldE[no], &TJGdata::S_SolidD);
 }
 
 void TJGdata::S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8)
 {
-    const TJwwEntSldD& e = EntSldO[no];
-    SendPlace(*this, e.att, a1, a2);
-    SendSolidColour(*this, e.att, e.Color, a3, a8);
-    S_Attr(e.att.Attr);
-    S_SolidO(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+    SendSolidAttributes(*this, EntSldO[no], a1, a2, a3, a8);
+    SendArcSolidGeometry(*this, EntSldO[no], &TJGdata::S_SolidO);
 }
 
 void TJGdata::S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8)
 {
-    const TJwwEntSldD& e = EntSldG[no];
-    SendPlace(*this, e.att, a1, a2);
-    SendSolidColour(*this, e.att, e.Color, a3, a8);
-    S_Attr(e.att.Attr);
-    S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+    SendSolidAttributes(*this, EntSldG[no], a1, a2, a3, a8);
+    SendArcSolidGeometry(*this, EntSldG[no], &TJGdata::S_SolidG);
 }
 
 } // namespace JwwGaibu
