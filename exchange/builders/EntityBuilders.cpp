@@ -3,6 +3,7 @@
 #include "JwwGaibu.h"
 
 #include "exchange/detail/AppendEntity.h"
+#include "exchange/detail/EntityFields.h"
 #include "exchange/detail/EntityValues.h"
 #include "exchange/detail/SolidFields.h"
 
@@ -10,57 +11,31 @@ namespace JwwGaibu {
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2)
 {
-    if (detail::LineRefused(ax1, ay1, ax2, ay2))
-        return;
-    TJwwEntLine& e = AppendEntity(1, EntLine, EntLineN);
-    e.CrvNo = 0;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
+    if (!detail::LineRefused(ax1, ay1, ax2, ay2))
+        detail::FillLine(AppendEntity(1, EntLine, EntLineN), 0, ax1, ay1, ax2, ay2);
 }
 
 void TJGdata::A_Ten(double ax, double ay)
 {
-    TJwwEntPnt& e = AppendEntity(5, EntPnt, EntPntN);
-    e.att.Col = w_PtCol;
-    e.px = ax;
-    e.py = ay;
+    detail::FillPoint(AppendEntity(5, EntPnt, EntPntN), w_PtCol, ax, ay);
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod)
 {
-    TJwwEntMark& e = AppendEntity(6, EntMark, EntMarkN);
-    e.att.Col = w_PtCol;
-    e.px = ax;
-    e.py = ay;
-    e.bai = detail::MarkScale(abai);
-    e.ang = aang;
-    e.cod = detail::MarkCode(acod);
+    detail::FillMark(AppendEntity(6, EntMark, EntMarkN), w_PtCol, ax, ay, detail::MarkScale(abai),
+                     aang, detail::MarkCode(acod));
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar)
 {
-    if (detail::CircleRefused(ar))
-        return;
-    TJwwEntCircle& e = AppendEntity(2, EntCirc, EntCircN);
-    e.cx = ax;
-    e.cy = ay;
-    e.cr = ar;
+    if (!detail::CircleRefused(ar))
+        detail::FillCircle(AppendEntity(2, EntCirc, EntCircN), ax, ay, ar);
 }
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka)
 {
-    if (detail::ArcRefused(ar, ah))
-        return;
-    TJwwEntArc& e = AppendEntity(3, EntArc, EntArcN);
-    e.cx = ax;
-    e.cy = ay;
-    e.cr = ar;
-    e.sa = asa;
-    e.ea = aea;
-    e.he = ah;
-    e.ka = aka;
+    if (!detail::ArcRefused(ar, ah))
+        detail::FillArc(AppendEntity(3, EntArc, EntArcN), ax, ay, ar, asa, aea, ah, aka);
 }
 
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
@@ -84,11 +59,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
         detail::IsBlank(m) ? detail::DimensionLengthText(lx1, ly1, lx2, ly2) : m;
     TJwwEntDim& e = AppendEntity(7, EntDim, EntDimN);
     GetCurAttr(e.lin.att);
-    e.lin.CrvNo = 0;
-    e.lin.x1 = lx1;
-    e.lin.y1 = ly1;
-    e.lin.x2 = lx2;
-    e.lin.y2 = ly2;
+    detail::FillLine(e.lin, 0, lx1, ly1, lx2, ly2);
     GetCurAttr(e.txt.att);
     FillText(e.txt, 2, tx1, ty1, tx2, ty2, text);
 }

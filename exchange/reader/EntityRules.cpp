@@ -1,6 +1,7 @@
 // Entity records: one record appended to its kind's array and one index entry per line,
 // carrying the attribute state in force.
 #include "exchange/detail/AppendEntity.h"
+#include "exchange/detail/EntityFields.h"
 #include "exchange/detail/SolidFields.h"
 #include "exchange/detail/Tolerance.h"
 #include "exchange/reader/Numbers.h"
@@ -36,20 +37,14 @@ void RecordReader::EndEntity(TJGdata& jg)
 
 void RecordReader::BareLine(TJGdata& jg, const Tokens& t)
 {
-    TJwwEntLine* line = nullptr;
     if (jg.w_DimFl) {
         // The dimension line waits for the "cs" record that completes the dimension.
-        line = &jg.EntSunLine;
-        jg.GetCurAttr(line->att);
-        line->CrvNo = 0;
+        jg.GetCurAttr(jg.EntSunLine.att);
+        FillLine(jg.EntSunLine, 0, D(t, 0), D(t, 1), D(t, 2), D(t, 3));
     } else {
-        line = &jg.AppendEntity(1, jg.EntLine, jg.EntLineN);
-        line->CrvNo = jg.w_CrvFl ? jg.w_CrvNo : 0;
+        FillLine(jg.AppendEntity(1, jg.EntLine, jg.EntLineN), jg.w_CrvFl ? jg.w_CrvNo : 0, D(t, 0),
+                 D(t, 1), D(t, 2), D(t, 3));
     }
-    line->x1 = D(t, 0);
-    line->y1 = D(t, 1);
-    line->x2 = D(t, 2);
-    line->y2 = D(t, 3);
     // Polyline and dimension brackets survive the bare line.
     jg.w_Attr = 0;
     jg.w_IPNo = 0;
@@ -57,23 +52,14 @@ void RecordReader::BareLine(TJGdata& jg, const Tokens& t)
 
 void RecordReader::Circle(TJGdata& jg, const Tokens& t)
 {
-    TJwwEntCircle& c = jg.AppendEntity(2, jg.EntCirc, jg.EntCircN);
-    c.cx = D(t, 1);
-    c.cy = D(t, 2);
-    c.cr = D(t, 3);
+    FillCircle(jg.AppendEntity(2, jg.EntCirc, jg.EntCircN), D(t, 1), D(t, 2), D(t, 3));
     EndEntity(jg);
 }
 
 void RecordReader::Arc(TJGdata& jg, const Tokens& t)
 {
-    TJwwEntArc& a = jg.AppendEntity(3, jg.EntArc, jg.EntArcN);
-    a.cx = D(t, 1);
-    a.cy = D(t, 2);
-    a.cr = D(t, 3);
-    a.sa = D(t, 4);
-    a.ea = D(t, 5);
-    a.he = D(t, 6);
-    a.ka = D(t, 7);
+    FillArc(jg.AppendEntity(3, jg.EntArc, jg.EntArcN), D(t, 1), D(t, 2), D(t, 3), D(t, 4), D(t, 5),
+            D(t, 6), D(t, 7));
     EndEntity(jg);
 }
 
@@ -105,22 +91,15 @@ void RecordReader::StoreDimension(TJGdata& jg, const Tokens& t)
 
 void RecordReader::Point(TJGdata& jg, const Tokens& t)
 {
-    TJwwEntPnt& p = jg.AppendEntity(5, jg.EntPnt, jg.EntPntN);
-    p.att.Col = jg.w_PtCol;
-    p.px = D(t, 1);
-    p.py = D(t, 2);
+    FillPoint(jg.AppendEntity(5, jg.EntPnt, jg.EntPntN), jg.w_PtCol, D(t, 1), D(t, 2));
     EndEntity(jg);
 }
 
 void RecordReader::Mark(TJGdata& jg, const Tokens& t)
 {
-    TJwwEntMark& m = jg.AppendEntity(6, jg.EntMark, jg.EntMarkN);
-    m.att.Col = jg.w_PtCol;
-    m.px = D(t, 1);
-    m.py = D(t, 2);
-    m.bai = D(t, 3);
-    m.ang = D(t, 4);
-    m.cod = I(t, 5);
+    // Scale and code as the host wrote them: the builder's replacements are not applied.
+    FillMark(jg.AppendEntity(6, jg.EntMark, jg.EntMarkN), jg.w_PtCol, D(t, 1), D(t, 2), D(t, 3),
+             D(t, 4), I(t, 5));
     EndEntity(jg);
 }
 
