@@ -18,8 +18,8 @@ enum class Encoding { Utf8, Ansi };
 
 // The lines as one exchange file with CR LF: UTF-8 with BOM, or (ASCII lines only) without
 // a BOM, which the reader takes for the ANSI code page.
-inline void ReadRecords(JwwGaibu::TJGdata& jg, std::initializer_list<std::u16string_view> lines,
-                        Encoding encoding = Encoding::Utf8)
+template <typename LineRange>
+void ReadRecordsOf(JwwGaibu::TJGdata& jg, const LineRange& lines, Encoding encoding = Encoding::Utf8)
 {
     std::string bytes = encoding == Encoding::Utf8 ? "\xEF\xBB\xBF" : "";
     for (std::u16string_view line : lines)
@@ -27,6 +27,12 @@ inline void ReadRecords(JwwGaibu::TJGdata& jg, std::initializer_list<std::u16str
     ScratchDir dir;
     WriteBytes(dir / "JWC_TEMP.TXT", bytes);
     ASSERT_TRUE(jg.OpenTempFile(ToProgramPath(dir / "JWC_TEMP.TXT")));
+}
+
+inline void ReadRecords(JwwGaibu::TJGdata& jg, std::initializer_list<std::u16string_view> lines,
+                        Encoding encoding = Encoding::Utf8)
+{
+    ReadRecordsOf(jg, lines, encoding);
 }
 
 } // namespace vemo_test

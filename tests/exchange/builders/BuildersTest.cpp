@@ -1,6 +1,6 @@
 // Entity builders: what each appends, with which attributes, and what it refuses.
 #include "JwwGaibu.h"
-#include "Access.h"
+#include "AttributesInForce.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 namespace {
 
 using JwwGaibu::TJGdata;
-using JwwGaibu::detail::Access;
 
 TEST(Builders, AppendOrRefuse)
 {
@@ -76,7 +75,7 @@ TEST(Builders, AppendOrRefuse)
 TEST(Builders, RecordsTakeTheCurrentAttributes)
 {
     TJGdata jg;
-    Access::IPNo(jg) = 4;
+    vemo_test::ReadRecords(jg, {u"hhp4"}); // the index point of the next entity
     jg.A_LGrp(2);
     jg.A_Lay(3);
     jg.A_Col(5, 0);
@@ -103,8 +102,9 @@ TEST(Builders, RecordsTakeTheCurrentAttributes)
     EXPECT_EQ(jg.EntPnt[0].att.Wid, 7);
     EXPECT_EQ(jg.EntSld2[0].att.Col, 5);
     EXPECT_EQ(jg.EntSld2[0].Color, 0x123456);
-    EXPECT_EQ(Access::Attr(jg), 3);
-    EXPECT_EQ(Access::IPNo(jg), 4);
+    const auto after = vemo_test::AttributesInForce(jg).line;
+    EXPECT_EQ(after.Attr, 3);
+    EXPECT_EQ(after.IPNo, 4);
 }
 
 TEST(Builders, MarksArcsAndSolidFields)

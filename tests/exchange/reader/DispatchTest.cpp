@@ -7,7 +7,7 @@
 #include <functional>
 
 using JwwGaibu::TJGdata;
-using JwwGaibu::detail::Access;
+using reader_test::AttributesInForce;
 using reader_test::Parse;
 
 namespace {
@@ -36,10 +36,10 @@ void ExpectNothingStored(TJGdata& jg)
 
 const DispatchCase kCases[] = {
     // "file=" is searched anywhere in token 0 and comes before every prefix rule.
-    {"file= inside a colour keyword", {u"lcfile=3 1 2"},
+    {"file= inside a colour keyword", {u"lcfile=3 1 2", u"lc4"},
      [](TJGdata& jg) {
          EXPECT_EQ(jg.ZumenFile, u"e=3 1 2");
-         EXPECT_TRUE(Access::FlgCol(jg));
+         EXPECT_EQ(jg.CurCol, 4); // the first colour record came after it
          ExpectNothingStored(jg);
      }},
     {"hk with a value; four tokens are no line", {u"hk 1 2 3"},
@@ -119,13 +119,13 @@ const DispatchCase kCases[] = {
     {"lgn before lg", {u"lg3", u"lgnName 2 3"},
      [](TJGdata& jg) {
          EXPECT_EQ(jg.LGrpName[3], u"Name 2 3");
-         EXPECT_EQ(Access::LGrp(jg), 3);
          ExpectNothingStored(jg);
+         EXPECT_EQ(AttributesInForce(jg).line.LGrp, 3);
      }},
     {"lyn before ly", {u"lg2", u"ly4", u"lynWall"},
      [](TJGdata& jg) {
          EXPECT_EQ(jg.LayName[2 * 16 + 4], u"Wall");
-         EXPECT_EQ(Access::Lay(jg), 4);
+         EXPECT_EQ(AttributesInForce(jg).line.Lay, 4);
      }},
     {"lg, ly with four tokens", {u"lg5 1 2 3", u"ly6 7 8 9"},
      [](TJGdata& jg) {
@@ -144,37 +144,43 @@ const DispatchCase kCases[] = {
      }},
     {"cn$ before cn", {u"cn$ABC"},
      [](TJGdata& jg) {
-         EXPECT_EQ(Access::Font(jg), u"ABC");
-         EXPECT_EQ(Access::Mjs(jg), 1); // "$ABC" would read as kind 2748
-         EXPECT_TRUE(Access::FlgMjs(jg));
+         const auto text = AttributesInForce(jg).text;
+         EXPECT_EQ(text.fo, u"ABC");
+         EXPECT_EQ(text.cn, 1); // "$ABC" would read as kind 2748
+         Parse(jg, {u"cn4"});
+         EXPECT_EQ(jg.CurMjs, 4); // the first text-kind record came after it
      }},
     {"cn and cc with four tokens", {u"cn4 1 2 3", u"cc5 1 2 3"},
      [](TJGdata& jg) {
          EXPECT_EQ(jg.CurMjs, 4);
-         EXPECT_EQ(Access::Mbs(jg), 5);
          ExpectNothingStored(jg);
+         EXPECT_EQ(AttributesInForce(jg).text.cc, 5);
      }},
     {"z1 to z5", {u"z1 1 2 3", u"z2 1 2 3", u"z3 1 2 3", u"z4 1 2 3", u"z5 1 2 3"},
      [](TJGdata& jg) {
-         EXPECT_EQ(Access::Attr(jg), 31);
          ExpectNothingStored(jg);
+         EXPECT_EQ(AttributesInForce(jg).line.Attr, 31);
      }},
-    {"z-keywords are exact", {u"z12", u"z6"}, [](TJGdata& jg) { EXPECT_EQ(Access::Attr(jg), 0); }},
+    {"z-keywords are exact", {u"z12", u"z6"}, [](TJGdata& jg) { EXPECT_EQ(AttributesInForce(jg).line.Attr, 0); }},
     {"pn with four tokens", {u"pn7 1 2 3"},
      [](TJGdata& jg) {
-         EXPECT_EQ(Access::PtCol(jg), 7);
          ExpectNothingStored(jg);
+         EXPECT_EQ(AttributesInForce(jg).pointColour, 7);
      }},
     {"pl, msg, # with four tokens", {u"pl 1 2 3", u"msg 1 2 3"},
      [](TJGdata& jg) {
-         EXPECT_EQ(Access::CrvNo(jg), 1);
-         EXPECT_TRUE(Access::DimFl(jg));
          ExpectNothingStored(jg);
+         // The dimension is open and takes the next line; the next polyline is the second.
+         Parse(jg, {u"0 0 1 1", u"cs 0 0 1 0 \"5", u"pl", u"2 2 3 3"});
+         EXPECT_EQ(jg.Dims().size(), 1u);
+         ASSERT_EQ(jg.Lines().size(), 1u);
+         EXPECT_EQ(jg.Lines()[0].CrvNo, 2);
      }},
     {"# with four tokens", {u"pl", u"# 1 2 3"},
      [](TJGdata& jg) {
-         EXPECT_FALSE(Access::CrvFl(jg));
          ExpectNothingStored(jg);
+         Parse(jg, {u"0 0 1 1"}); // the polyline is closed
+         EXPECT_EQ(jg.Lines()[0].CrvNo, 0);
      }},
     {"hp with two values", {u"hp3 1 2"},
      [](TJGdata& jg) {
@@ -193,8 +199,8 @@ const DispatchCase kCases[] = {
      }},
     {"hhp with four tokens", {u"hhp4 1 2 3"},
      [](TJGdata& jg) {
-         EXPECT_EQ(Access::IPNo(jg), 4);
          ExpectNothingStored(jg);
+         EXPECT_EQ(AttributesInForce(jg).line.IPNo, 4);
      }},
     // Entity keywords with their counts.
     {"ci with three values is a circle", {u"ci 1 2 3"},

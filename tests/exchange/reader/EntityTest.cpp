@@ -6,7 +6,6 @@
 #include <vector>
 
 using JwwGaibu::TJGdata;
-using JwwGaibu::detail::Access;
 using reader_test::LoadFixture;
 using reader_test::Parse;
 
@@ -141,8 +140,10 @@ TEST(EntityRecords, PolylineGroupsAndDimensionsFromTheHostsFile)
     EXPECT_EQ(jg.EntText[0].no, 2); // "cs" after "msg", "#" and a line is a text
     EXPECT_EQ(jg.EntText[0].st, u"plain");
     EXPECT_EQ(jg.EntText[1].no, 0); // "ch" during a dimension is a text and ends it
-    EXPECT_FALSE(Access::DimFl(jg));
     EXPECT_EQ(Kinds(jg), (std::vector<int32_t>{1, 1, 1, 1, 1, 1, 7, 1, 1, 4, 4}));
+    Parse(jg, {u"cs 0 0 1 0 \"after"}); // no dimension is open: a text
+    EXPECT_EQ(jg.Texts().size(), 3u);
+    EXPECT_EQ(jg.Dims().size(), 1u);
 }
 
 TEST(EntityRecords, DimensionTakesTheWaitingLine)

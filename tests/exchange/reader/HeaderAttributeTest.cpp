@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 using JwwGaibu::TJGdata;
-using JwwGaibu::detail::Access;
+using reader_test::AttributesInForce;
+using vemo_test::ExplicitTextSizes;
 using reader_test::LoadFixture;
 using reader_test::Parse;
 
@@ -104,10 +105,6 @@ TEST(AttributeRecords, FirstRecordOfEachKindIsTheHostsSetting)
     EXPECT_EQ(jg.CurMjsC, 7);
     EXPECT_EQ(jg.CurFont, u"\uFF2D\uFF33 \u660E\u671D");
     EXPECT_TRUE(jg.WidF);
-    EXPECT_FALSE(Access::FlgLGrp(jg) || Access::FlgLay(jg) || Access::FlgCol(jg) ||
-                 Access::FlgLtp(jg) || Access::FlgWid(jg) || Access::FlgMjs(jg));
-    EXPECT_TRUE(Access::FlgMbs(jg) && Access::FlgFont(jg) && Access::FlgPCol(jg) &&
-                Access::FlgSCol(jg));
 
     ASSERT_EQ(jg.EntCircN, 2);
     const auto& first = jg.EntCirc[0].att;
@@ -128,12 +125,6 @@ TEST(AttributeRecords, FirstRecordOfEachKindIsTheHostsSetting)
     EXPECT_EQ(second.Attr, 0);
 
     EXPECT_EQ(jg.LGrpStat[10], 1);
-    EXPECT_EQ(Access::SlCol(jg), 16711680);
-    EXPECT_EQ(Access::Font(jg), u"Second");
-    EXPECT_EQ(Access::Mjs(jg), 3);
-    EXPECT_EQ(Access::MjsW(jg), 2.5); // a nonzero kind leaves the explicit sizes
-    EXPECT_EQ(Access::Mbs(jg), 0);    // "cc9": outside 0..8
-    EXPECT_EQ(Access::PtCol(jg), 2);
 
     // "hp5ln", "hp5" (the same slot counts again), "hp7ch-"; 100, 0 and "hp7-ch" are none.
     EXPECT_EQ(jg.IPointN, 3);
@@ -145,6 +136,15 @@ TEST(AttributeRecords, FirstRecordOfEachKindIsTheHostsSetting)
     EXPECT_EQ(jg.IPoints[7].x, 3.0);
     EXPECT_EQ(jg.IPoints[7].sta, 4);
     EXPECT_FALSE(jg.IPoints[0].flg);
+
+    // The last record of each kind is in force for what comes next.
+    const auto in = AttributesInForce(jg);
+    EXPECT_EQ(in.solidColour, 16711680);
+    EXPECT_EQ(in.text.fo, u"Second");
+    EXPECT_EQ(in.text.cn, 3);
+    EXPECT_EQ(in.text.cc, 0); // "cc9": outside 0..8
+    EXPECT_EQ(in.pointColour, 2);
+    EXPECT_EQ(ExplicitTextSizes(jg).mw, 2.5); // a nonzero kind leaves the explicit sizes
 }
 
 TEST(AttributeRecords, GroupLayerAndBasePointDigits)
@@ -158,8 +158,9 @@ TEST(AttributeRecords, GroupLayerAndBasePointDigits)
         SCOPED_TRACE(std::string(g.line, g.line + std::char_traits<char16_t>::length(g.line)));
         TJGdata jg;
         Parse(jg, {u"lg7", u"ly7", g.line, u"ly\u00FF"}); // a non-ASCII layer digit reads 0
-        EXPECT_EQ(Access::LGrp(jg), g.group);
-        EXPECT_EQ(Access::Lay(jg), 0);
+        const auto in = AttributesInForce(jg).line;
+        EXPECT_EQ(in.LGrp, g.group);
+        EXPECT_EQ(in.Lay, 0);
         EXPECT_EQ(jg.CurLGrp, 7);
     }
     const struct {
@@ -169,7 +170,7 @@ TEST(AttributeRecords, GroupLayerAndBasePointDigits)
     for (const auto& b : bases) {
         TJGdata jg;
         Parse(jg, {u"cc5", b.line});
-        EXPECT_EQ(Access::Mbs(jg), b.mbs);
+        EXPECT_EQ(AttributesInForce(jg).text.cc, b.mbs);
     }
 }
 
@@ -177,19 +178,22 @@ TEST(AttributeRecords, ValuesAndSolidColour)
 {
     TJGdata jg;
     Parse(jg, {u"lc10", u"lc9 77"});
-    EXPECT_EQ(Access::SlCol(jg), 0); // colour 10 without a value, colour 9 with one
+    EXPECT_EQ(AttributesInForce(jg).solidColour, 0); // colour 10 without a value, 9 with one
     Parse(jg, {u"lc10 255", u"lc3 1"});
-    EXPECT_EQ(Access::SlCol(jg), 255);
-    EXPECT_EQ(Access::Col(jg), 3);
+    auto in = AttributesInForce(jg);
+    EXPECT_EQ(in.solidColour, 255);
+    EXPECT_EQ(in.line.Col, 3);
     EXPECT_EQ(jg.CurCol, 10);
     Parse(jg, {u"lc$1F", u"lt", u"lw-1"});
-    EXPECT_EQ(Access::Col(jg), 31);
-    EXPECT_EQ(Access::Ltp(jg), 0);
-    EXPECT_EQ(Access::Wid(jg), -1);
+    in = AttributesInForce(jg);
+    EXPECT_EQ(in.line.Col, 31);
+    EXPECT_EQ(in.line.Ltp, 0);
+    EXPECT_EQ(in.line.Wid, -1);
+    // The bits wait for the next entity read; the builders' entities do not use them up.
     Parse(jg, {u"z1", u"z1"});
-    EXPECT_EQ(Access::Attr(jg), 1);
+    EXPECT_EQ(AttributesInForce(jg).line.Attr, 1);
     Parse(jg, {u"z4", u"z5"});
-    EXPECT_EQ(Access::Attr(jg), 25);
+    EXPECT_EQ(AttributesInForce(jg).line.Attr, 25);
 }
 
 TEST(AttributeRecords, TextKindAndFont)
@@ -198,18 +202,16 @@ TEST(AttributeRecords, TextKindAndFont)
     Parse(jg, {u"cn0 9 9 9"}); // kind 0 with three values: the sizes stay
     EXPECT_EQ(jg.CurMjs, 0);
     EXPECT_EQ(jg.CurMjsW, 2.0);
-    EXPECT_EQ(Access::MjsW(jg), 2.0);
+    EXPECT_EQ(AttributesInForce(jg).text.mw, 2.0);
     Parse(jg, {u"cn0 1.5 2.5 0.25 6"});
     EXPECT_EQ(jg.CurMjsW, 2.0); // only the first text-kind record is the host's
-    EXPECT_EQ(Access::MjsW(jg), 1.5);
-    EXPECT_EQ(Access::MjsH(jg), 2.5);
-    EXPECT_EQ(Access::MjsD(jg), 0.25);
-    EXPECT_EQ(Access::MjsC(jg), 6);
+    const auto t = AttributesInForce(jg).text;
+    EXPECT_EQ(std::tie(t.mw, t.mh, t.md, t.att.Col), std::tuple(1.5, 2.5, 0.25, 6));
 
     Parse(jg, {u"cn$", u"cn$MS Gothic"});
     EXPECT_EQ(jg.CurFont, u"MS"); // the first non-empty name; unquoted it ends at a blank
     Parse(jg, {u"cn\"$MS Mincho"});
-    EXPECT_EQ(Access::Font(jg), u"MS Mincho");
+    EXPECT_EQ(AttributesInForce(jg).text.fo, u"MS Mincho");
     EXPECT_EQ(jg.CurFont, u"MS");
 }
 
@@ -246,10 +248,12 @@ TEST(AttributeRecords, IndexPointNames)
     for (const auto& n : next) {
         TJGdata jg;
         Parse(jg, {n.line});
-        EXPECT_EQ(Access::IPNo(jg), n.ipno);
+        EXPECT_EQ(AttributesInForce(jg).line.IPNo, n.ipno);
     }
 }
 
+// Which records close an open polyline ("pl") and an open dimension ("msg"): a line read
+// next is part of the polyline, a "cs" text read next completes the dimension.
 TEST(AttributeRecords, BracketFlags)
 {
     const struct {
@@ -265,21 +269,24 @@ TEST(AttributeRecords, BracketFlags)
     };
     for (const auto& r : records) {
         SCOPED_TRACE(std::string(r.line, r.line + std::char_traits<char16_t>::length(r.line)));
-        TJGdata jg;
-        Access::CrvFl(jg) = true;
-        Access::DimFl(jg) = true;
-        Parse(jg, {r.line});
-        EXPECT_EQ(Access::CrvFl(jg), r.crvKept);
-        EXPECT_EQ(Access::DimFl(jg), r.dimKept);
+        TJGdata polyline;
+        Parse(polyline, {u"pl", r.line, u"5 5 6 6"});
+        EXPECT_EQ(polyline.Lines().back().CrvNo, r.crvKept ? 1 : 0);
+        TJGdata dimension;
+        Parse(dimension, {u"msg", r.line, u"cs 0 0 1 0 \"5"});
+        EXPECT_EQ(dimension.Dims().size(), r.dimKept ? 1u : 0u);
     }
+    // Each bracket closes the other; every "pl" numbers a new polyline.
     TJGdata jg;
-    Parse(jg, {u"msg", u"pl"});
-    EXPECT_TRUE(Access::CrvFl(jg));
-    EXPECT_FALSE(Access::DimFl(jg));
-    Parse(jg, {u"pl", u"msg"});
-    EXPECT_FALSE(Access::CrvFl(jg));
-    EXPECT_TRUE(Access::DimFl(jg));
-    EXPECT_EQ(Access::CrvNo(jg), 2);
+    Parse(jg, {u"msg", u"pl", u"0 0 1 1", u"cs 0 0 1 0 \"a"});
+    EXPECT_EQ(jg.Lines().back().CrvNo, 1);
+    EXPECT_TRUE(jg.Dims().empty());
+    Parse(jg, {u"pl", u"msg", u"2 2 3 3", u"cs 0 0 1 0 \"b"});
+    EXPECT_EQ(jg.Lines().size(), 1u); // the line went to the dimension
+    ASSERT_EQ(jg.Dims().size(), 1u);
+    EXPECT_EQ(jg.Dims()[0].lin.x1, 2.0);
+    Parse(jg, {u"pl", u"4 4 5 5"});
+    EXPECT_EQ(jg.Lines().back().CrvNo, 3);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-// Shared helpers of the reader's tests: lines straight into ParseLine, fixture files
-// through OpenTempFile.
+// Shared helpers of the reader's tests: lines read from an exchange file written for the
+// test, fixture files through OpenTempFile, and the attribute state the reader leaves, as
+// the entities built next show it.
 #pragma once
 
-#include "Access.h"
+#include "AttributesInForce.h"
 #include "JwwGaibu.h"
+#include "ReadRecords.h"
 #include "TestFiles.h"
 
 #include <initializer_list>
@@ -11,10 +13,12 @@
 
 namespace reader_test {
 
+using vemo_test::AttributesInForce;
+
+// The lines as one exchange file (UTF-8 with BOM), read into jg after what it holds.
 inline void Parse(JwwGaibu::TJGdata& jg, std::initializer_list<const char16_t*> lines)
 {
-    for (const char16_t* line : lines)
-        JwwGaibu::detail::Access::ParseLine(jg, line);
+    vemo_test::ReadRecordsOf(jg, lines);
 }
 
 inline std::filesystem::path Fixture(const std::string& name)

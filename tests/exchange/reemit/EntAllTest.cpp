@@ -1,6 +1,5 @@
 // Re-emission of a stored drawing: every kind's commands, in index order.
 #include "JwwGaibu.h"
-#include "Access.h"
 #include "SentLines.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,6 @@
 namespace {
 
 using JwwGaibu::TJGdata;
-using JwwGaibu::detail::Access;
 using vemo_test::Lines;
 using vemo_test::SentLines;
 
@@ -36,9 +34,8 @@ void BuildEveryKind(TJGdata& jg)
     jg.A_Dim(0, 0, 3, 4, 0, 1, 1, 0, u"");
     jg.EntBlk.resize(1000);
     jg.EntBlkN = 1;
-    Access::AddEntNo(jg, 8, 0);
-    Access::AddEntNo(jg, 0, 0);
-    Access::AddEntNo(jg, 16, 0);
+    for (const JwwGaibu::TJwwEntNo entry : {JwwGaibu::TJwwEntNo{8, 0}, {0, 0}, {16, 0}})
+        jg.EntNo[static_cast<size_t>(jg.EntN++)] = entry;
     jg.A_SCol(255);
     jg.A_Solid2(0, 0, 1, 1); // colour 3: drawn in the host colour
     jg.A_Col(10, 0);

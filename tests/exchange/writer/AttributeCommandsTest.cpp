@@ -1,16 +1,16 @@
 // Attribute commands: exact lines, change suppression, send flags and cross effects.
 #include "JwwGaibu.h"
-#include "Access.h"
+#include "AttributesInForce.h"
 #include "SentLines.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
 using JwwGaibu::TJGdata;
-using JwwGaibu::detail::Access;
 using vemo_test::Lines;
 using vemo_test::SentLines;
 
@@ -81,8 +81,12 @@ TEST(AttributeCommands, WidthOnlyForHostsThatWriteWidths)
     jg.S_Init();
     jg.S_Wid(5);
     EXPECT_TRUE(SentLines(jg).empty());
-    EXPECT_EQ(Access::Wid(jg), 0);
-    EXPECT_TRUE(Access::FlgWid(jg));
+    // Nothing stored and nothing used up: entities keep width 0, and the first width sent
+    // to a host that does write them goes out.
+    EXPECT_EQ(vemo_test::AttributesInForce(jg).line.Wid, 0);
+    jg.WidF = true;
+    jg.S_Wid(0);
+    EXPECT_EQ(SentLines(jg), Lines{u"lw0"});
 
     RunCases({
         {"-1 is the host's width; out of range is 0",
@@ -122,11 +126,16 @@ TEST(AttributeCommands, KindOneToTenLeavesTheStoredSizesAlone)
     jg.S_Init();
     jg.S_Mjs(0, 4, 5, 1, 3, 0);
     jg.S_Mjs(2, 9, 9, 9, 9, 0);
-    EXPECT_EQ(Access::MjsW(jg), 4);
-    EXPECT_EQ(Access::MjsC(jg), 3);
     // Back to kind 0 with the sizes last sent: the kind changed, so it goes out.
     jg.S_Mjs(0, 4, 5, 1, 3, 0);
     EXPECT_EQ(SentLines(jg), (Lines{u"cn0 4 5 1 3", u"cn2", u"cn0 4 5 1 3"}));
+
+    TJGdata kept;
+    kept.S_Init();
+    kept.S_Mjs(0, 4, 5, 1, 3, 0);
+    kept.S_Mjs(2, 9, 9, 9, 9, 0);
+    const auto t = vemo_test::ExplicitTextSizes(kept);
+    EXPECT_EQ(std::tie(t.mw, t.mh, t.md, t.att.Col), std::tuple(4.0, 5.0, 1.0, 3));
 }
 
 TEST(AttributeCommands, BasePointAndFont)
