@@ -10,6 +10,16 @@
 
 namespace platform {
 
+namespace {
+
+bool IsFolderAt(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace
+
 bool IsRegularFile(const std::u16string& path)
 {
     std::wstring wide;
@@ -39,10 +49,7 @@ bool DeleteRegularFile(const std::u16string& path)
 bool IsFolder(const std::u16string& path)
 {
     std::wstring wide;
-    if (!detail::ToWide(path, wide) || wide.empty())
-        return false;
-    const DWORD attributes = GetFileAttributesW(wide.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return detail::ToWide(path, wide) && !wide.empty() && IsFolderAt(wide);
 }
 
 bool IsWritableFolder(const std::u16string& path)
@@ -108,12 +115,6 @@ bool HeldWithoutSharing(const std::wstring& path)
     return !file.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
-bool IsFolder(const std::wstring& path)
-{
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 } // namespace
 
 FileError ReadFileChunks(const std::u16string& path, const std::function<bool(std::string_view)>& chunk)
@@ -126,7 +127,7 @@ FileError ReadFileChunks(const std::u16string& path, const std::function<bool(st
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         const DWORD code = GetLastError();
-        return IsFolder(wide) ? FileError::NotAFile : FromWin32(code);
+        return IsFolderAt(wide) ? FileError::NotAFile : FromWin32(code);
     }
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
         return FileError::NotAFile;

@@ -1,5 +1,7 @@
 #include "platform/gui/win32/Panel.h"
 
+#include "platform/gui/win32/ChildClass.h"
+
 namespace gui::win32 {
 namespace {
 
@@ -67,16 +69,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
 
 bool RegisterPanelClass(HINSTANCE instance)
 {
-    WNDCLASSEXW cls{};
-    if (GetClassInfoExW(instance, kPanelClass, &cls))
-        return true;
-    cls.cbSize = sizeof cls;
-    cls.lpfnWndProc = PanelProc;
-    cls.cbWndExtra = 2 * sizeof(LONG_PTR);
-    cls.hInstance = instance;
-    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    cls.lpszClassName = kPanelClass;
-    return RegisterClassExW(&cls) != 0;
+    return RegisterChildClass(instance, kPanelClass, PanelProc, 2 * sizeof(LONG_PTR));
 }
 
 HWND CreatePanel(HWND parent, int left, int top, int width, int height, bool raised,

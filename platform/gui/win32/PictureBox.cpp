@@ -1,5 +1,6 @@
 #include "platform/gui/win32/PictureBox.h"
 
+#include "platform/gui/win32/ChildClass.h"
 #include "platform/gui/win32/Handles.h"
 
 #include <algorithm>
@@ -88,15 +89,7 @@ LRESULT CALLBACK PictureBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
 
 bool RegisterPictureBoxClass(HINSTANCE instance)
 {
-    WNDCLASSEXW cls{};
-    if (GetClassInfoExW(instance, kPictureBoxClass, &cls))
-        return true;
-    cls.cbSize = sizeof cls;
-    cls.lpfnWndProc = PictureBoxProc;
-    cls.hInstance = instance;
-    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    cls.lpszClassName = kPictureBoxClass;
-    return RegisterClassExW(&cls) != 0;
+    return RegisterChildClass(instance, kPictureBoxClass, PictureBoxProc, 0);
 }
 
 HWND CreatePictureBox(HWND parent, int left, int top, int width, int height,
