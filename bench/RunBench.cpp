@@ -338,6 +338,23 @@ void Run(const fs::path& in, const fs::path& outPath)
 
 } // namespace plain
 
+// One row of a table: the count, the size of the file the peak is set against, both
+// runs' times and peaks; then the ratios scripts/bench reads.
+void PrintRow(int64_t count, int sizeWidth, double size, const Pair& r, const char* timeRatio,
+              const char* peakRatio)
+{
+    std::printf("%10lld %*s %10.3f %10.3f %8.2f %12s %12s %10s\n", static_cast<long long>(count),
+                sizeWidth, Mb(size).c_str(), r.vemo.seconds, r.baseline.seconds,
+                r.vemo.seconds / r.baseline.seconds,
+                r.vemo.peakBytes ? Mb(r.vemo.peakBytes).c_str() : "-",
+                r.baseline.peakBytes ? Mb(r.baseline.peakBytes).c_str() : "-",
+                r.vemo.peakBytes ? Fixed(r.vemo.peakBytes / size).c_str() : "-");
+    std::printf("ratio %s %.2f\n", timeRatio, r.vemo.seconds / r.baseline.seconds);
+    if (r.vemo.peakBytes)
+        std::printf("ratio %s %.2f\n", peakRatio, r.vemo.peakBytes / size);
+    std::fflush(stdout);
+}
+
 int Ok(const std::vector<double>& millions, int repetitions, const fs::path& dir)
 {
     std::printf("Whole OK run (load, attributes, 10000 parts of every entity, save)\n");
@@ -353,16 +370,8 @@ int Ok(const std::vector<double>& millions, int repetitions, const fs::path& dir
             repetitions,
             [&] { return Run([&] { CopyFile(drawing, exchange); }, [&] { VemoOk(dir); }); },
             [&] { return Run([] {}, [&] { plain::Run(drawing, plainOut); }); });
-        const double written = double(fs::file_size(exchange));
-        std::printf("%10lld %12s %10.3f %10.3f %8.2f %12s %12s %10s\n", static_cast<long long>(each * (3 * kCount - 2)),
-                    Mb(written).c_str(), r.vemo.seconds, r.baseline.seconds, r.vemo.seconds / r.baseline.seconds,
-                    r.vemo.peakBytes ? Mb(r.vemo.peakBytes).c_str() : "-",
-                    r.baseline.peakBytes ? Mb(r.baseline.peakBytes).c_str() : "-",
-                    r.vemo.peakBytes ? Fixed(r.vemo.peakBytes / written).c_str() : "-");
-        std::printf("ratio ok-time %.2f\n", r.vemo.seconds / r.baseline.seconds);
-        if (r.vemo.peakBytes)
-            std::printf("ratio ok-peak-per-byte-written %.2f\n", r.vemo.peakBytes / written);
-        std::fflush(stdout);
+        PrintRow(each * (3 * kCount - 2), 12, double(fs::file_size(exchange)), r, "ok-time",
+                 "ok-peak-per-byte-written");
     }
     return 0;
 }
@@ -426,15 +435,7 @@ int Load(const std::vector<double>& millions, int repetitions, const fs::path& d
                 });
             });
         (void)loaded;
-        std::printf("%10lld %10s %10.3f %10.3f %8.2f %12s %12s %10s\n", static_cast<long long>(entities),
-                    Mb(size).c_str(), r.vemo.seconds, r.baseline.seconds, r.vemo.seconds / r.baseline.seconds,
-                    r.vemo.peakBytes ? Mb(r.vemo.peakBytes).c_str() : "-",
-                    r.baseline.peakBytes ? Mb(r.baseline.peakBytes).c_str() : "-",
-                    r.vemo.peakBytes ? Fixed(r.vemo.peakBytes / size).c_str() : "-");
-        std::printf("ratio load-time %.2f\n", r.vemo.seconds / r.baseline.seconds);
-        if (r.vemo.peakBytes)
-            std::printf("ratio load-peak-per-file-byte %.2f\n", r.vemo.peakBytes / size);
-        std::fflush(stdout);
+        PrintRow(entities, 10, size, r, "load-time", "load-peak-per-file-byte");
     }
     return 0;
 }

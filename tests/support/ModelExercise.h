@@ -41,21 +41,28 @@ inline void CheckIndex(const JwwGaibu::TJGdata& jg)
         __builtin_trap();
 }
 
-// Re-emission as a command author uses it: unchanged, and with every attribute replaced.
+// Re-emission as a command author uses it: unchanged, and with every attribute replaced,
+// each by itself and as polylines.
 inline void Reemit(JwwGaibu::TJGdata& jg)
 {
-    jg.S_Init();
-    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-    jg.StopJwwGaibu();
-    jg.S_Init();
-    jg.S_EntAll(15, 15, 10, 5, 3, 2, 8, 0x123456);
-    jg.StopJwwGaibu();
-    jg.S_Init();
-    jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-    jg.StopJwwGaibu();
-    jg.S_Init();
-    jg.S_EntAllp(0, 1, 2, 3, 4, 5, 6, 0);
-    jg.StopJwwGaibu();
+    struct Batch {
+        bool polylines;
+        int32_t a1, a2, a3, a4, a5, a6, a7, a8;
+    };
+    const Batch batches[] = {
+        {false, -1, -1, -1, -1, -1, -1, -1, 0},
+        {false, 15, 15, 10, 5, 3, 2, 8, 0x123456},
+        {true, -1, -1, -1, -1, -1, -1, -1, 0},
+        {true, 0, 1, 2, 3, 4, 5, 6, 0},
+    };
+    for (const Batch& b : batches) {
+        jg.S_Init();
+        if (b.polylines)
+            jg.S_EntAllp(b.a1, b.a2, b.a3, b.a4, b.a5, b.a6, b.a7, b.a8);
+        else
+            jg.S_EntAll(b.a1, b.a2, b.a3, b.a4, b.a5, b.a6, b.a7, b.a8);
+        jg.StopJwwGaibu();
+    }
 }
 
 } // namespace vemo_test

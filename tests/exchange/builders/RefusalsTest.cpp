@@ -13,72 +13,60 @@ using JwwGaibu::TJGdata;
 // Calls the command (send = true) or the builder of one kind with the same values.
 using Entity = std::function<void(TJGdata&, bool send)>;
 
+// The command and the builder of one kind take the same parameters.
+template <typename... Params, typename... Args>
+Entity Either(void (TJGdata::*command)(Params...), void (TJGdata::*builder)(Params...), Args... args)
+{
+    return [=](TJGdata& jg, bool send) { (jg.*(send ? command : builder))(Params(args)...); };
+}
+
 Entity Line(double x1, double y1, double x2, double y2)
 {
-    return [=](TJGdata& jg, bool send) { send ? jg.S_Line(x1, y1, x2, y2) : jg.A_Line(x1, y1, x2, y2); };
+    return Either(&TJGdata::S_Line, &TJGdata::A_Line, x1, y1, x2, y2);
 }
 Entity Circle(double r)
 {
-    return [=](TJGdata& jg, bool send) { send ? jg.S_Circle(1, 2, r) : jg.A_Circle(1, 2, r); };
+    return Either(&TJGdata::S_Circle, &TJGdata::A_Circle, 1, 2, r);
 }
 Entity Arc(double r, double h)
 {
-    return [=](TJGdata& jg, bool send) {
-        send ? jg.S_Arc(1, 2, r, 0, 90, h, 0) : jg.A_Arc(1, 2, r, 0, 90, h, 0);
-    };
+    return Either(&TJGdata::S_Arc, &TJGdata::A_Arc, 1, 2, r, 0, 90, h, 0);
 }
 Entity Text(double x2, double y2, std::u16string m)
 {
-    return [=](TJGdata& jg, bool send) {
-        send ? jg.S_Text(0, 0, 0, x2, y2, m) : jg.A_Text(0, 0, 0, x2, y2, m);
-    };
+    return Either(&TJGdata::S_Text, &TJGdata::A_Text, 0, 0, 0, x2, y2, m);
 }
 Entity Dim(double lx2, double ly2, double tx2, double ty2)
 {
-    return [=](TJGdata& jg, bool send) {
-        send ? jg.S_Dim(0, 0, lx2, ly2, 0, 0, tx2, ty2, u"")
-             : jg.A_Dim(0, 0, lx2, ly2, 0, 0, tx2, ty2, u"");
-    };
+    return Either(&TJGdata::S_Dim, &TJGdata::A_Dim, 0, 0, lx2, ly2, 0, 0, tx2, ty2, std::u16string());
 }
 Entity Solid2(double x2, double y2)
 {
-    return [=](TJGdata& jg, bool send) { send ? jg.S_Solid2(0, 0, x2, y2) : jg.A_Solid2(0, 0, x2, y2); };
+    return Either(&TJGdata::S_Solid2, &TJGdata::A_Solid2, 0, 0, x2, y2);
 }
 Entity Solid3(double x3, double y3)
 {
-    return [=](TJGdata& jg, bool send) {
-        send ? jg.S_Solid3(0, 0, 1, 0, x3, y3) : jg.A_Solid3(0, 0, 1, 0, x3, y3);
-    };
+    return Either(&TJGdata::S_Solid3, &TJGdata::A_Solid3, 0, 0, 1, 0, x3, y3);
 }
 Entity Solid4(double x3, double y3, double x4, double y4)
 {
-    return [=](TJGdata& jg, bool send) {
-        send ? jg.S_Solid4(0, 0, 1, 0, x3, y3, x4, y4) : jg.A_Solid4(0, 0, 1, 0, x3, y3, x4, y4);
-    };
+    return Either(&TJGdata::S_Solid4, &TJGdata::A_Solid4, 0, 0, 1, 0, x3, y3, x4, y4);
 }
 Entity SolidC(double r, double h, int32_t cod)
 {
-    return [=](TJGdata& jg, bool send) {
-        send ? jg.S_SolidC(0, 0, r, h, 0, 0, 360, cod) : jg.A_SolidC(0, 0, r, h, 0, 0, 360, cod);
-    };
+    return Either(&TJGdata::S_SolidC, &TJGdata::A_SolidC, 0, 0, r, h, 0, 0, 360, cod);
 }
 Entity SolidD(double r, double h, int32_t cod)
 {
-    return [=](TJGdata& jg, bool send) {
-        send ? jg.S_SolidD(0, 0, r, h, 0, 0, 360, cod) : jg.A_SolidD(0, 0, r, h, 0, 0, 360, cod);
-    };
+    return Either(&TJGdata::S_SolidD, &TJGdata::A_SolidD, 0, 0, r, h, 0, 0, 360, cod);
 }
 Entity SolidO(double r, double h, double ri)
 {
-    return [=](TJGdata& jg, bool send) {
-        send ? jg.S_SolidO(0, 0, r, h, 0, 0, 360, ri) : jg.A_SolidO(0, 0, r, h, 0, 0, 360, ri);
-    };
+    return Either(&TJGdata::S_SolidO, &TJGdata::A_SolidO, 0, 0, r, h, 0, 0, 360, ri);
 }
 Entity SolidG(double r, double h, double ri)
 {
-    return [=](TJGdata& jg, bool send) {
-        send ? jg.S_SolidG(0, 0, r, h, 0, 0, 360, ri) : jg.A_SolidG(0, 0, r, h, 0, 0, 360, ri);
-    };
+    return Either(&TJGdata::S_SolidG, &TJGdata::A_SolidG, 0, 0, r, h, 0, 0, 360, ri);
 }
 
 TEST(Refusals, CommandsAndBuildersRefuseTheSameValues)
