@@ -1,5 +1,6 @@
 // The traps of the object's life cycle: S_Init after loading, views sized by the counts,
 // DataFree followed by more work, and moving a whole exchange.
+#include "CallersView.h"
 #include "JwwGaibu.h"
 #include "SentLines.h"
 #include "TestFiles.h"
@@ -159,12 +160,11 @@ TEST_F(Lifecycle, MovingTakesTheWholeExchangeAndLeavesANewObject)
     ASSERT_TRUE(loaded.OpenTempFile(File()));
     TJGdata moved(std::move(loaded));
     EXPECT_EQ(Observe(moved), expected);
-    // The source is as new: empty, defaults, usable.
-    EXPECT_EQ(loaded.EntN, 0);
+    // The source is as new: empty, with the defaults and the armed writer of a new object.
+    TJGdata fresh;
+    const model_test::CallersView asNew(fresh);
     EXPECT_TRUE(loaded.Lines().empty());
-    EXPECT_EQ(loaded.ZumenXsize, 1189.0);
-    loaded.A_Line(0, 0, 1, 1);
-    EXPECT_EQ(loaded.Lines().size(), 1u);
+    model_test::ExpectSameView(model_test::CallersView(loaded), asNew);
 
     TJGdata assigned;
     assigned.A_Circle(0, 0, 9);
@@ -172,8 +172,8 @@ TEST_F(Lifecycle, MovingTakesTheWholeExchangeAndLeavesANewObject)
     ASSERT_TRUE(source.OpenTempFile(File()));
     assigned = std::move(source);
     EXPECT_EQ(Observe(assigned), expected);
-    EXPECT_EQ(source.EntN, 0);
     EXPECT_TRUE(source.Circles().empty());
+    model_test::ExpectSameView(model_test::CallersView(source), asNew);
 
     // Models can live in containers.
     std::vector<TJGdata> many;

@@ -2,6 +2,7 @@
 // small file leaves at the defaults, what DataInit and DataFree leave behind, growth of the
 // arrays, and the colour and line-type numbers.
 #include "AttributesInForce.h"
+#include "CallersView.h"
 #include "JwwGaibu.h"
 #include "ReadRecords.h"
 #include "SentLines.h"
@@ -15,6 +16,8 @@
 
 using JwwGaibu::TJGdata;
 using JwwGaibu::TJwwEntAttr;
+using model_test::CallersView;
+using model_test::ExpectSameView;
 using vemo_test::AttributesInForce;
 using vemo_test::Encoding;
 using vemo_test::InForce;
@@ -137,45 +140,10 @@ TEST(Model, SmallFileLeavesWhatItDoesNotSayAtTheDefaults)
     EXPECT_EQ(std::tie(t.cn, t.mw, t.mh, t.md, t.att.Col), std::tuple(0, 2.0, 2.0, 0.0, 1));
 }
 
-// Everything of an object that DataInit sets, as a caller sees it: the settings, the
-// attributes the next entities take, and the first commands the writer sends.
-struct Observed {
-    std::vector<std::u16string> settings;
-    InForce in;
-    Lines sent;
-};
-
-Observed Observe(TJGdata& jg)
-{
-    Observed o;
-    const auto n = [](double v) { return MyFunc::DToStr(v); };
-    o.settings = {jg.ZumenFile, n(jg.Jikukaku), n(jg.ZumenXsize), n(jg.ZumenYsize),
-                  n(jg.AreaX1 + jg.AreaY1 + jg.AreaX2 + jg.AreaY2), n(jg.LGrpScale[3]),
-                  n(jg.Mojisyu[4].mw), n(jg.Mojisyu[4].mc), n(jg.CurLGrp), n(jg.CurLay),
-                  n(jg.CurCol), n(jg.CurLtp), n(jg.CurWid), n(jg.CurMjs), n(jg.CurMjsW),
-                  n(jg.CurMjsC), jg.CurFont, n(jg.MojiCode), n(jg.Zusun), n(jg.WidF),
-                  n(jg.IPointN), n(jg.IPoints[3].flg), jg.LGrpName[0], jg.LayName[1],
-                  n(jg.LGrpStat[2]), n(jg.LayStat[2 * 16 + 1]), n(jg.aCol), n(jg.aSCol),
-                  n(jg.EntN), n(static_cast<double>(jg.Commands().size()))};
-    o.in = AttributesInForce(jg);
-    // Armed as new: each of these goes out although it is the value in force.
-    jg.S_Col(1, 0);
-    jg.S_PCol(1, 0);
-    jg.S_Mbs(0);
-    jg.S_SCol(0);
-    o.sent = SentLines(jg);
-    // A line read next shows the polyline bracket and its number, a dimension the line
-    // waiting for its text.
-    ReadRecords(jg, {u"pl", u"0 0 1 1", u"#", u"msg", u"cs 0 0 1 0 \"5"});
-    o.settings.push_back(n(jg.Lines().back().CrvNo));
-    o.settings.push_back(n(jg.Dims().back().lin.x2) + u" " + n(jg.Dims().back().lin.att.Col));
-    return o;
-}
-
 TEST(Model, DataInitStartsOverButKeepsColourValues)
 {
     TJGdata fresh;
-    const Observed expected = Observe(fresh);
+    const CallersView expected(fresh);
 
     TJGdata jg;
     ReadRecords(jg, {u"file=C:\\a.jww", u"hk 30", u"hzs 420 297", u"hn 1 2 3 4",
@@ -194,16 +162,7 @@ TEST(Model, DataInitStartsOverButKeepsColourValues)
     EXPECT_TRUE(jg.Lines().empty());
     EXPECT_TRUE(jg.Circles().empty());
     EXPECT_TRUE(jg.Index().empty());
-    const Observed seen = Observe(jg);
-    EXPECT_EQ(seen.settings, expected.settings);
-    EXPECT_EQ(Fields(seen.in.line), Fields(expected.in.line));
-    EXPECT_EQ(std::tie(seen.in.pointColour, seen.in.solidColour),
-              std::tie(expected.in.pointColour, expected.in.solidColour));
-    const auto& t = seen.in.text;
-    const auto& e = expected.in.text;
-    EXPECT_EQ(std::tie(t.cn, t.cc, t.mw, t.mh, t.md, t.att.Col, t.fo),
-              std::tie(e.cn, e.cc, e.mw, e.mh, e.md, e.att.Col, e.fo));
-    EXPECT_EQ(seen.sent, expected.sent);
+    ExpectSameView(CallersView(jg), expected);
     EXPECT_EQ(expected.sent, (Lines{u"lc1", u"pn1", u"cc0", u"lc10 0"}));
 }
 
