@@ -41,6 +41,18 @@ const std::u16string kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
 TEST(Model, NewObjectBuildsWithTheHostsDefaults)
 {
     TJGdata jg;
+    // Empty: no entity of any kind, no command, no polyline segment collected.
+    const size_t sizes[] = {jg.Index().size(),   jg.Lines().size(),   jg.Circles().size(),
+                            jg.Arcs().size(),    jg.Texts().size(),   jg.Points().size(),
+                            jg.Marks().size(),   jg.Dims().size(),    jg.Blocks().size(),
+                            jg.Solids2().size(), jg.Solids3().size(), jg.Solids4().size(),
+                            jg.SolidsC().size(), jg.SolidsE().size(), jg.SolidsO().size(),
+                            jg.SolidsG().size(), jg.Commands().size()};
+    for (size_t n : sizes)
+        EXPECT_EQ(n, 0u);
+    jg.S_PLine();
+    EXPECT_TRUE(jg.Commands().empty());
+
     const InForce in = AttributesInForce(jg);
     EXPECT_EQ(Fields(in.line), Fields(TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}));
     EXPECT_EQ(in.pointColour, 1);
@@ -93,7 +105,9 @@ TEST(Model, NewObjectSendsItsAttributesOnceAndSavesInTheAnsiCodePage)
 TEST(Model, SmallFileLeavesWhatItDoesNotSayAtTheDefaults)
 {
     TJGdata jg;
-    ReadRecords(jg, {u"ci 0 0 1", u"msg", u"cs 0 0 1 0 \"5", u"ch 0 0 1 0 \"x"}, Encoding::Ansi);
+    ReadRecords(jg, {u"0 0 1 1", u"cs 0 0 1 0 \"t", u"ci 0 0 1", u"msg", u"cs 0 0 1 0 \"5",
+                     u"ch 0 0 1 0 \"x"},
+                Encoding::Ansi);
 
     EXPECT_FALSE(jg.MojiCode);
     EXPECT_FALSE(jg.Zusun);
@@ -121,16 +135,20 @@ TEST(Model, SmallFileLeavesWhatItDoesNotSayAtTheDefaults)
     EXPECT_EQ(jg.IPointN, 0);
     EXPECT_EQ(std::tie(jg.aCol, jg.aSCol), std::tuple(0, 0));
 
-    // The entities took the defaults; the dimension without a line of its own took the line
-    // from (0, 0) to (1, 0) in colour 1, line type 1.
+    // No bracket is open at the start: the first line is no polyline's, the first "cs" a
+    // text. The entities took the defaults; the dimension without a line of its own took
+    // the line from (0, 0) to (1, 0) in colour 1, line type 1.
+    ASSERT_EQ(jg.Lines().size(), 1u);
+    EXPECT_EQ(jg.Lines()[0].CrvNo, 0);
     ASSERT_EQ(jg.Circles().size(), 1u);
     EXPECT_EQ(Fields(jg.Circles()[0].att), Fields(TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}));
     ASSERT_EQ(jg.Dims().size(), 1u);
     const auto& lin = jg.Dims()[0].lin;
     EXPECT_EQ(Fields(lin.att), Fields(TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}));
     EXPECT_EQ(std::tie(lin.CrvNo, lin.x1, lin.y1, lin.x2, lin.y2), std::tuple(0, 0.0, 0.0, 1.0, 0.0));
-    ASSERT_EQ(jg.Texts().size(), 1u);
-    EXPECT_EQ(std::tie(jg.Texts()[0].cn, jg.Texts()[0].mw, jg.Texts()[0].fo),
+    ASSERT_EQ(jg.Texts().size(), 2u);
+    EXPECT_EQ(jg.Texts()[0].no, 2);
+    EXPECT_EQ(std::tie(jg.Texts()[1].cn, jg.Texts()[1].mw, jg.Texts()[1].fo),
               std::tuple(1, 3.0, kDefaultFont));
 
     // Kind 0 without its four values keeps the explicit sizes of a new object: 2 x 2,
@@ -162,6 +180,9 @@ TEST(Model, DataInitStartsOverButKeepsColourValues)
     EXPECT_TRUE(jg.Lines().empty());
     EXPECT_TRUE(jg.Circles().empty());
     EXPECT_TRUE(jg.Index().empty());
+    EXPECT_TRUE(jg.EntCirc.empty()); // the arrays themselves, not only their counts
+    EXPECT_TRUE(jg.EntNo.empty());
+    EXPECT_TRUE(jg.t_Mem.empty());
     ExpectSameView(CallersView(jg), expected);
     EXPECT_EQ(expected.sent, (Lines{u"lc1", u"pn1", u"cc0", u"lc10 0"}));
 }
@@ -201,6 +222,7 @@ TEST(Model, ArraysGrowInBlocksOfAThousand)
     // Elements beyond the count are zero records.
     EXPECT_EQ(jg.EntPnt[2001].px, 0.0);
     EXPECT_EQ(jg.EntNo[2001].yn, 0);
+    EXPECT_EQ(std::tie(jg.EntNo[2000].yn, jg.EntNo[2000].no), std::tuple(5, 2000));
 
     // The reader grows the same arrays by the same rule.
     TJGdata read;
