@@ -25,15 +25,21 @@ bool Changes(const Value& value, Sent&& sent, bool& sendAnyway)
     return true;
 }
 
-// Most settings go out as their keyword with the number glued on ("lc5", "lgA"): sent only
-// when the value changes (true then), and spelt only then.
-template <std::u16string (*Spell)(int32_t) = MyFunc::IToStr>
-bool SendSetting(TJGdata& jg, const char16_t* keyword, int32_t value, int32_t& sent,
-                 bool& sendAnyway)
+// Most settings go out as their keyword with the number glued on ("lc5", "lgA"). Kept out
+// of line: in the common case nothing changes and nothing is spelt.
+void SendNumbered(TJGdata& jg, const char16_t* keyword, std::u16string (*spell)(int32_t),
+                  int32_t value)
+{
+    jg.SendMem(keyword + spell(value));
+}
+
+// Sends such a setting only when its value changes; true when it went out.
+inline bool SendSetting(TJGdata& jg, const char16_t* keyword, int32_t value, int32_t& sent,
+                        bool& sendAnyway, std::u16string (*spell)(int32_t) = MyFunc::IToStr)
 {
     if (!Changes(value, sent, sendAnyway))
         return false;
-    jg.SendMem(keyword + Spell(value));
+    SendNumbered(jg, keyword, spell, value);
     return true;
 }
 
@@ -43,14 +49,14 @@ void TJGdata::S_LGrp(int32_t lgrp)
 {
     CheckArmed();
     // A layer number means nothing without its group: the next layer goes out again.
-    if (SendSetting<detail::HexNumber>(*this, u"lg", lgrp, w_LGrp, w_FlgLGrp))
+    if (SendSetting(*this, u"lg", lgrp, w_LGrp, w_FlgLGrp, detail::HexNumber))
         w_FlgLay = true;
 }
 
 void TJGdata::S_Lay(int32_t lay)
 {
     CheckArmed();
-    SendSetting<detail::HexNumber>(*this, u"ly", lay, w_Lay, w_FlgLay);
+    SendSetting(*this, u"ly", lay, w_Lay, w_FlgLay, detail::HexNumber);
 }
 
 void TJGdata::S_Col(int32_t col, int32_t mode)
