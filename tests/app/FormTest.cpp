@@ -28,6 +28,15 @@ const std::u16string kRangeMessage = u"入力範囲は、2～10000 です";
 class FormTest : public testing::Test {
 protected:
     std::unique_ptr<Session> Start() { return std::make_unique<Session>(dir / "Vemo.exe"); }
+    // Starts the dialog with file holding bytes, or with no such file.
+    std::unique_ptr<Session> StartWith(const std::filesystem::path& file,
+                                       const std::optional<std::string>& bytes)
+    {
+        std::filesystem::remove(file);
+        if (bytes)
+            WriteBytes(file, *bytes);
+        return Start();
+    }
     std::filesystem::path Settings() const { return dir / "Vemo.dat"; }
     std::filesystem::path Exchange() const { return dir / "JWC_TEMP.TXT"; }
 
@@ -58,10 +67,7 @@ TEST_F(FormTest, SettingsFileRestoresPositionAndCount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(Settings());
-        if (c.bytes)
-            WriteBytes(Settings(), *c.bytes);
-        auto run = Start();
+        auto run = StartWith(Settings(), c.bytes);
         EXPECT_EQ(run->window.Position().left, c.left);
         EXPECT_EQ(run->window.Position().top, c.top);
         EXPECT_EQ(run->window.Text("Edit1"), c.count);
@@ -171,10 +177,7 @@ TEST_F(FormTest, OkRewritesTheExchangeFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(Exchange());
-        if (c.input)
-            WriteBytes(Exchange(), *c.input);
-        auto run = Start();
+        auto run = StartWith(Exchange(), c.input);
         EXPECT_NE(run->form.JG, nullptr);
         run->window.Type(c.count);
         run->window.Click("Button1");
@@ -256,9 +259,7 @@ TEST_F(FormTest, ASaveThatFailsAfterOkIsSaidAndTheExitCodeSaysSo)
     EXPECT_TRUE(std::filesystem::is_directory(Exchange()));
 
     // A save that works exits with 0.
-    std::filesystem::remove(Exchange());
-    WriteBytes(Exchange(), kHostFile);
-    auto second = Start();
+    auto second = StartWith(Exchange(), kHostFile);
     second->window.Type(u"4");
     second->window.Click("Button1");
     EXPECT_TRUE(second->window.messages.empty());
