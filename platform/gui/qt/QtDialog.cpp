@@ -1,12 +1,12 @@
 // gui::RunDialog for Linux desktops: the form design as a Qt 6 window.
 #include "platform/gui/Dialog.h"
 #include "platform/gui/qt/QtForm.h"
-#include "platform/gui/qt/QtIcon.h"
 
 #include "platform/Keyboard.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QKeyEvent>
 
 #include <cstdlib>
@@ -56,7 +56,8 @@ int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, Di
     QApplication::setApplicationName(QStringLiteral("vemo"));
     QApplication::setApplicationDisplayName(
         QString::fromUtf16(applicationTitle.data(), static_cast<qsizetype>(applicationTitle.size())));
-    QApplication::setWindowIcon(qt::DivisionIcon());
+    // Every size of the program's one icon (platform/gui/Vemo.ico).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vemo/Vemo.ico")));
 
     // The design's font by pixel height; fontconfig supplies a close face where Tahoma
     // is not installed, and a Japanese one for the captions.
