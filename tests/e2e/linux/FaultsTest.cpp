@@ -2,6 +2,7 @@
 // memory left, no code-page converter. The host's file must come out whole (old or new),
 // and a failure must be said and show in the exit code.
 #include "DesktopTest.h"
+#include "DialogWindow.h"
 
 #include "TestFiles.h"
 
@@ -28,7 +29,7 @@ using vemo_test::ReadBytes;
 using vemo_test::WriteBytes;
 namespace fs = std::filesystem;
 
-const std::string kTitle = "Vemo - 分割点";
+const std::string kTitle = DialogTitle();
 
 // `lines` host lines of different lengths and directions: a big job at a high count.
 std::string ManyLines(int lines)
@@ -98,6 +99,16 @@ protected:
         ASSERT_TRUE(Xdotool({"key", "Return"}));
     }
 
+    // OK with a count that makes a big file, then waits until its replacement is under way.
+    void StartSaving(Process& vemo)
+    {
+        const auto windows = Windows(vemo, 1);
+        ASSERT_EQ(windows.size(), 1u) << "no dialog";
+        OkWithCount(windows[0], "10000");
+        while (TemporaryFiles(folder).empty() && vemo.Running())
+            std::this_thread::sleep_for(1ms);
+    }
+
     // The one message box beside the dialog after OK: it is there, and Enter closes it.
     void ConfirmMessage(Process& vemo, const std::string& dialog, std::chrono::seconds patience = kPatience)
     {
@@ -130,11 +141,8 @@ TEST_F(Faults, AKillDuringTheSaveLeavesTheOldFileOrTheNewOne)
     std::string result;
     {
         Process vemo(Program());
-        const auto windows = Windows(vemo, 1);
-        ASSERT_EQ(windows.size(), 1u) << "no dialog";
-        OkWithCount(windows[0], "10000");
-        while (TemporaryFiles(folder).empty() && vemo.Running())
-            std::this_thread::sleep_for(1ms);
+        StartSaving(vemo);
+        ASSERT_FALSE(HasFatalFailure());
         const auto started = std::chrono::steady_clock::now();
         ASSERT_EQ(vemo.WaitForExit(60s), 0);
         saving = std::chrono::steady_clock::now() - started;
@@ -149,11 +157,8 @@ TEST_F(Faults, AKillDuringTheSaveLeavesTheOldFileOrTheNewOne)
         SCOPED_TRACE("run " + std::to_string(run));
         WriteBytes(Exchange(), host);
         Process vemo(Program());
-        const auto windows = Windows(vemo, 1);
-        ASSERT_EQ(windows.size(), 1u) << "no dialog";
-        OkWithCount(windows[0], "10000");
-        while (TemporaryFiles(folder).empty() && vemo.Running())
-            std::this_thread::sleep_for(1ms);
+        StartSaving(vemo);
+        ASSERT_FALSE(HasFatalFailure());
         std::this_thread::sleep_for(std::uniform_int_distribution<long long>(0, saving.count())(random) *
                                     std::chrono::steady_clock::duration(1));
         kill(vemo.pid(), SIGKILL);

@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -19,16 +20,23 @@ extern char** environ;
 namespace vemo_e2e {
 
 Process::Process(const std::filesystem::path& program, const std::vector<std::string>& environment)
+    : Process(std::vector<std::string>{program.string()}, environment)
 {
-    const std::string path = program.string();
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+}
+
+Process::Process(const std::vector<std::string>& command, const std::vector<std::string>& environment)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : command)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     std::vector<char*> env;
     for (const std::string& e : environment)
         env.push_back(const_cast<char*>(e.c_str()));
     for (char** e = environ; *e != nullptr; ++e)
         env.push_back(*e);
     env.push_back(nullptr);
-    if (posix_spawn(&pid_, path.c_str(), nullptr, nullptr, argv, env.data()) != 0)
+    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0)
         pid_ = -1;
 }
 
@@ -120,25 +128,38 @@ std::optional<std::string> Shell(const std::string& shellCommand)
     return out;
 }
 
-std::vector<std::string> WindowsOf(pid_t pid, const std::string& title)
+std::vector<std::string> WindowsOf(pid_t pid, const std::string& title, const std::string& classname)
 {
+    // One pattern per search, after the options that say what it is matched against.
+    auto search = [](std::vector<std::string> args) {
+        std::vector<std::string> found;
+        args.insert(args.begin(), {"search", "--onlyvisible"});
+        if (const auto out = Xdotool(args)) {
+            std::istringstream lines(*out);
+            for (std::string id; std::getline(lines, id);)
+                if (!id.empty())
+                    found.push_back(id);
+        }
+        return found;
+    };
+    std::vector<std::string> named = pid != 0 ? search({"--pid", std::to_string(pid), "--name", "^" + title + "$"})
+                                              : search({"--name", "^" + title + "$"});
+    if (classname.empty())
+        return named;
+    const std::vector<std::string> ofClass = search({"--classname", "^" + classname + "$"});
     std::vector<std::string> windows;
-    const auto out = Xdotool({"search", "--onlyvisible", "--pid", std::to_string(pid), "--name",
-                              "^" + title + "$"});
-    if (!out)
-        return windows;
-    std::istringstream lines(*out);
-    for (std::string id; std::getline(lines, id);)
-        if (!id.empty())
-            windows.push_back(id);
+    for (const std::string& w : named)
+        if (std::find(ofClass.begin(), ofClass.end(), w) != ofClass.end())
+            windows.push_back(w);
     return windows;
 }
 
-std::vector<std::string> WaitForWindows(pid_t pid, const std::string& title, size_t count)
+std::vector<std::string> WaitForWindows(pid_t pid, const std::string& title, size_t count,
+                                        std::chrono::milliseconds timeout, const std::string& classname)
 {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        auto windows = WindowsOf(pid, title);
+        auto windows = WindowsOf(pid, title, classname);
         if (windows.size() == count)
             return windows;
         std::this_thread::sleep_for(50ms);

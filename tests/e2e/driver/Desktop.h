@@ -23,6 +23,9 @@ public:
     // environment: "NAME=value" entries added to this program's own environment.
     explicit Process(const std::filesystem::path& program,
                      const std::vector<std::string>& environment = {});
+    // command: the program and its arguments.
+    explicit Process(const std::vector<std::string>& command,
+                     const std::vector<std::string>& environment = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -48,11 +51,15 @@ std::vector<std::string> PixelColours(const std::string& window,
 // xdotool with its arguments; its standard output, or nullopt when it failed or timed out.
 std::optional<std::string> Xdotool(const std::vector<std::string>& args);
 
-// The visible top-level windows of pid with exactly this title, oldest first.
-std::vector<std::string> WindowsOf(pid_t pid, const std::string& title);
+// The visible top-level windows with exactly this title, oldest first: of the process pid,
+// or, with pid 0, of any process whose windows have this WM_CLASS instance name.
+std::vector<std::string> WindowsOf(pid_t pid, const std::string& title,
+                                   const std::string& classname = {});
 
-// Waits until pid shows `count` such windows; returns them (empty after the timeout).
-std::vector<std::string> WaitForWindows(pid_t pid, const std::string& title, size_t count);
+// Waits until there are `count` such windows; returns them (empty after the timeout).
+std::vector<std::string> WaitForWindows(pid_t pid, const std::string& title, size_t count,
+                                        std::chrono::milliseconds timeout = kPatience,
+                                        const std::string& classname = {});
 
 struct Geometry {
     int left = 0, top = 0, width = 0, height = 0;

@@ -1,0 +1,122 @@
+// Every scenario of the table against one program: the real vemo or Vemo.exe in a real
+// window, started beside an exchange file, driven with the keys and the mouse through
+// xdotool, then its files checked byte for byte.
+//   vemo_dialog_scenarios [GoogleTest flags] --qt <vemo>
+//   vemo_dialog_scenarios [GoogleTest flags] --wine <Vemo.exe> <scripts/wine-run>
+//                                                   <vemo_hold_file.exe> <vemo_message_text.exe>
+#include "DesktopTest.h"
+#include "Scenarios.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using namespace vemo_e2e;
+namespace fs = std::filesystem;
+using vemo_test::ReadBytes;
+using vemo_test::WriteBytes;
+
+class DialogScenario : public DesktopTest {
+public:
+    DialogScenario(const Program& program, const Scenario& scenario) : program_(program), scenario_(scenario) {}
+
+    void TestBody() override
+    {
+        const fs::path folder = programFolder_.path();
+        fs::copy_file(program_.built, folder / program_.FileName());
+        WriteBytes(folder / "JWC_TEMP.TXT", scenario_.host);
+        if (scenario_.settings)
+            WriteBytes(folder / program_.SettingsName(), *scenario_.settings);
+        for (size_t i = 0; i < scenario_.starts.size(); ++i) {
+            SCOPED_TRACE("start " + std::to_string(i + 1));
+            Play(scenario_.starts[i]);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
+private:
+    void Play(const Start& start)
+    {
+        const fs::path folder = programFolder_.path();
+        const std::string before = ReadBytes(folder / "JWC_TEMP.TXT");
+        const auto process = program_.Start(folder, {}, start.environment);
+        std::string why;
+        auto dialog = DialogWindow::Open(program_, *process, &why);
+        ASSERT_TRUE(dialog) << why;
+        Session session{program_, folder, aside_.path(), *process, *dialog, {}};
+        for (const Step& step : start.steps) {
+            step(session);
+            if (HasFatalFailure())
+                break;
+        }
+        const auto exitCode = process->WaitForExit(kPatience);
+        for (const auto& undo : session.atEnd)
+            undo();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(exitCode, start.expected.exitCode);
+
+        const Expected& expected = start.expected;
+        const std::string exchange = ReadBytes(session.Exchange());
+        if (!expected.withoutDialog.empty())
+            EXPECT_EQ(exchange, WithoutDialog(expected.withoutDialog));
+        else
+            EXPECT_EQ(exchange, expected.exchange.value_or(before));
+        const std::string settings = ReadBytes(session.Settings());
+        if (expected.settings) {
+            EXPECT_EQ(settings, *expected.settings);
+        }
+        if (expected.settingsContains) {
+            EXPECT_NE(settings.find(*expected.settingsContains), std::string::npos) << settings;
+        }
+        // Nothing else left beside the program: no temporary file of a save.
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == program_.FileName() || name == "JWC_TEMP.TXT" || name == program_.SettingsName())
+                << "left behind: " << name;
+        }
+    }
+
+    // What the program writes without its dialog for these arguments, on a copy of the
+    // host's file.
+    std::string WithoutDialog(const std::vector<std::string>& args)
+    {
+        const fs::path other = aside_.path() / "without-dialog";
+        fs::create_directories(other);
+        fs::copy_file(program_.built, other / program_.FileName(), fs::copy_options::overwrite_existing);
+        WriteBytes(other / "JWC_TEMP.TXT", scenario_.host);
+        const auto process = program_.Start(other, args);
+        EXPECT_EQ(process->WaitForExit(program_.StartPatience()), 0) << "the run without the dialog";
+        return ReadBytes(other / "JWC_TEMP.TXT");
+    }
+
+    const Program& program_;
+    const Scenario& scenario_;
+    vemo_test::ScratchDir programFolder_, aside_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    static const auto program = ProgramFromArguments(argc, argv);
+    if (!program) {
+        std::fprintf(stderr, "usage: %s [GoogleTest flags] --qt <vemo> | --wine <Vemo.exe> <wine-run> "
+                             "<vemo_hold_file.exe> <vemo_message_text.exe>\n", argv[0]);
+        return 2;
+    }
+    // Scenarios of the other program only are not registered: no test is skipped.
+    for (const Scenario& scenario : Scenarios()) {
+        if (scenario.only && *scenario.only != program->backend)
+            continue;
+        testing::RegisterTest("DialogScenario", scenario.name.c_str(), nullptr, program->Name(), __FILE__,
+                              __LINE__, [&scenario]() -> testing::Test* {
+                                  return new DialogScenario(*program, scenario);
+                              });
+    }
+    return RUN_ALL_TESTS();
+}

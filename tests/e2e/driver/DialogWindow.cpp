@@ -1,0 +1,226 @@
+#include "DialogWindow.h"
+
+#include "app/Form1Design.h"
+#include "platform/gui/Layout.h"
+
+#include <thread>
+
+namespace vemo_e2e {
+
+namespace {
+
+std::string Utf8(std::u16string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string DialogTitle()
+{
+    return Utf8(app::Form1Design().caption);
+}
+
+Point ControlCentre(std::string_view name)
+{
+    const gui::FormDesign& design = app::Form1Design();
+    const std::vector<gui::Bounds> placed = gui::PlaceControls(design);
+    auto index = [&](std::string_view n) -> std::optional<size_t> {
+        for (size_t i = 0; i < design.controls.size(); ++i)
+            if (design.controls[i].name == n)
+                return i;
+        return std::nullopt;
+    };
+    const auto control = index(name);
+    if (!control)
+        return {-1, -1};
+    Point centre{placed[*control].left + placed[*control].width / 2,
+                 placed[*control].top + placed[*control].height / 2};
+    // Up through the parents to the client area.
+    for (auto parent = index(design.controls[*control].parent); parent;
+         parent = index(design.controls[*parent].parent)) {
+        centre.x += placed[*parent].left;
+        centre.y += placed[*parent].top;
+    }
+    return centre;
+}
+
+std::optional<DialogWindow> DialogWindow::Open(const Program& program, Process& process,
+                                               std::string* why)
+{
+    const auto windows =
+        program.WaitForWindows(process, DialogTitle(), 1, program.StartPatience());
+    if (windows.empty()) {
+        if (process.Running())
+            *why = "the program runs but shows no dialog";
+        else
+            *why = "the program ended with " + std::to_string(process.WaitForExit().value_or(-1)) +
+                   " before its dialog appeared";
+        return std::nullopt;
+    }
+    const auto frame = WindowGeometry(windows.front());
+    if (!frame) {
+        *why = "no geometry of the dialog's window";
+        return std::nullopt;
+    }
+    // The frame's width is the program's; the caption above the client area takes the rest.
+    const gui::FormDesign& design = app::Form1Design();
+    const int border = program.FrameBorder();
+    if (frame->width != design.clientWidth + 2 * border ||
+        frame->height < design.clientHeight + 2 * border) {
+        *why = "a window of " + std::to_string(frame->width) + " x " + std::to_string(frame->height) +
+               " for a client area of " + std::to_string(design.clientWidth) + " x " +
+               std::to_string(design.clientHeight);
+        return std::nullopt;
+    }
+    DialogWindow dialog(program, process, windows.front(),
+                        {border, frame->height - border - design.clientHeight});
+    if (program.FocusedByTest())
+        dialog.Focus(dialog.window_);
+    return dialog;
+}
+
+bool DialogWindow::Focus(const std::string& window) const
+{
+    return !program_->FocusedByTest() || Xdotool({"windowfocus", "--sync", window}).has_value();
+}
+
+bool DialogWindow::Keys(const std::vector<std::string>& keys) const
+{
+    if (!Focus(window_))
+        return false;
+    for (const std::string& key : keys) {
+        if (key == kUnfolded) {
+            if (!WaitUntilUnfolded())
+                return false;
+            continue;
+        }
+        // One at a time: a dialog that grows or opens a message must see each key in turn.
+        if (!Xdotool({"key", key}))
+            return false;
+    }
+    return true;
+}
+
+bool DialogWindow::Type(const std::string& text) const
+{
+    return Focus(window_) && Xdotool({"type", "--delay", "50", text}).has_value();
+}
+
+std::optional<Point> DialogWindow::OnScreen(Point client) const
+{
+    const auto frame = Frame();
+    if (!frame)
+        return std::nullopt;
+    return Point{frame->left + clientOffset_.x + client.x, frame->top + clientOffset_.y + client.y};
+}
+
+bool DialogWindow::Click(std::string_view control) const
+{
+    const auto at = OnScreen(ControlCentre(control));
+    // No --sync: it waits forever when the pointer already stands there; the X server
+    // delivers the motion before the click anyway.
+    return at && Xdotool({"mousemove", std::to_string(at->x), std::to_string(at->y), "click", "1"});
+}
+
+bool DialogWindow::CloseBox() const
+{
+    if (program_->backend == Backend::Qt)
+        return PressCloseBox(window_);
+    // The square close box at the right end of the caption, which lies between the frame
+    // and the client area.
+    const auto frame = Frame();
+    if (!frame)
+        return false;
+    const int border = clientOffset_.x;
+    const int caption = clientOffset_.y - border;
+    return Xdotool({"mousemove", std::to_string(frame->left + frame->width - border - caption / 2),
+                    std::to_string(frame->top + border + caption / 2), "click", "1"})
+        .has_value();
+}
+
+bool DialogWindow::MoveTo(int left, int top) const
+{
+    if (program_->backend == Backend::Qt)
+        return Xdotool({"windowmove", "--sync", window_, std::to_string(left), std::to_string(top)})
+            .has_value();
+    // Wine keeps the place of its own unmanaged windows: an X move goes unnoticed, a drag of
+    // the caption moves the window.
+    const auto frame = Frame();
+    if (!frame)
+        return false;
+    const int grabX = clientOffset_.x + 40, grabY = (clientOffset_.y + clientOffset_.x) / 2;
+    using namespace std::chrono_literals;
+    const bool dragged =
+        Xdotool({"mousemove", std::to_string(frame->left + grabX), std::to_string(frame->top + grabY),
+                 "mousedown", "1"}) &&
+        (std::this_thread::sleep_for(200ms), true) &&
+        Xdotool({"mousemove", std::to_string(left + grabX), std::to_string(top + grabY)}) &&
+        (std::this_thread::sleep_for(200ms), true) && Xdotool({"mouseup", "1"});
+    if (!dragged)
+        return false;
+    for (int i = 0; i < 100; ++i) { // until Wine has moved it
+        const auto now = Frame();
+        if (now && now->left == left && now->top == top)
+            return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+bool DialogWindow::WaitUntilUnfolded() const
+{
+    const int folded = app::Form1Design().clientHeight + clientOffset_.y + clientOffset_.x;
+    for (int i = 0; i < 200; ++i) {
+        const auto size = Frame();
+        if (size && size->height > folded)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> DialogWindow::WaitForMessage(std::chrono::milliseconds patience) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        const auto windows = program_->Windows(*process_, DialogTitle());
+        std::vector<std::string> others;
+        for (const std::string& w : windows)
+            if (w != window_)
+                others.push_back(w);
+        if (!others.empty() || std::chrono::steady_clock::now() > deadline || !process_->Running())
+            return others;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+bool DialogWindow::DismissMessage(const std::string& box) const
+{
+    if (!Focus(box) || !Xdotool({"key", "Return"}))
+        return false;
+    const auto left = program_->WaitForWindows(*process_, DialogTitle(), 1);
+    return left == std::vector<std::string>{window_};
+}
+
+} // namespace vemo_e2e

@@ -1,0 +1,72 @@
+// The division dialog of a started program on the screen, driven the way its user drives
+// it. Caption and control places come from the one form design (app::Form1Design()).
+#pragma once
+
+#include "Program.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vemo_e2e {
+
+// The dialog's caption, which its message boxes carry too (UTF-8).
+std::string DialogTitle();
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+// The centre of a control of the design, in the dialog's client area.
+Point ControlCentre(std::string_view name);
+
+// Stands in a key list for the user's look at the unfolded details: keys pressed while the
+// window is still growing lose their Alt under Xvfb, which no user could do.
+inline const std::string kUnfolded = "(unfolded)";
+
+class DialogWindow {
+public:
+    // Waits for the dialog of the started program; nullopt, with the reason in *why, when
+    // none appeared.
+    static std::optional<DialogWindow> Open(const Program& program, Process& process,
+                                            std::string* why);
+
+    const std::string& Window() const { return window_; }
+    // The window as X has it, frame included (Wine draws its own on unmanaged windows).
+    std::optional<Geometry> Frame() const { return WindowGeometry(window_); }
+    // Where the client area starts inside the window: Qt's window is its client area; Wine's
+    // has a fixed frame of equal width around it and its caption on top.
+    Point ClientOffset() const { return clientOffset_; }
+
+    // Key strokes (xdotool key names) one at a time; kUnfolded waits for the details.
+    bool Keys(const std::vector<std::string>& keys) const;
+    bool Type(const std::string& text) const;
+    bool Click(std::string_view control) const;
+    // What the user does with the mouse: the close box in the caption (Wine draws it; on a
+    // bare Xvfb Qt's window gets what a window manager would send for it), and moving the
+    // window by its caption (Wine) or as a window manager would (Qt).
+    bool CloseBox() const;
+    bool MoveTo(int left, int top) const;
+    bool WaitUntilUnfolded() const;
+
+    // The windows with the dialog's title other than the dialog: message boxes over it.
+    std::vector<std::string> WaitForMessage(std::chrono::milliseconds patience = kPatience) const;
+    // Enter on the message box, whose OK has the focus; true once only the dialog is left.
+    bool DismissMessage(const std::string& box) const;
+
+private:
+    DialogWindow(const Program& program, Process& process, std::string window, Point offset)
+        : program_(&program), process_(&process), window_(std::move(window)), clientOffset_(offset)
+    {
+    }
+    bool Focus(const std::string& window) const;
+    std::optional<Point> OnScreen(Point client) const;
+
+    const Program* program_;
+    Process* process_;
+    std::string window_;
+    Point clientOffset_;
+};
+
+} // namespace vemo_e2e

@@ -1,0 +1,385 @@
+#include "Scenarios.h"
+
+#include "app/Form1Design.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+namespace vemo_e2e {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string kBom = "\xEF\xBB\xBF";
+const std::string kLine = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n";
+const std::string kLineBy4 = "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n";
+// As the host might write it: LF only, no last break, a CP932 layer name.
+const std::string kLfHost = "lg1\nlyn\x90\x7d\x96\xca\n0 0 10 0\nci 5 5 2";
+// A CP932 file with Japanese layer and font names.
+const std::string kJapaneseNames = "lg0\r\nly1\r\nlyn\"\x95\xc7 \x95\\\x83\\\r\nlc2\r\nlt1\r\n"
+                                   "cn$\x82l\x82r\x83S\x83V\x83" "b\x83N\r\n0 0 10 0\r\n";
+// Two lines that meet, a circle, a half circle and a tilted half ellipse.
+const std::string kShapes = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n10 0 10 10\r\n"
+                            "ci 5 5 2\r\nci 20 0 5 0 180 1 0\r\nci 40 0 8 0 180 0.5 30\r\n";
+
+std::string Settings(const std::string& left, const std::string& top, const std::string& count)
+{
+    return kBom + left + "\r\n" + top + "\r\n" + count + "\r\n";
+}
+
+Step Keys(std::vector<std::string> keys)
+{
+    return [keys](Session& s) { ASSERT_TRUE(s.dialog.Keys(keys)) << "keys not sent"; };
+}
+
+Step Type(std::string text)
+{
+    return [text](Session& s) { ASSERT_TRUE(s.dialog.Type(text)) << "text not typed"; };
+}
+
+// The box keeps a rejected text: select it all and type over it.
+Step Retype(std::string text)
+{
+    return [text](Session& s) {
+        ASSERT_TRUE(s.dialog.Keys({"ctrl+a"}));
+        ASSERT_TRUE(s.dialog.Type(text));
+    };
+}
+
+Step Click(std::string_view control)
+{
+    return [control](Session& s) { ASSERT_TRUE(s.dialog.Click(control)) << "no click"; };
+}
+
+Step CloseBox()
+{
+    return [](Session& s) { ASSERT_TRUE(s.dialog.CloseBox()) << "close box not pressed"; };
+}
+
+Step MoveTo(int left, int top)
+{
+    return [=](Session& s) { ASSERT_TRUE(s.dialog.MoveTo(left, top)) << "the dialog did not move"; };
+}
+
+Step ExpectPosition(int left, int top)
+{
+    return [=](Session& s) {
+        const auto frame = s.dialog.Frame();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->left, left);
+        EXPECT_EQ(frame->top, top);
+    };
+}
+
+// Saved on a monitor that is gone: the dialog comes up at the right edge of the screen.
+Step ExpectAtRightScreenEdge(int top)
+{
+    return [=](Session& s) {
+        const auto frame = s.dialog.Frame();
+        const auto screen = Xdotool({"getdisplaygeometry"});
+        ASSERT_TRUE(frame && screen);
+        EXPECT_EQ(frame->left + frame->width, std::stoi(*screen));
+        EXPECT_EQ(frame->top, top);
+    };
+}
+
+// A count the dialog rejects: its message comes up over it, Enter closes it, and the
+// dialog stays open.
+Step RejectedMessage()
+{
+    return [](Session& s) {
+        const auto boxes = s.dialog.WaitForMessage();
+        ASSERT_EQ(boxes.size(), 1u) << "no message";
+        ASSERT_TRUE(s.dialog.DismissMessage(boxes[0]))
+            << "the message did not close, or the dialog went with it";
+        EXPECT_TRUE(s.process.Running());
+    };
+}
+
+Step ExpectNoSettingsYet()
+{
+    return [](Session& s) { EXPECT_FALSE(fs::exists(s.Settings())) << "written while open"; };
+}
+
+// Unfolding grows the window below the classic dialog by the details, at the same width.
+Step ExpectUnfoldedBelow()
+{
+    return [](Session& s) {
+        const auto folded = s.dialog.Frame();
+        ASSERT_TRUE(folded);
+        ASSERT_TRUE(s.dialog.Keys({"alt+d", kUnfolded}));
+        const auto unfolded = s.dialog.Frame();
+        ASSERT_TRUE(unfolded);
+        const auto& design = app::Form1Design();
+        EXPECT_EQ(unfolded->width, folded->width);
+        EXPECT_EQ(unfolded->height - folded->height, design.unfoldedClientHeight - design.clientHeight);
+        EXPECT_EQ(unfolded->top, folded->top);
+    };
+}
+
+// Pixels of the client area (x, y, "r,g,b" or kShadow).
+const std::string kShadow = "the program's bevel shadow";
+struct Pixel {
+    int x, y;
+    std::string colour;
+};
+Step ExpectColours(std::vector<Pixel> pixels)
+{
+    return [pixels](Session& s) {
+        std::vector<std::pair<int, int>> at;
+        std::vector<std::string> expected;
+        for (const Pixel& p : pixels) {
+            at.emplace_back(s.dialog.ClientOffset().x + p.x, s.dialog.ClientOffset().y + p.y);
+            expected.push_back(p.colour == kShadow ? s.program.BevelShadow() : p.colour);
+        }
+        EXPECT_EQ(PixelColours(s.dialog.Window(), at), expected);
+    };
+}
+
+// After OK the save fails: one message box names the file and the reason, its OK ends the
+// program. Its text is read through the Windows helper (a Qt message box has no such
+// reader here).
+Step SaveFailedMessage(std::string reason)
+{
+    return [reason](Session& s) {
+        const std::string expected = "JWC_TEMP.TXT に書き込めませんでした（" + reason + "）";
+        std::string text;
+        for (int i = 0; i < 100 && text.empty(); ++i) {
+            const auto out = s.program.RunHelper({s.program.messageText.string(), DialogTitle()});
+            if (out)
+                for (char c : *out)
+                    if (c != '\r' && c != '\n')
+                        text += c;
+            if (text.empty())
+                std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(text, expected);
+        ASSERT_TRUE(Xdotool({"key", "Return"}));
+    };
+}
+
+// The file was read, then made read-only (as the user may, or a backup tool). Wine shows
+// a file without write permission as read-only.
+Step MakeReadOnly()
+{
+    return [](Session& s) {
+        fs::permissions(s.Exchange(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        s.atEnd.push_back([exchange = s.Exchange()] {
+            fs::permissions(exchange, fs::perms::owner_write, fs::perm_options::add);
+        });
+    };
+}
+
+// Another program opens the exchange file without sharing it while the dialog is open.
+Step HoldExchangeFile()
+{
+    return [](Session& s) {
+        const fs::path log = s.aside / "holder.log", release = s.aside / "release";
+        auto holder = std::make_shared<Process>(
+            std::vector<std::string>{"/bin/sh", "-c", "log=$1; shift; exec \"$@\" >\"$log\" 2>&1", "sh", log.string(),
+                                     s.program.wineRun.string(), s.program.holdFile.string(),
+                                     WinePath(s.Exchange()), WinePath(release)});
+        auto said = [&] {
+            std::ifstream in(log);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        for (int i = 0; i < 600 && said().find("held") == std::string::npos && holder->Running(); ++i)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_NE(said().find("held"), std::string::npos) << "vemo_hold_file did not take the file: " << said();
+        s.atEnd.push_back([holder, release] {
+            std::ofstream{release};
+            EXPECT_EQ(holder->WaitForExit(60s), 0) << "vemo_hold_file";
+        });
+    };
+}
+
+Expected AsHostWrote(const std::string& settings)
+{
+    return {.settings = settings};
+}
+
+Expected Rewritten(const std::string& exchange, const std::string& settings)
+{
+    return {.exchange = exchange, .settings = settings};
+}
+
+Expected AsWithoutDialog(std::vector<std::string> args)
+{
+    return {.withoutDialog = std::move(args)};
+}
+
+Scenario OkBy(std::string way, std::vector<Step> confirm)
+{
+    // The typed count replaces the preselected one; the settings remember the first-start
+    // position.
+    std::vector<Step> steps{ExpectPosition(50, 50), Type("4")};
+    steps.insert(steps.end(), confirm.begin(), confirm.end());
+    return {.name = "OkBy" + way,
+            .host = kLine,
+            .starts = {{.steps = steps, .expected = Rewritten(kLineBy4, Settings("50", "50", "4"))}}};
+}
+
+Scenario CancelBy(std::string way, std::vector<Step> cancel, std::optional<Backend> only = {})
+{
+    std::vector<Step> steps{Type("abc")};
+    steps.insert(steps.end(), cancel.begin(), cancel.end());
+    return {.name = "CancelBy" + way,
+            .host = kLfHost,
+            .starts = {{.steps = steps, .expected = AsHostWrote(Settings("50", "50", "abc"))}},
+            .only = only};
+}
+
+// The details chosen by keyboard alone (keys from the start, the focus in the count box):
+// the exchange file must be what the same program writes without its dialog.
+Scenario Details(std::string name, std::vector<std::string> keys, std::vector<std::string> args)
+{
+    return {.name = "Details" + name,
+            .host = kShapes,
+            .starts = {{.steps = {Keys(std::move(keys))}, .expected = AsWithoutDialog(std::move(args))}}};
+}
+
+std::vector<Scenario> Table()
+{
+    using app::kButton1;
+    using app::kButton2;
+    std::vector<Scenario> table{
+        OkBy("Enter", {Keys({"Return"})}),
+        OkBy("AltY", {Keys({"alt+y"})}),
+        OkBy("ClickingOk", {Click(kButton1)}),
+        OkBy("TabToOkAndEnter", {Keys({"Tab", "Return"})}),
+
+        CancelBy("Escape", {Keys({"Escape"})}),
+        CancelBy("AltN", {Keys({"alt+n"})}),
+        CancelBy("ClickingCancel", {Click(kButton2)}),
+        CancelBy("TabTabAndEnter", {Keys({"Tab", "Tab", "Return"})}), // Enter presses the focused Cancel
+        CancelBy("CloseBox", {CloseBox()}),
+        // Alt+F4 and the system menu are the window manager's; Wine's unmanaged windows
+        // have them from Wine, Qt's windows on a bare X display from nobody.
+        CancelBy("AltF4", {Keys({"alt+F4"})}, Backend::Wine),
+        CancelBy("SystemMenu", {Keys({"alt+space", "c"})}, Backend::Wine), // Close by its mnemonic
+
+        // Each bad count brings the message and keeps the dialog; closing it then is a cancel.
+        {.name = "CountOutOfRangeKeepsTheDialogOpen",
+         .host = kLine,
+         .starts = {{.steps = {Retype("1"), Keys({"Return"}), RejectedMessage(),
+                               Retype("10001"), Keys({"Return"}), RejectedMessage(),
+                               Retype("x"), Keys({"Return"}), RejectedMessage(),
+                               ExpectNoSettingsYet(), CloseBox()},
+                     .expected = AsHostWrote(Settings("50", "50", "x"))}}},
+
+        // Position and count come back from the settings file; OK uses the restored count.
+        {.name = "SettingsRestorePositionAndCount",
+         .host = kLine,
+         .settings = Settings("300", "200", "4"),
+         .starts = {{.steps = {ExpectPosition(300, 200), Keys({"Return"})},
+                     .expected = Rewritten(kLineBy4, Settings("300", "200", "4"))}}},
+
+        {.name = "MovedDialogAndCountAreRemembered",
+         .host = kLine,
+         .starts = {{.steps = {ExpectPosition(50, 50), Retype("7"), MoveTo(300, 200), Keys({"Escape"})},
+                     .expected = AsHostWrote(Settings("300", "200", "7"))},
+                    {.steps = {ExpectPosition(300, 200), Keys({"Return"})}, // six points
+                     .expected = Rewritten("bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\n"
+                                           "pt 1.42857142857143 0\r\npt 2.85714285714286 0\r\n"
+                                           "pt 4.28571428571429 0\r\npt 5.71428571428571 0\r\n"
+                                           "pt 7.14285714285714 0\r\npt 8.57142857142857 0\r\n",
+                                           Settings("300", "200", "7"))}}},
+
+        // Saved on a monitor that is gone: the dialog comes up on the screen, and the
+        // settings keep the saved position unless the user moves the dialog.
+        {.name = "AnOffScreenPositionComesUpOnTheScreen",
+         .host = kLine,
+         .settings = Settings("5000", "200", "4"),
+         .starts = {{.steps = {ExpectAtRightScreenEdge(200), Keys({"Escape"})},
+                     .expected = AsHostWrote(Settings("5000", "200", "4"))},
+                    {.steps = {MoveTo(400, 300), Keys({"Escape"})},
+                     .expected = AsHostWrote(Settings("400", "300", "4"))}}},
+
+        // Japanese bytes survive: the CP932 file is left alone on cancel, the Japanese
+        // count text goes through the box and back into the UTF-8 settings, and a second
+        // run rewrites the CP932 file with the commands.
+        {.name = "JapaneseTextSurvives",
+         .host = kJapaneseNames,
+         .settings = Settings("60", "70", "五"),
+         .starts = {{.steps = {Keys({"Escape"})}, .expected = AsHostWrote(Settings("60", "70", "五"))},
+                    {.steps = {Type("4"), Keys({"Return"})},
+                     .expected = Rewritten(kLineBy4, Settings("60", "70", "4"))}}},
+
+        // One design pixel is one pixel whatever a user's scaling settings say (Qt's own
+        // variables; Wine's scaling is the in-process dialog test's). Money green inside
+        // both panels, white and shadow bevels at their edges, a white box.
+        {.name = "LooksAsDesignedWhateverTheScaling",
+         .host = kLine,
+         .starts = {{.steps = {ExpectColours({{141, 20, "192,220,192"}, {235, 60, "192,220,192"},
+                                              {0, 0, "255,255,255"}, {237, 41, kShadow},
+                                              {0, 42, "255,255,255"}, {237, 82, kShadow},
+                                              {120, 20, "255,255,255"}}),
+                               Keys({"Escape"})},
+                     .expected = AsHostWrote(Settings("50", "50", "2")),
+                     .environment = {"QT_SCALE_FACTOR=2", "QT_ENABLE_HIGHDPI_SCALING=1",
+                                     "QT_SCREEN_SCALE_FACTORS=2", "QT_FONT_DPI=192"}}}},
+
+        // Tab keeps the classic order: box, OK, Cancel; then the toggle and the details.
+        Details("TabAndSpaceEndPoints",
+                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Tab", "Tab", "space", "Tab", "Tab",
+                 "ctrl+a", "3", "Return"},
+                {"--count", "3", "--ends"}),
+        Details("TabAndSpacePitchByArrowKeyChains",
+                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Right", "Tab", "Tab", "Tab", "space",
+                 "Tab", "ctrl+a", "4", "Return"},
+                {"--pitch", "4", "--chains"}),
+        Details("MnemonicsArcLength",
+                {"alt+d", kUnfolded, "alt+e", "Tab", "Tab", "Tab", "ctrl+a", "5", "Return"},
+                {"--count", "5", "--arc-length"}),
+        Details("MnemonicsPitchAndEverything",
+                {"alt+d", kUnfolded, "alt+p", "alt+e", "alt+t", "alt+j", "Tab", "ctrl+a", "3", "period",
+                 "5", "Return"},
+                {"--pitch", "3.5", "--arc-length", "--ends", "--chains"}),
+
+        // 10 / 0.0005: twenty thousand points on one line. After the message, typing
+        // replaces the selected pitch.
+        {.name = "DetailsAfterARejectedPitchTypingReplacesIt",
+         .host = kShapes,
+         .starts = {{.steps = {Keys({"alt+d", kUnfolded, "alt+p", "Tab", "Tab", "Tab", "Tab", "ctrl+a",
+                                     "0", "period", "0", "0", "0", "5", "Return"}),
+                               RejectedMessage(), Keys({"2", "Return"})},
+                     .expected = AsWithoutDialog({"--pitch", "2"})}}},
+
+        {.name = "DetailsUnfoldBelowTheClassicDialogAndAreRemembered",
+         .host = kShapes,
+         .starts = {{.steps = {ExpectUnfoldedBelow(), Keys({"Escape"})},
+                     .expected = {.settingsContains = "\r\ndetails=1\r\n"}}}},
+
+        // A save that fails after OK says so, exits with 1 and leaves the file as it was.
+        // Windows' read-only attribute and its sharing modes: a Linux file stays writable
+        // for root and lockless for others, and the faults test fills the disk there.
+        {.name = "SaveOntoAReadOnlyFile",
+         .host = kLine,
+         .starts = {{.steps = {MakeReadOnly(), Type("4"), Keys({"Return"}),
+                               SaveFailedMessage("アクセスが拒否されました")},
+                     .expected = {.exitCode = 1}}},
+         .only = Backend::Wine},
+        {.name = "SaveOntoAFileAnotherProgramHolds",
+         .host = kLine,
+         .starts = {{.steps = {HoldExchangeFile(), Type("4"), Keys({"Return"}),
+                               SaveFailedMessage("ほかのプログラムが使用中です")},
+                     .expected = {.exitCode = 1}}},
+         .only = Backend::Wine},
+    };
+    return table;
+}
+
+} // namespace
+
+const std::vector<Scenario>& Scenarios()
+{
+    static const std::vector<Scenario> table = Table();
+    return table;
+}
+
+} // namespace vemo_e2e
