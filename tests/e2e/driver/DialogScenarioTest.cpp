@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -102,6 +105,13 @@ private:
 
 int main(int argc, char** argv)
 {
+    // scripts/test gives every test program of the Windows build its report folder as Wine
+    // sees it (xml:Z:\...\); this Linux program writes there by the Unix path.
+    if (const char* output = std::getenv("GTEST_OUTPUT"); output && std::string(output).rfind("xml:Z:\\", 0) == 0) {
+        std::string report = "xml:" + std::string(output + 6);
+        std::replace(report.begin(), report.end(), '\\', '/');
+        GTEST_FLAG_SET(output, report); // GoogleTest has read the variable already
+    }
     testing::InitGoogleTest(&argc, argv);
     static const auto program = ProgramFromArguments(argc, argv);
     if (!program) {
