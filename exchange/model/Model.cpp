@@ -9,10 +9,18 @@ namespace JwwGaibu {
 
 namespace {
 
+// Gives the storage back: `array = {}` or clear() would keep the capacity of the largest
+// drawing ever read.
+template <typename T>
+void Release(std::vector<T>& array)
+{
+    std::vector<T>().swap(array);
+}
+
 template <typename T>
 void Empty(std::vector<T>& array, int32_t& count)
 {
-    array = {};
+    Release(array);
     count = 0;
 }
 
@@ -232,11 +240,11 @@ void TJGdata::DataFree()
 {
     // Releases storage; the counts go with it, so builders, commands and the reader start
     // on empty arrays instead of writing past them.
-    LGrpStat = {};
-    LGrpName = {};
-    LayStat = {};
-    LayName = {};
-    IPoints = {};
+    Release(LGrpStat);
+    Release(LGrpName);
+    Release(LayStat);
+    Release(LayName);
+    Release(IPoints);
     IPointN = 0;
     EmptyArrays(*this);
 }

@@ -127,6 +127,13 @@ TEST_F(Lifecycle, DataFreeLeavesAnObjectThatTakesMoreWork)
     jg.DataFree();
     EXPECT_TRUE(jg.Lines().empty());
     EXPECT_TRUE(jg.Commands().empty());
+    // The memory goes back: a caller frees a large drawing to use the memory elsewhere.
+    EXPECT_EQ(jg.EntNo.capacity(), 0u);
+    EXPECT_EQ(jg.EntLine.capacity(), 0u);
+    EXPECT_EQ(jg.EntSldC.capacity(), 0u);
+    EXPECT_EQ(jg.t_Mem.capacity(), 0u);
+    EXPECT_EQ(jg.LayName.capacity(), 0u);
+    EXPECT_EQ(jg.IPoints.capacity(), 0u);
 
     // Builders and commands start on empty arrays again.
     jg.A_Line(0, 0, 1, 0);
