@@ -1,5 +1,5 @@
-// How each solid kind takes its colour and geometry: described once for the reader and
-// the builders.
+// How each solid kind takes its colour and geometry: described once for the reader, the
+// builders and re-emission.
 #pragma once
 
 #include "JwwGaibu.h"
