@@ -87,8 +87,9 @@ std::optional<DialogWindow> DialogWindow::Open(const Program& program, Process& 
     // The frame's width is the program's; the caption above the client area takes the rest.
     const gui::FormDesign& design = app::Form1Design();
     const int border = program.FrameBorder();
-    if (frame->width != design.clientWidth + 2 * border ||
-        frame->height < design.clientHeight + 2 * border) {
+    const bool heightFits = program.DrawsCaption() ? frame->height > design.clientHeight + 2 * border
+                                                   : frame->height == design.clientHeight + 2 * border;
+    if (frame->width != design.clientWidth + 2 * border || !heightFits) {
         *why = "a window of " + std::to_string(frame->width) + " x " + std::to_string(frame->height) +
                " for a client area of " + std::to_string(design.clientWidth) + " x " +
                std::to_string(design.clientHeight);

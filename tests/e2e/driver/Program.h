@@ -48,6 +48,7 @@ struct Program {
     // The frame around the client area: none on Qt's windows without a window manager;
     // Wine draws a dialog's fixed frame (3 pixels at 96 dpi) and the caption itself.
     int FrameBorder() const { return backend == Backend::Qt ? 0 : 3; }
+    bool DrawsCaption() const { return backend == Backend::Wine; }
     // The dark edge of a raised panel ("r,g,b"): the Qt backend draws the classic grey, the
     // Win32 one the system's button shadow, which Wine's default scheme makes this grey.
     std::string BevelShadow() const { return backend == Backend::Qt ? "160,160,160" : "166,166,166"; }
