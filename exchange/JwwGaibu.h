@@ -554,6 +554,10 @@ private:
                   const std::u16string& st) const;
     int32_t ConvCol(int32_t col);
     int32_t ConvLtp(int32_t ltp);
+    /// The mode argument of the colour and line-type operations: 1 converts a compact code,
+    /// any other mode takes a host number as it stands.
+    int32_t ColourOfMode(int32_t col, int32_t mode) { return mode == 1 ? ConvCol(col) : col; }
+    int32_t LineTypeOfMode(int32_t ltp, int32_t mode) { return mode == 1 ? ConvLtp(ltp) : ltp; }
     int32_t ColToRGB(int32_t col);
 
     void ParseLine(const std::u16string& s);

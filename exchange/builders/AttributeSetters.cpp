@@ -18,17 +18,14 @@ void TJGdata::A_Lay(int32_t lay)
 
 void TJGdata::A_Col(int32_t col, int32_t mode)
 {
-    if (mode == 1)
-        col = ConvCol(col);
+    col = ColourOfMode(col, mode);
     w_Col = col;
     aCol = ColToRGB(col);
 }
 
 void TJGdata::A_Ltp(int32_t ltp, int32_t mode)
 {
-    if (mode == 1)
-        ltp = ConvLtp(ltp);
-    w_Ltp = ltp;
+    w_Ltp = LineTypeOfMode(ltp, mode);
 }
 
 void TJGdata::A_Wid(int32_t wid)
@@ -38,8 +35,7 @@ void TJGdata::A_Wid(int32_t wid)
 
 void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode)
 {
-    if (mode == 1)
-        col = ConvCol(col);
+    col = ColourOfMode(col, mode);
     detail::HostTextKindIfUnknown(*this, mjs, mw, mh, md, col);
     w_Mjs = mjs;
     w_MjsW = mw;
@@ -61,8 +57,7 @@ void TJGdata::A_Font(const std::u16string& fnt)
 
 void TJGdata::A_PCol(int32_t col, int32_t mode)
 {
-    if (mode == 1)
-        col = ConvCol(col);
+    col = ColourOfMode(col, mode);
     w_PtCol = col;
     aCol = ColToRGB(col);
 }

@@ -62,14 +62,14 @@ void TJGdata::S_Lay(int32_t lay)
 void TJGdata::S_Col(int32_t col, int32_t mode)
 {
     CheckArmed();
-    if (SendSetting(*this, u"lc", mode == 1 ? ConvCol(col) : col, w_Col, w_FlgCol))
+    if (SendSetting(*this, u"lc", ColourOfMode(col, mode), w_Col, w_FlgCol))
         w_FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode)
 {
     CheckArmed();
-    SendSetting(*this, u"lt", mode == 1 ? ConvLtp(ltp) : ltp, w_Ltp, w_FlgLtp);
+    SendSetting(*this, u"lt", LineTypeOfMode(ltp, mode), w_Ltp, w_FlgLtp);
 }
 
 void TJGdata::S_Wid(int32_t wid)
@@ -84,8 +84,7 @@ void TJGdata::S_Wid(int32_t wid)
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode)
 {
     CheckArmed();
-    if (mode == 1)
-        col = ConvCol(col);
+    col = ColourOfMode(col, mode);
     detail::HostTextKindIfUnknown(*this, mjs, mw, mh, md, col);
     // Kinds 1..10 take their sizes from the host's table: only kind 0 sends and compares them.
     if (mjs != 0) {
@@ -116,7 +115,7 @@ void TJGdata::S_Font(const std::u16string& fnt)
 void TJGdata::S_PCol(int32_t col, int32_t mode)
 {
     CheckArmed();
-    SendSetting(*this, u"pn", mode == 1 ? ConvCol(col) : col, w_PtCol, w_FlgPCol);
+    SendSetting(*this, u"pn", ColourOfMode(col, mode), w_PtCol, w_FlgPCol);
 }
 
 void TJGdata::S_SCol(int32_t col)
