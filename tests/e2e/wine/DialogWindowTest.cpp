@@ -88,6 +88,16 @@ int RunForm1(Probe& probe)
     return gui::RunDialog(design, design.caption, probe);
 }
 
+// The caption the design gives the control of that name.
+std::wstring CaptionOf(std::string_view name)
+{
+    for (const gui::ControlDesign& control : app::Form1Design().controls)
+        if (control.name == name)
+            return std::wstring(control.caption.begin(), control.caption.end());
+    ADD_FAILURE() << "no control " << name << " in the design";
+    return {};
+}
+
 HWND ChildWithText(HWND dialog, const std::wstring& text)
 {
     struct Search {
@@ -129,14 +139,6 @@ HWND Edit(HWND dialog)
     return found;
 }
 
-RECT RectInClient(HWND dialog, HWND control)
-{
-    RECT r;
-    GetWindowRect(control, &r);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
 class Win32Dialog : public testing::Test {
 protected:
     void SetUp() override
@@ -151,11 +153,7 @@ TEST_F(Win32Dialog, WindowFollowsTheDesign)
     Probe probe;
     probe.onShow = [](gui::Window& window) { window.SetText(app::kEdit1, u"2"); };
     probe.whileOpen = [](gui::Window&, HWND dialog) {
-        RECT client;
-        GetClientRect(dialog, &client);
-        EXPECT_EQ(client.right, 238);
-        EXPECT_EQ(client.bottom, 83);
-
+        // Places, sizes and fonts of every control: DesignIsScaledToTheScreensDpi.
         const LONG_PTR style = GetWindowLongPtrW(dialog, GWL_STYLE);
         const LONG_PTR exStyle = GetWindowLongPtrW(dialog, GWL_EXSTYLE);
         EXPECT_TRUE(style & WS_SYSMENU);
@@ -168,44 +166,19 @@ TEST_F(Win32Dialog, WindowFollowsTheDesign)
         EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0), 0);
         EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0), 0);
 
-        // Controls at their design places (client coordinates of the dialog).
-        struct Expected {
-            std::wstring text;
-            RECT rect;
-        };
-        for (const Expected& e : {Expected{L"ＯＫ (&Y)", {4, 46, 89, 81}},
-                                  Expected{L"キャンセル (&N)", {100, 46, 230, 81}},
-                                  Expected{L"分割数", {4, 11, 49, 27}}}) {
-            HWND control = ChildWithText(dialog, e.text);
-            ASSERT_NE(control, nullptr);
-            RECT r = RectInClient(dialog, control);
-            EXPECT_EQ(r.left, e.rect.left);
-            EXPECT_EQ(r.top, e.rect.top);
-            EXPECT_EQ(r.right, e.rect.right);
-            EXPECT_EQ(r.bottom, e.rect.bottom);
-
-            LOGFONTW font{};
-            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
-                       sizeof font, &font);
-            EXPECT_EQ(font.lfHeight, -13);
-            EXPECT_STREQ(font.lfFaceName, L"Tahoma");
-        }
-        HWND ok = ChildWithText(dialog, L"ＯＫ (&Y)");
-        HWND cancel = ChildWithText(dialog, L"キャンセル (&N)");
+        HWND ok = ChildWithText(dialog, CaptionOf(app::kButton1));
+        HWND cancel = ChildWithText(dialog, CaptionOf(app::kButton2));
         EXPECT_EQ(GetWindowLongPtrW(ok, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
         EXPECT_EQ(GetDlgCtrlID(cancel), IDCANCEL) << "Esc presses it";
 
         HWND edit = Edit(dialog);
         ASSERT_NE(edit, nullptr);
-        RECT r = RectInClient(dialog, edit);
-        EXPECT_EQ(r.left, 64);
-        EXPECT_EQ(r.top, 8);
         EXPECT_EQ(ImmGetContext(edit), nullptr) << "no input method on the count box";
 
         // Focus starts in the box, Tab goes box, OK, Cancel as ever, then the details toggle
         // (the folded details are passed over) and round again.
         EXPECT_EQ(GetFocus(), edit);
-        HWND toggle = ChildWithText(dialog, L"詳細 (&D) ▼");
+        HWND toggle = ChildWithText(dialog, CaptionOf(app::kDetailsToggle));
         ASSERT_NE(toggle, nullptr);
 
         // The focused button is the default one (Enter presses it); elsewhere OK is.
@@ -311,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"show", "click Button2", "close"}},
         CloseWay{"OkButtonThenClose",
                  [](gui::Window&, HWND d) {
-                     SendMessageW(ChildWithText(d, L"ＯＫ (&Y)"), BM_CLICK, 0, 0);
+                     SendMessageW(ChildWithText(d, CaptionOf(app::kButton1)), BM_CLICK, 0, 0);
                  },
                  {"show", "click Button1", "close"}}),
     [](const testing::TestParamInfo<CloseWay>& info) { return std::string(info.param.name); });
@@ -349,7 +322,7 @@ TEST_F(Win32Dialog, JapaneseCaptionsHaveGlyphs)
     // exactly as a private-use character is drawn.
     Probe probe;
     probe.whileOpen = [](gui::Window&, HWND dialog) {
-        HWND label = ChildWithText(dialog, L"分割数");
+        HWND label = ChildWithText(dialog, CaptionOf(app::kLabel1));
         ASSERT_NE(label, nullptr);
         EXPECT_NE(Rendered(label, L"分割数"), Rendered(label, L"\uE000\uE000\uE000"));
         EXPECT_NE(Rendered(label, L"分"), Rendered(label, L"割"));
@@ -398,7 +371,7 @@ TEST_F(Win32Dialog, TheLabelIsReadableWhenTheSystemTextIsWhite)
     ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255));
     Probe probe;
     probe.whileOpen = [](gui::Window&, HWND dialog) {
-        HWND label = ChildWithText(dialog, L"分割数");
+        HWND label = ChildWithText(dialog, CaptionOf(app::kLabel1));
         ASSERT_NE(label, nullptr);
         RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         RECT area;
