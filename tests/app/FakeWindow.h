@@ -1,6 +1,7 @@
 // The dialog window without a display: what the logic sets, and what a user would do.
 #pragma once
 
+#include "app/Form1Design.h"
 #include "platform/gui/Dialog.h"
 
 #include <atomic>
@@ -20,9 +21,9 @@ public:
     void Show() { events_.OnShow(*this); }
     void Type(const std::u16string& text)
     {
-        texts_["Edit1"] = text;
+        texts_[std::string(app::kEdit1)] = text;
         selected.clear(); // typing ends a selection
-        events_.OnChange(*this, "Edit1");
+        events_.OnChange(*this, app::kEdit1);
     }
     // Space on a check box: it flips.
     void Toggle(std::string_view box)

@@ -175,7 +175,7 @@ TEST_F(FormDetailsTest, ARejectedValueIsSelectedAndTheDialogStaysOpen)
             EXPECT_EQ(run->window.messages[0], c.message);
         }
         EXPECT_FALSE(run->window.closed);
-        EXPECT_EQ(run->window.selected, "Edit1"); // typing now replaces it
+        EXPECT_EQ(run->window.selected, app::kEdit1); // typing now replaces it
         EXPECT_EQ(run->window.Text(app::kEdit1), c.text);
         run->window.Click(app::kButton2);
         EXPECT_EQ(ReadBytes(Exchange()), kHostFile);

@@ -2,6 +2,7 @@
 // through real files in a scratch folder.
 #include "FormSession.h"
 
+#include "app/Form1Design.h"
 #include "app/Unit1.h"
 
 #include "TestFiles.h"
@@ -70,8 +71,8 @@ TEST_F(FormTest, SettingsFileRestoresPositionAndCount)
         auto run = StartWith(Settings(), c.bytes);
         EXPECT_EQ(run->window.Position().left, c.left);
         EXPECT_EQ(run->window.Position().top, c.top);
-        EXPECT_EQ(run->window.Text("Edit1"), c.count);
-        run->window.Click("Button2");
+        EXPECT_EQ(run->window.Text(app::kEdit1), c.count);
+        run->window.Click(app::kButton2);
     }
 }
 
@@ -80,12 +81,12 @@ TEST_F(FormTest, EveryCloseWritesTheSettingsFile)
     auto first = Start();
     first->window.Type(u"abc");
     first->window.Move({320, 240});
-    first->window.Click("Button2");
+    first->window.Click(app::kButton2);
     EXPECT_EQ(ReadBytes(Settings()), kBom + "320\r\n240\r\nabc\r\n");
 
     // The next start shows the text again, valid or not.
     auto second = Start();
-    EXPECT_EQ(second->window.Text("Edit1"), u"abc");
+    EXPECT_EQ(second->window.Text(app::kEdit1), u"abc");
     EXPECT_EQ(second->window.Position().left, 320);
     second->window.CloseBox();
     EXPECT_EQ(ReadBytes(Settings()), kBom + "320\r\n240\r\nabc\r\n");
@@ -94,7 +95,7 @@ TEST_F(FormTest, EveryCloseWritesTheSettingsFile)
 TEST_F(FormTest, FirstStartThenCancelWritesTheDefaults)
 {
     auto run = Start();
-    run->window.Click("Button2");
+    run->window.Click(app::kButton2);
     EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n2\r\n");
 }
 
@@ -106,7 +107,7 @@ TEST_F(FormTest, SettingsFileThatCannotBeWrittenIsNoFailure)
     auto run = Start();
     EXPECT_EQ(run->window.Position().left, 50);
     run->window.Type(u"4");
-    run->window.Click("Button1");
+    run->window.Click(app::kButton1);
     EXPECT_TRUE(run->window.closed);
     EXPECT_TRUE(std::filesystem::is_directory(Settings())); // not a file: nothing deleted
     EXPECT_EQ(ReadBytes(Exchange()),
@@ -129,11 +130,11 @@ TEST_F(FormTest, CountIsCheckedOnOk)
         WriteBytes(Exchange(), kHostFile);
         auto run = Start();
         run->window.Type(c.text);
-        run->window.Click("Button1");
+        run->window.Click(app::kButton1);
         if (c.count == 0) {
             EXPECT_EQ(run->window.messages, std::vector<std::u16string>{kRangeMessage});
             EXPECT_FALSE(run->window.closed);
-            EXPECT_EQ(run->window.Text("Edit1"), c.text);
+            EXPECT_EQ(run->window.Text(app::kEdit1), c.text);
             EXPECT_NE(run->form.JG, nullptr);
             run->window.CloseBox(); // after a rejected OK, any close is a Cancel
             EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
@@ -180,7 +181,7 @@ TEST_F(FormTest, OkRewritesTheExchangeFile)
         auto run = StartWith(Exchange(), c.input);
         EXPECT_NE(run->form.JG, nullptr);
         run->window.Type(c.count);
-        run->window.Click("Button1");
+        run->window.Click(app::kButton1);
         EXPECT_TRUE(run->window.closed);
         EXPECT_EQ(run->form.JG, nullptr);
         EXPECT_EQ(ReadBytes(Exchange()), c.output);
@@ -195,17 +196,17 @@ TEST_F(FormTest, EveryOtherCloseLeavesTheExchangeFileAlone)
         const char* name;
         void (*close)(FakeWindow&);
     } cases[] = {
-        {"Cancel (also Esc)", [](FakeWindow& w) { w.Click("Button2"); }},
+        {"Cancel (also Esc)", [](FakeWindow& w) { w.Click(app::kButton2); }},
         {"close box", [](FakeWindow& w) { w.CloseBox(); }},
         {"close box after a rejected OK",
          [](FakeWindow& w) {
              w.Type(u"1");
-             w.Click("Button1");
+             w.Click(app::kButton1);
              w.CloseBox();
          }},
         {"Cancel after a valid count", [](FakeWindow& w) {
              w.Type(u"5");
-             w.Click("Button2");
+             w.Click(app::kButton2);
          }},
     };
     for (const Case& c : cases) {
@@ -228,7 +229,7 @@ TEST_F(FormTest, AnExchangeFileThatCannotBeReadIsSaidAtOnceAndLeftAlone)
               std::vector<std::u16string>{u"JWC_TEMP.TXT を読み込めませんでした（通常のファイルではありません）\n"
                                           u"ＯＫを押してもこのファイルは書き換えません"});
     run->window.Type(u"3");
-    run->window.Click("Button1");
+    run->window.Click(app::kButton1);
     EXPECT_TRUE(run->window.closed);
     EXPECT_EQ(run->window.messages.size(), 1u); // said once
     EXPECT_EQ(run->form.JG, nullptr);
@@ -238,7 +239,7 @@ TEST_F(FormTest, AnExchangeFileThatCannotBeReadIsSaidAtOnceAndLeftAlone)
 
     // Cancel needs no message and is no failure.
     auto cancelled = Start();
-    cancelled->window.Click("Button2");
+    cancelled->window.Click(app::kButton2);
     EXPECT_EQ(cancelled->form.ExitCode(), 0);
 }
 
@@ -251,7 +252,7 @@ TEST_F(FormTest, ASaveThatFailsAfterOkIsSaidAndTheExitCodeSaysSo)
     std::filesystem::remove(Exchange());
     std::filesystem::create_directory(Exchange());
     run->window.Type(u"4");
-    run->window.Click("Button1");
+    run->window.Click(app::kButton1);
     EXPECT_TRUE(run->window.closed);
     EXPECT_EQ(run->window.messages,
               std::vector<std::u16string>{u"JWC_TEMP.TXT に書き込めませんでした（通常のファイルではありません）"});
@@ -261,7 +262,7 @@ TEST_F(FormTest, ASaveThatFailsAfterOkIsSaidAndTheExitCodeSaysSo)
     // A save that works exits with 0.
     auto second = StartWith(Exchange(), kHostFile);
     second->window.Type(u"4");
-    second->window.Click("Button1");
+    second->window.Click(app::kButton1);
     EXPECT_TRUE(second->window.messages.empty());
     EXPECT_EQ(second->form.ExitCode(), 0);
 }
@@ -269,7 +270,7 @@ TEST_F(FormTest, ASaveThatFailsAfterOkIsSaidAndTheExitCodeSaysSo)
 TEST_F(FormTest, CancelWithoutExchangeFileCreatesNone)
 {
     auto run = Start();
-    run->window.Click("Button2");
+    run->window.Click(app::kButton2);
     EXPECT_FALSE(std::filesystem::exists(Exchange()));
 }
 

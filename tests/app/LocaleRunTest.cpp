@@ -4,6 +4,7 @@
 // the same file, written by a run in the C locale.
 #include "FakeWindow.h"
 
+#include "app/Form1Design.h"
 #include "app/Unit1.h"
 
 #include "TestFiles.h"
@@ -32,7 +33,7 @@ TEST(LocaleRun, NumbersAreTheSameInEveryLocale)
         vemo_test::FakeWindow window(form);
         window.Show();
         window.Type(u"7");
-        window.Click("Button1");
+        window.Click(app::kButton1);
         ASSERT_TRUE(window.closed);
     }
     std::setlocale(LC_ALL, "C");
