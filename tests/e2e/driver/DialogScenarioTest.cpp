@@ -11,9 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,17 +27,59 @@ namespace fs = std::filesystem;
 using vemo_test::ReadBytes;
 using vemo_test::WriteBytes;
 
+// A tmpfs of a given size mounted at a folder until the test ends.
+class SmallDisk {
+public:
+    SmallDisk() = default;
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk()
+    {
+        if (!at_.empty())
+            umount2(at_.c_str(), MNT_DETACH);
+    }
+    bool Mount(const fs::path& at, std::uintmax_t size)
+    {
+        const std::string options = "size=" + std::to_string(size);
+        if (mount("vemo-test", at.c_str(), "tmpfs", 0, options.c_str()) != 0)
+            return false;
+        at_ = at;
+        return true;
+    }
+
+private:
+    fs::path at_;
+};
+
 class DialogScenario : public DesktopTest {
 public:
     DialogScenario(const Program& program, const Scenario& scenario) : program_(program), scenario_(scenario) {}
 
     void TestBody() override
     {
-        const fs::path folder = programFolder_.path();
+        folder_ = programFolder_.path();
+        const fs::path disk = aside_ / "disk";
+        if (scenario_.nearlyFullDisk) {
+            if (geteuid() != 0)
+                GTEST_SKIP() << "mounting a small file system needs root (scripts/test runs as root)";
+            fs::create_directory(disk);
+            ASSERT_TRUE(smallDisk_.Mount(disk, fs::file_size(program_.built) + scenario_.host.size() + (4 << 20)))
+                << "cannot mount a tmpfs";
+            folder_ = disk / "program";
+            fs::create_directory(folder_);
+        }
+        const fs::path folder = folder_;
         fs::copy_file(program_.built, folder / program_.FileName());
         WriteBytes(folder / "JWC_TEMP.TXT", scenario_.host);
         if (scenario_.settings)
             WriteBytes(folder / program_.SettingsName(), *scenario_.settings);
+        if (scenario_.nearlyFullDisk) {
+            struct statvfs space {};
+            ASSERT_EQ(statvfs(disk.c_str(), &space), 0);
+            const std::uintmax_t free = space.f_bavail * space.f_bsize, left = 64 << 10;
+            ASSERT_GT(free, left);
+            WriteBytes(disk / "filler", std::string(free - left, 'x'));
+        }
         for (size_t i = 0; i < scenario_.starts.size(); ++i) {
             SCOPED_TRACE("start " + std::to_string(i + 1));
             Play(scenario_.starts[i]);
@@ -44,7 +91,7 @@ public:
 private:
     void Play(const Start& start)
     {
-        const fs::path folder = programFolder_.path();
+        const fs::path folder = folder_;
         const std::string before = ReadBytes(folder / "JWC_TEMP.TXT");
         const auto process = program_.Start(folder, {}, start.environment);
         std::string why;
@@ -99,6 +146,8 @@ private:
     const Program& program_;
     const Scenario& scenario_;
     vemo_test::ScratchDir programFolder_, aside_;
+    SmallDisk smallDisk_; // in aside_: unmounted before that goes
+    fs::path folder_;     // where the program runs: programFolder_, or on the small disk
 };
 
 } // namespace

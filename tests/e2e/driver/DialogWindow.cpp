@@ -216,9 +216,14 @@ std::vector<std::string> DialogWindow::WaitForMessage(std::chrono::milliseconds 
     }
 }
 
+bool DialogWindow::CloseMessage(const std::string& box) const
+{
+    return Focus(box) && Xdotool({"key", "Return"}).has_value();
+}
+
 bool DialogWindow::DismissMessage(const std::string& box) const
 {
-    if (!Focus(box) || !Xdotool({"key", "Return"}))
+    if (!CloseMessage(box))
         return false;
     const auto left = program_->WaitForWindows(*process_, DialogTitle(), 1);
     return left == std::vector<std::string>{window_};

@@ -52,7 +52,9 @@ public:
 
     // The windows with the dialog's title other than the dialog: message boxes over it.
     std::vector<std::string> WaitForMessage(std::chrono::milliseconds patience = kPatience) const;
-    // Enter on the message box, whose OK has the focus; true once only the dialog is left.
+    // Enter on the message box, whose OK has the focus.
+    bool CloseMessage(const std::string& box) const;
+    // The same, true once only the dialog is left.
     bool DismissMessage(const std::string& box) const;
 
 private:

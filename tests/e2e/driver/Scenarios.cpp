@@ -1,5 +1,6 @@
 #include "Scenarios.h"
 
+#include "HostFiles.h"
 #include "app/Form1Design.h"
 
 #include <gtest/gtest.h>
@@ -142,23 +143,27 @@ Step ExpectColours(std::vector<Pixel> pixels)
 
 // After OK the save fails: one message box names the file and the reason, its OK ends the
 // program. Its text is read through the Windows helper (a Qt message box has no such
-// reader here).
+// reader here: there the box is only seen and closed).
 Step SaveFailedMessage(std::string reason)
 {
     return [reason](Session& s) {
-        const std::string expected = "JWC_TEMP.TXT に書き込めませんでした（" + reason + "）";
-        std::string text;
-        for (int i = 0; i < 100 && text.empty(); ++i) {
-            const auto out = s.program.RunHelper({s.program.messageText.string(), DialogTitle()});
-            if (out)
-                for (char c : *out)
-                    if (c != '\r' && c != '\n')
-                        text += c;
-            if (text.empty())
-                std::this_thread::sleep_for(100ms);
+        const auto boxes = s.dialog.WaitForMessage();
+        ASSERT_EQ(boxes.size(), 1u) << "no message";
+        if (s.program.backend == Backend::Wine) {
+            const std::string expected = "JWC_TEMP.TXT に書き込めませんでした（" + reason + "）";
+            std::string text;
+            for (int i = 0; i < 100 && text.empty(); ++i) {
+                const auto out = s.program.RunHelper({s.program.messageText.string(), DialogTitle()});
+                if (out)
+                    for (char c : *out)
+                        if (c != '\r' && c != '\n')
+                            text += c;
+                if (text.empty())
+                    std::this_thread::sleep_for(100ms);
+            }
+            EXPECT_EQ(text, expected);
         }
-        EXPECT_EQ(text, expected);
-        ASSERT_TRUE(Xdotool({"key", "Return"}));
+        ASSERT_TRUE(s.dialog.CloseMessage(boxes[0]));
     };
 }
 
@@ -357,7 +362,7 @@ std::vector<Scenario> Table()
 
         // A save that fails after OK says so, exits with 1 and leaves the file as it was.
         // Windows' read-only attribute and its sharing modes: a Linux file stays writable
-        // for root and lockless for others, and the faults test fills the disk there.
+        // for root and lockless for others.
         {.name = "SaveOntoAReadOnlyFile",
          .host = kLine,
          .starts = {{.steps = {MakeReadOnly(), Type("4"), Keys({"Return"}),
@@ -370,6 +375,12 @@ std::vector<Scenario> Table()
                                SaveFailedMessage("ほかのプログラムが使用中です")},
                      .expected = {.exitCode = 1}}},
          .only = Backend::Wine},
+        // Some megabytes of points into 64 KiB: the save runs out of space half way.
+        {.name = "SaveIntoANearlyFullDisk",
+         .host = ManyLines(50),
+         .starts = {{.steps = {Retype("1000"), Keys({"Return"}), SaveFailedMessage("ディスクがいっぱいです")},
+                     .expected = {.exitCode = 1}}},
+         .nearlyFullDisk = true},
     };
     return table;
 }

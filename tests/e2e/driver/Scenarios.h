@@ -52,6 +52,9 @@ struct Scenario {
     std::vector<Start> starts{};
     // Set for a scenario that only one program can play; the table says why.
     std::optional<Backend> only{};
+    // The program's folder on a small file system of its own, which a filler beside the
+    // folder fills up to 64 KiB once the files are in (mounting it needs root).
+    bool nearlyFullDisk = false;
 };
 
 const std::vector<Scenario>& Scenarios();

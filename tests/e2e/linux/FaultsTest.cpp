@@ -3,6 +3,7 @@
 // and a failure must be said and show in the exit code.
 #include "DesktopTest.h"
 #include "DialogWindow.h"
+#include "HostFiles.h"
 
 #include "TestFiles.h"
 
@@ -17,8 +18,6 @@
 #include <string>
 #include <thread>
 
-#include <sys/mount.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -30,28 +29,6 @@ using vemo_test::WriteBytes;
 namespace fs = std::filesystem;
 
 const std::string kTitle = DialogTitle();
-
-// `lines` host lines of different lengths and directions: a big job at a high count.
-std::string ManyLines(int lines)
-{
-    std::string text = "lg0\r\nly1\r\nlc2\r\nlt1\r\n";
-    for (int i = 0; i < lines; ++i)
-        text += std::to_string(i) + ".25 -3.5 " + std::to_string(1000 + 7 * i) + ".75 " + std::to_string(i * 13) +
-                ".125\r\n";
-    return text;
-}
-
-// Files whose names show a replacement still under way (or one that was killed).
-std::vector<fs::path> TemporaryFiles(const fs::path& folder)
-{
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("JWC_TEMP.TXT.", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".tmp")
-            found.push_back(entry.path());
-    }
-    return found;
-}
 
 class Faults : public DesktopTest {
 protected:
@@ -170,41 +147,6 @@ TEST_F(Faults, AKillDuringTheSaveLeavesTheOldFileOrTheNewOne)
             fs::remove(leftover);
     }
     std::cout << "killed runs: " << old << " left the old file, " << whole << " the new one\n";
-}
-
-// A tmpfs of the program's size and a little more, nearly filled: the save runs out of
-// space half way. The user is told, the exit code says so, the file is as it was.
-TEST_F(Faults, ASaveIntoAFullFileSystemFailsCleanly)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "mounting a small file system needs root (scripts/test runs as root)";
-    const fs::path small = dir / "small";
-    fs::create_directory(small);
-    const auto size = fs::file_size(VEMO_PROGRAM) + (4 << 20);
-    const std::string options = "size=" + std::to_string(size);
-    ASSERT_EQ(mount("vemo-test", small.c_str(), "tmpfs", 0, options.c_str()), 0) << "cannot mount a tmpfs";
-    struct Unmount {
-        fs::path at;
-        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
-    } unmount{small};
-
-    Install(small);
-    const std::string host = ManyLines(50);
-    WriteBytes(Exchange(), host);
-    struct statvfs space {};
-    ASSERT_EQ(statvfs(small.c_str(), &space), 0);
-    const auto free = space.f_bavail * space.f_bsize;
-    ASSERT_GT(free, 64u << 10);
-    WriteBytes(small / "filler", std::string(free - (64 << 10), 'x'));
-
-    Process vemo(Program());
-    const auto windows = Windows(vemo, 1);
-    ASSERT_EQ(windows.size(), 1u) << "no dialog";
-    OkWithCount(windows[0], "1000"); // some megabytes of points
-    ConfirmMessage(vemo, windows[0]);
-    EXPECT_EQ(vemo.WaitForExit(), 1);
-    EXPECT_EQ(ReadBytes(Exchange()), host);
-    EXPECT_TRUE(TemporaryFiles(folder).empty());
 }
 
 // A job far beyond the memory the program may use: a message, never an abort.
