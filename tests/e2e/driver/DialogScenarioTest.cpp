@@ -5,15 +5,18 @@
 //   vemo_dialog_scenarios [GoogleTest flags] --wine <Vemo.exe> <scripts/wine-run>
 //                                                   <vemo_hold_file.exe> <vemo_message_text.exe>
 #include "DesktopTest.h"
+#include "HostFiles.h"
 #include "Scenarios.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include <sys/mount.h>
@@ -70,7 +73,7 @@ public:
         }
         const fs::path folder = folder_;
         fs::copy_file(program_.built, folder / program_.FileName());
-        WriteBytes(folder / "JWC_TEMP.TXT", scenario_.host);
+        WriteBytes(folder / "JWC_TEMP.TXT", scenario_.host); // before the filler takes the room
         if (scenario_.settings)
             WriteBytes(folder / program_.SettingsName(), *scenario_.settings);
         if (scenario_.nearlyFullDisk) {
@@ -92,29 +95,39 @@ private:
     void Play(const Start& start)
     {
         const fs::path folder = folder_;
-        const std::string before = ReadBytes(folder / "JWC_TEMP.TXT");
+        const Expected& expected = start.expected;
+        // The host writes its file before every start of the tool.
+        const std::string& before = scenario_.host;
+        WriteBytes(folder / "JWC_TEMP.TXT", before);
+        const std::string saved =
+            expected.withoutDialog.empty() ? expected.exchange.value_or(before) : WithoutDialog(expected.withoutDialog);
         const auto process = program_.Start(folder, {}, start.environment);
         std::string why;
         auto dialog = DialogWindow::Open(program_, *process, &why);
         ASSERT_TRUE(dialog) << why;
-        Session session{program_, folder, aside_.path(), *process, *dialog, {}};
+        Session session{program_, folder, aside_.path(), *process, *dialog, {}, saved};
         for (const Step& step : start.steps) {
             step(session);
             if (HasFatalFailure())
                 break;
         }
-        const auto exitCode = process->WaitForExit(kPatience);
+        // A big job may take a while to finish its save.
+        const auto exitCode = process->WaitForExit(program_.StartPatience());
         for (const auto& undo : session.atEnd)
             undo();
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(exitCode, start.expected.exitCode);
 
-        const Expected& expected = start.expected;
         const std::string exchange = ReadBytes(session.Exchange());
-        if (!expected.withoutDialog.empty())
-            EXPECT_EQ(exchange, WithoutDialog(expected.withoutDialog));
-        else
-            EXPECT_EQ(exchange, expected.exchange.value_or(before));
+        if (expected.killed) {
+            EXPECT_EQ(exitCode, 128 + SIGKILL) << "not killed: ended by itself";
+            EXPECT_TRUE(exchange == before || exchange == saved)
+                << "a file of " << exchange.size() << " bytes is neither the old one nor the new one";
+            for (const fs::path& leftover : TemporaryFiles(folder))
+                fs::remove(leftover);
+        } else {
+            EXPECT_EQ(exitCode, expected.exitCode);
+            EXPECT_EQ(exchange, saved);
+        }
         const std::string settings = ReadBytes(session.Settings());
         if (expected.settings) {
             EXPECT_EQ(settings, *expected.settings);
@@ -131,16 +144,18 @@ private:
     }
 
     // What the program writes without its dialog for these arguments, on a copy of the
-    // host's file.
-    std::string WithoutDialog(const std::vector<std::string>& args)
+    // host's file (once per scenario).
+    const std::string& WithoutDialog(const std::vector<std::string>& args)
     {
+        if (const auto known = withoutDialog_.find(args); known != withoutDialog_.end())
+            return known->second;
         const fs::path other = aside_.path() / "without-dialog";
         fs::create_directories(other);
         fs::copy_file(program_.built, other / program_.FileName(), fs::copy_options::overwrite_existing);
         WriteBytes(other / "JWC_TEMP.TXT", scenario_.host);
         const auto process = program_.Start(other, args);
         EXPECT_EQ(process->WaitForExit(program_.StartPatience()), 0) << "the run without the dialog";
-        return ReadBytes(other / "JWC_TEMP.TXT");
+        return withoutDialog_[args] = ReadBytes(other / "JWC_TEMP.TXT");
     }
 
     const Program& program_;
@@ -148,6 +163,7 @@ private:
     vemo_test::ScratchDir programFolder_, aside_;
     SmallDisk smallDisk_; // in aside_: unmounted before that goes
     fs::path folder_;     // where the program runs: programFolder_, or on the small disk
+    std::map<std::vector<std::string>, std::string> withoutDialog_;
 };
 
 } // namespace

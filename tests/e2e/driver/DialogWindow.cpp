@@ -3,6 +3,7 @@
 #include "app/Form1Design.h"
 #include "platform/gui/Layout.h"
 
+#include <cstdlib>
 #include <thread>
 
 namespace vemo_e2e {
@@ -95,8 +96,10 @@ std::optional<DialogWindow> DialogWindow::Open(const Program& program, Process& 
                std::to_string(design.clientHeight);
         return std::nullopt;
     }
+    const auto pid = Xdotool({"getwindowpid", windows.front()});
     DialogWindow dialog(program, process, windows.front(),
-                        {border, frame->height - border - design.clientHeight});
+                        {border, frame->height - border - design.clientHeight},
+                        pid ? static_cast<pid_t>(std::atol(pid->c_str())) : 0);
     if (program.FocusedByTest())
         dialog.Focus(dialog.window_);
     return dialog;

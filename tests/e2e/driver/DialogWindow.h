@@ -33,6 +33,9 @@ public:
                                             std::string* why);
 
     const std::string& Window() const { return window_; }
+    // The Unix process that shows the dialog (its window's _NET_WM_PID): vemo itself, or
+    // the Wine process that runs Vemo.exe. 0 when the window does not say.
+    pid_t ProcessId() const { return processId_; }
     // The window as X has it, frame included (Wine draws its own on unmanaged windows).
     std::optional<Geometry> Frame() const { return WindowGeometry(window_); }
     // Where the client area starts inside the window: Qt's window is its client area; Wine's
@@ -58,8 +61,9 @@ public:
     bool DismissMessage(const std::string& box) const;
 
 private:
-    DialogWindow(const Program& program, Process& process, std::string window, Point offset)
-        : program_(&program), process_(&process), window_(std::move(window)), clientOffset_(offset)
+    DialogWindow(const Program& program, Process& process, std::string window, Point offset, pid_t processId)
+        : program_(&program), process_(&process), window_(std::move(window)), clientOffset_(offset),
+          processId_(processId)
     {
     }
     bool Focus(const std::string& window) const;
@@ -69,6 +73,7 @@ private:
     Process* process_;
     std::string window_;
     Point clientOffset_;
+    pid_t processId_;
 };
 
 } // namespace vemo_e2e

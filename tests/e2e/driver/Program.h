@@ -17,9 +17,9 @@ enum class Backend { Qt, Wine };
 
 struct Program {
     Backend backend = Backend::Qt;
-    std::filesystem::path built;   // the program as the build made it
-    std::filesystem::path wineRun; // Wine: scripts/wine-run
-    std::filesystem::path holdFile, messageText; // Wine: helper programs (see tests/e2e/wine)
+    std::filesystem::path built{};   // the program as the build made it
+    std::filesystem::path wineRun{}; // Wine: scripts/wine-run
+    std::filesystem::path holdFile{}, messageText{}; // Wine: helper programs (see tests/e2e/wine)
 
     // Its file name once copied beside the exchange file, and its settings file there.
     std::string FileName() const { return backend == Backend::Qt ? "vemo" : "Vemo.exe"; }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdint>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 namespace vemo_e2e {
@@ -167,6 +170,34 @@ Step SaveFailedMessage(std::string reason)
     };
 }
 
+// kill -9 of the process that shows the dialog once the new exchange file under its
+// temporary name holds `fraction` of its bytes (1: all of them, maybe already renamed).
+Step KillWhileSaving(double fraction)
+{
+    return [fraction](Session& s) {
+        ASSERT_GT(s.dialog.ProcessId(), 0) << "the dialog's window names no process";
+        const auto bytes = static_cast<std::uintmax_t>(fraction * static_cast<double>(s.saved.size()));
+        const auto deadline = std::chrono::steady_clock::now() + s.program.StartPatience();
+        std::optional<std::uintmax_t> written;
+        // No pause between looks: the file grows by megabytes in a second.
+        while (s.process.Running() && std::chrono::steady_clock::now() < deadline) {
+            const auto temporary = TemporaryFiles(s.folder);
+            if (temporary.empty() && written)
+                break; // it has taken the exchange file's name
+            std::error_code error;
+            const auto size = temporary.empty() ? 0 : fs::file_size(temporary[0], error);
+            if (!temporary.empty() && !error) {
+                written = size;
+                if (size >= bytes)
+                    break;
+            }
+        }
+        ASSERT_TRUE(written) << "no temporary file before the program ended";
+        ASSERT_EQ(kill(s.dialog.ProcessId(), SIGKILL), 0);
+        std::cout << "killed with " << *written << " of " << s.saved.size() << " bytes written\n";
+    };
+}
+
 // The file was read, then made read-only (as the user may, or a backup tool). Wine shows
 // a file without write permission as read-only.
 Step MakeReadOnly()
@@ -246,6 +277,18 @@ Scenario Details(std::string name, std::vector<std::string> keys, std::vector<st
     return {.name = "Details" + name,
             .host = kShapes,
             .starts = {{.steps = {Keys(std::move(keys))}, .expected = AsWithoutDialog(std::move(args))}}};
+}
+
+Scenario KilledWhileSaving()
+{
+    const std::vector<std::string> count{"--count", "10000"}; // half a million points
+    Scenario scenario{.name = "AKillWhileSavingLeavesTheOldFileOrTheNewOne",
+                      .host = ManyLines(50),
+                      .starts = {{.steps = {Retype("10000"), Keys({"Return"})}, .expected = AsWithoutDialog(count)}}};
+    for (int tenth = 0; tenth <= 10; ++tenth)
+        scenario.starts.push_back({.steps = {Retype("10000"), Keys({"Return"}), KillWhileSaving(tenth / 10.0)},
+                                   .expected = {.withoutDialog = count, .killed = true}});
+    return scenario;
 }
 
 std::vector<Scenario> Table()
@@ -375,6 +418,10 @@ std::vector<Scenario> Table()
                                SaveFailedMessage("ほかのプログラムが使用中です")},
                      .expected = {.exitCode = 1}}},
          .only = Backend::Wine},
+        // The whole save of a big job, then kill -9 at moments spread over the writing of the
+        // new file: the host finds the old file or the new one, byte for byte, never a part.
+        KilledWhileSaving(),
+
         // Some megabytes of points into 64 KiB: the save runs out of space half way.
         {.name = "SaveIntoANearlyFullDisk",
          .host = ManyLines(50),

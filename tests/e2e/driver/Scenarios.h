@@ -20,6 +20,7 @@ struct Session {
     Process& process;
     DialogWindow& dialog;
     std::vector<std::function<void()>> atEnd; // once the program has ended
+    std::string saved{}; // the exchange file once this start's save has finished
 
     std::filesystem::path Exchange() const { return folder / "JWC_TEMP.TXT"; }
     std::filesystem::path Settings() const { return folder / program.SettingsName(); }
@@ -37,6 +38,9 @@ struct Expected {
     std::vector<std::string> withoutDialog{};
     std::optional<std::string> settings{};       // the whole settings file
     std::optional<std::string> settingsContains{}; // a part of it
+    // Killed while it saved (by SIGKILL, not ended by itself): the exchange file is the old
+    // one or the new one (as above), whole; the kill's temporary file is cleared away.
+    bool killed = false;
 };
 
 struct Start {
