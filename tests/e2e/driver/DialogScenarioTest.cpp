@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -89,6 +90,11 @@ public:
             if (HasFatalFailure())
                 return;
         }
+        // The kills land: a kill that never reaches the program would pass for whole saves.
+        if (std::any_of(scenario_.starts.begin(), scenario_.starts.end(),
+                        [](const Start& start) { return start.expected.killed; })) {
+            EXPECT_GT(kills_, 0) << "no start ended by the kill";
+        }
     }
 
 private:
@@ -118,12 +124,16 @@ private:
         ASSERT_FALSE(HasFatalFailure());
 
         const std::string exchange = ReadBytes(session.Exchange());
-        if (expected.killed) {
-            EXPECT_EQ(exitCode, 128 + SIGKILL) << "not killed: ended by itself";
+        if (expected.killed && exitCode == 128 + SIGKILL) {
+            ++kills_;
             EXPECT_TRUE(exchange == before || exchange == saved)
                 << "a file of " << exchange.size() << " bytes is neither the old one nor the new one";
+            std::cout << "  and left " << (exchange == before ? "the old file" : "the new file") << "\n";
             for (const fs::path& leftover : TemporaryFiles(folder))
                 fs::remove(leftover);
+        } else if (expected.killed) { // it ended by itself before the kill came
+            EXPECT_EQ(exitCode, 0);
+            EXPECT_EQ(exchange, saved);
         } else {
             EXPECT_EQ(exitCode, expected.exitCode);
             EXPECT_EQ(exchange, saved);
@@ -164,6 +174,7 @@ private:
     SmallDisk smallDisk_; // in aside_: unmounted before that goes
     fs::path folder_;     // where the program runs: programFolder_, or on the small disk
     std::map<std::vector<std::string>, std::string> withoutDialog_;
+    int kills_ = 0; // starts ended by a kill
 };
 
 } // namespace

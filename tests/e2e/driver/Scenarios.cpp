@@ -193,8 +193,12 @@ Step KillWhileSaving(double fraction)
             }
         }
         ASSERT_TRUE(written) << "no temporary file before the program ended";
-        ASSERT_EQ(kill(s.dialog.ProcessId(), SIGKILL), 0);
-        std::cout << "killed with " << *written << " of " << s.saved.size() << " bytes written\n";
+        // Near the end the program may finish first, on a busy machine even a little
+        // before: the runner then expects a whole save.
+        if (s.process.Running()) {
+            ASSERT_EQ(kill(s.dialog.ProcessId(), SIGKILL), 0);
+            std::cout << "killed with " << *written << " of " << s.saved.size() << " bytes written\n";
+        }
     };
 }
 

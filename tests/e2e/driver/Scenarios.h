@@ -38,8 +38,9 @@ struct Expected {
     std::vector<std::string> withoutDialog{};
     std::optional<std::string> settings{};       // the whole settings file
     std::optional<std::string> settingsContains{}; // a part of it
-    // Killed while it saved (by SIGKILL, not ended by itself): the exchange file is the old
-    // one or the new one (as above), whole; the kill's temporary file is cleared away.
+    // Killed while it saved: the exchange file is the old one or the new one (as above),
+    // whole; the kill's temporary file is cleared away. A start that ended by itself before
+    // the kill came is a whole save; some start of the scenario must end by the kill.
     bool killed = false;
 };
 
