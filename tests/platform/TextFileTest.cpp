@@ -13,7 +13,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -386,6 +388,37 @@ TEST_F(TextFile, APipeIsNeitherReadNorWritten)
     EXPECT_EQ(error, FileError::NotAFile);
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "JWC_TEMP.TXT"));
     EXPECT_EQ(Content(), (std::vector<std::string>{"JWC_TEMP.TXT"}));
+}
+
+// A save that runs out of space half way is said as a full disk (the words the user reads
+// depend on it), and leaves the old file and nothing else. Vemo.exe's full disk is played
+// by the end-to-end scenarios on a tmpfs through drive Z:.
+TEST_F(TextFile, AFullDiskIsSaidAsSuchAndTheFileStays)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root (scripts/test runs as root)";
+    const std::filesystem::path disk = dir / "disk";
+    std::filesystem::create_directory(disk);
+    ASSERT_EQ(mount("vemo-test", disk.c_str(), "tmpfs", 0, "size=1m"), 0) << "cannot mount a tmpfs";
+    struct Unmount {
+        std::filesystem::path at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    vemo_test::WriteBytes(disk / "JWC_TEMP.TXT", "old\r\n");
+    struct statvfs space {};
+    ASSERT_EQ(statvfs(disk.c_str(), &space), 0);
+    vemo_test::WriteBytes(disk / "filler", std::string(space.f_bavail * space.f_bsize - (16 << 10), 'x'));
+
+    const Lines lines(10000, u"pt 1234.5678 -8765.4321"); // 250 KB
+    FileError error = FileError::None;
+    EXPECT_FALSE(platform::SaveTextLines(ToProgramPath(disk / "JWC_TEMP.TXT"), lines, TextEncoding::Ansi, error));
+    EXPECT_EQ(error, FileError::DiskFull);
+    EXPECT_EQ(vemo_test::ReadBytes(disk / "JWC_TEMP.TXT"), "old\r\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(disk))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"JWC_TEMP.TXT", "filler"}));
 }
 
 TEST_F(TextFile, TheReplacementKeepsPermissionsAndSymbolicLinks)
