@@ -344,6 +344,7 @@ public:
     /// Example: jg.S_Circle(5, 5, 2.5) sends "ci 5 5 2.5"; radii of 1e-10 or less are not sent.
     void S_Circle(double x, double y, double r);
     /// An arc of an ellipse: h is the axis ratio (1: circular), ka the tilt, angles in degrees.
+    /// Not sent for r <= 1e-10 or |h| <= 1e-10 (A_Arc stores the latter as circular).
     /// Example: jg.S_Arc(0, 0, 10, 0, 90, 1, 0) sends "ci 0 0 10 0 90 1 0".
     void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
     /// A text: the placement line with keyword "ch", "cv", ... by no, then m as its own line
@@ -410,7 +411,10 @@ public:
     void A_Ten(double ax, double ay); ///< a point in the point colour
     void A_Mark(double ax, double ay, double abai, double aang, int32_t acod); ///< as S_Mark
     void A_Circle(double ax, double ay, double ar); ///< refused as S_Circle
-    /// Refused as S_Arc: r <= 1e-10 or |h| <= 1e-10 (an arc without a second axis).
+    /// Refused for r <= 1e-10. Unlike S_Arc, a vanishing ratio (|h| <= 1e-10) is not refused
+    /// but stored as 1, a circular arc: a ratio left at 0 reads as "no ellipse" in a record,
+    /// while a command must never hand the host an ellipse without a second axis.
+    /// Example: jg.A_Arc(0, 0, 5, 0, 90, 0, 0) stores he == 1.
     void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
     /// Refused as S_Text; ano outside 0..9 replaced by 0.
     void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am);

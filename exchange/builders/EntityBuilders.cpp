@@ -34,8 +34,9 @@ void TJGdata::A_Circle(double ax, double ay, double ar)
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka)
 {
-    if (!detail::ArcRefused(ar, ah))
-        detail::FillArc(AppendEntity(3, EntArc, EntArcN), ax, ay, ar, asa, aea, ah, aka);
+    if (!detail::ArcBuildRefused(ar))
+        detail::FillArc(AppendEntity(3, EntArc, EntArcN), ax, ay, ar, asa, aea,
+                        detail::ArcRatioBuilt(ah), aka);
 }
 
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,

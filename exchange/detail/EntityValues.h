@@ -55,10 +55,20 @@ inline bool CircleRefused(double r)
 {
     return RadiusZero(r);
 }
-// An arc without flatness has no second axis: refused, never taken as circular.
+// The arc command refuses an arc without a second axis: the host would get a flat
+// ellipse. The arc builder refuses only a vanishing radius and stores a vanishing ratio as
+// 1 (ArcRatioBuilt): a model record whose ratio was left at zero is a circular arc.
 inline bool ArcRefused(double r, double h)
 {
     return RadiusZero(r) || Vanishes(h);
+}
+inline bool ArcBuildRefused(double r)
+{
+    return RadiusZero(r);
+}
+inline double ArcRatioBuilt(double h)
+{
+    return Vanishes(h) ? 1.0 : h;
 }
 inline bool TextRefused(double x2, double y2, const std::u16string& m)
 {

@@ -26,7 +26,7 @@ TEST(Builders, AppendOrRefuse)
         {"circle, negative radius", [](TJGdata& jg) { jg.A_Circle(0, 0, -5); }, 0},
         {"circle", [](TJGdata& jg) { jg.A_Circle(0, 0, 2e-10); }, 2},
         {"arc, radius 0", [](TJGdata& jg) { jg.A_Arc(0, 0, 5e-11, 0, 90, 1, 0); }, 0},
-        {"arc, flatness 0", [](TJGdata& jg) { jg.A_Arc(0, 0, 1, 0, 90, 0, 0); }, 0},
+        {"arc, flatness 0 is circular", [](TJGdata& jg) { jg.A_Arc(0, 0, 1, 0, 90, 0, 0); }, 3},
         {"text, blank", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 1, 0, u" \u3000\t"); }, 0},
         {"text, zero direction", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 0, 5e-11, u"a"); }, 0},
         {"text", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 0, 1, u"a"); }, 4},

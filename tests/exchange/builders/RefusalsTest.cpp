@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -83,8 +84,6 @@ TEST(Refusals, CommandsAndBuildersRefuseTheSameValues)
         {"circle, negative radius", Circle(-5), true},
         {"circle, radius 2e-10", Circle(2e-10), false},
         {"arc, radius 0", Arc(0, 1), true},
-        {"arc, flatness 0", Arc(1, 0), true},
-        {"arc, flatness below the tolerance", Arc(1, -5e-11), true},
         {"arc, negative flatness", Arc(1, -1), false},
         {"arc, ellipse", Arc(1, 0.5), false},
         {"text, zero direction", Text(5e-11, 0, u"a"), true},
@@ -124,6 +123,31 @@ TEST(Refusals, CommandsAndBuildersRefuseTheSameValues)
         c.entity(built, false);
         EXPECT_EQ(built.EntN == 0, c.refused);
     }
+}
+
+// The one exception: the arc command refuses an arc without a second axis, the builder
+// stores it as circular.
+TEST(Refusals, ArcBuilderTakesAVanishingRatioAsCircular)
+{
+    for (const double h : {0.0, 5e-11, -1e-10}) {
+        SCOPED_TRACE(h);
+        TJGdata sent;
+        Arc(1, h)(sent, true);
+        EXPECT_EQ(sent.t_MemN, 0);
+        TJGdata built;
+        Arc(1, h)(built, false);
+        ASSERT_EQ(built.EntArcN, 1);
+        EXPECT_EQ(built.EntArc[0].he, 1.0);
+        EXPECT_EQ(built.EntArc[0].cr, 1.0);
+        built.S_Init();
+        built.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
+        EXPECT_NE(std::find(built.Commands().begin(), built.Commands().end(), u"ci 1 2 1 0 90 1 0"),
+                  built.Commands().end());
+    }
+    TJGdata flat;
+    Arc(1, 2e-10)(flat, false); // beyond the tolerance: kept as given
+    ASSERT_EQ(flat.EntArcN, 1);
+    EXPECT_EQ(flat.EntArc[0].he, 2e-10);
 }
 
 } // namespace
