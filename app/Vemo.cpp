@@ -1,11 +1,11 @@
 // The program block: the dialog, or with a count or pitch on the command line the same
 // exchange run without any window (no toolkit is started on that path, so it runs on a
 // machine without a display).
-#include "app/CommandLine.h"
-#include "app/CommandRun.h"
-#include "app/FilePaths.h"
-#include "app/Form1Design.h"
-#include "app/Unit1.h"
+#include "app/cli/Arguments.h"
+#include "app/cli/CommandRun.h"
+#include "app/run/FilePaths.h"
+#include "app/dialog/Form1Design.h"
+#include "app/dialog/Unit1.h"
 
 #include "platform/Console.h"
 #include "platform/Files.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     using Action = app::Invocation::Action;
     using platform::StandardStream;
     const app::Invocation invocation =
-        app::ParseCommandLine(platform::CommandLineArguments(argc, argv), kWindowsStyle);
+        app::ParseArguments(platform::CommandLineArguments(argc, argv), kWindowsStyle);
     switch (invocation.action) {
     case Action::Help:
         Print(StandardStream::Output, app::UsageText(kWindowsStyle));
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     case Action::Dialog:
         break;
     }
-    TForm1 Form1(platform::ExecutablePath(), invocation.folder);
+    app::TForm1 Form1(platform::ExecutablePath(), invocation.folder);
     // The toolkit gives the dialog its own task-bar button and runs the message loop
     // until the form has closed.
     const gui::FormDesign& design = app::Form1Design();

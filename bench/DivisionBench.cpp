@@ -1,7 +1,7 @@
 // The division step at its largest: 10000 parts for every entity, formatted into the
 // command buffer and saved, as the dialog does on OK.
-#include "app/Division.h"
-#include "app/DivisionPoints.h"
+#include "app/division/Division.h"
+#include "app/division/DivisionPoints.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,7 @@ void BM_DivisionPoints(benchmark::State& state)
     const auto count = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
         double sum = 0;
-        ForEachDivisionPoint(jg, count, [&sum](double x, double y) { sum += x + y; });
+        app::ForEachDivisionPoint(jg, count, [&sum](double x, double y) { sum += x + y; });
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * (3 * count - 2));
@@ -55,7 +55,7 @@ void BM_DivisionPointsWithOptions(benchmark::State& state)
     int64_t points = 0;
     for (auto _ : state) {
         double sum = 0;
-        ForEachDivisionPoint(jg, o, [&](double x, double y) { sum += x + y, ++points; });
+        app::ForEachDivisionPoint(jg, o, [&](double x, double y) { sum += x + y, ++points; });
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(points);
@@ -72,7 +72,7 @@ void BM_SendAndSave(benchmark::State& state)
         JwwGaibu::TJGdata jg;
         Fill(jg, each);
         jg.S_Init();
-        SendDivisionPoints(jg, 10000);
+        app::SendDivisionPoints(jg, 10000);
         benchmark::DoNotOptimize(jg.SaveTempFile(file.u16string()));
     }
     state.SetItemsProcessed(state.iterations() * each * (3 * 10000 - 2));

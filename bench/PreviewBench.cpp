@@ -4,9 +4,9 @@
 // preview of a large selection, against that of a small one.
 #include "Ratios.h"
 
-#include "app/Form1Design.h"
-#include "app/Unit1.h"
-#include "app/preview/Preview.h"
+#include "app/dialog/Form1Design.h"
+#include "app/dialog/Unit1.h"
+#include "app/dialog/preview/Preview.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/qt/QtPicture.h"
 
@@ -98,7 +98,7 @@ private:
 void BM_Keystroke(benchmark::State& state)
 {
     Folder folder(static_cast<int>(state.range(0)));
-    TForm1 form(folder.Program());
+    app::TForm1 form(folder.Program());
     HeadlessWindow window;
     form.OnShow(window);
     int i = 0;
@@ -110,7 +110,7 @@ void BM_Keystroke(benchmark::State& state)
     form.OnClose(window);
 }
 // 100 entities: the baseline; 7,000 with a count of 5: about the largest preview still
-// computed at once (TForm1::kPreviewWorkAtOnce); 100,000: the selection the dialog must type
+// computed at once (app::TForm1::kPreviewWorkAtOnce); 100,000: the selection the dialog must type
 // smoothly with.
 BENCHMARK(BM_Keystroke)->Arg(100)->Arg(7'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -15,8 +15,8 @@
 //   run_bench ok [points in millions...]     default 3
 //   run_bench load [entities in millions...] default 1.5
 //   options: --repetitions N (default 3)
-#include "app/Unit1.h"
-#include "app/Form1Design.h"
+#include "app/dialog/Unit1.h"
+#include "app/dialog/Form1Design.h"
 
 #include "JwwGaibu.h"
 
@@ -217,7 +217,7 @@ private:
 
 void VemoOk(const fs::path& dir)
 {
-    TForm1 form((dir / "Vemo.exe").u16string());
+    app::TForm1 form((dir / "Vemo.exe").u16string());
     HeadlessWindow window;
     window.Drive(form, u"10000");
 }

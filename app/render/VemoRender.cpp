@@ -8,9 +8,9 @@
 // Without --count or --pitch only the drawing is drawn. --points draws the points a real
 // run wrote: the "pt x y" commands of RUN.TXT, the exchange file after the run on IN.TXT. Exit codes: 0 written, 1 the
 // exchange file could not be read or the picture not written, 2 bad arguments.
-#include "app/DivisionOptions.h"
-#include "app/preview/Preview.h"
-#include "app/preview/PreviewPicture.h"
+#include "app/division/DivisionOptions.h"
+#include "app/dialog/preview/Preview.h"
+#include "app/dialog/preview/PreviewPicture.h"
 
 #include "MyFunc.h"
 #include "platform/gui/qt/QtPicture.h"

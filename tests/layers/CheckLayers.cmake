@@ -4,18 +4,25 @@ cmake_minimum_required(VERSION 3.25)
 # Exits non-zero and names every include that reaches up or across.
 #
 # A file belongs to the longest folder below that contains it; the include may reach:
-set(layers util platform platform/gui platform/gui/qt platform/gui/win32 exchange app app/render)
+set(layers util platform platform/gui platform/gui/qt platform/gui/win32 exchange
+  app/division app/run app/cli app/dialog app app/render)
 set(allowed_util               util platform)
 set(allowed_platform           platform)
 set(allowed_platform/gui       platform/gui platform)
 set(allowed_platform/gui/qt    platform/gui/qt platform/gui platform)
 set(allowed_platform/gui/win32 platform/gui/win32 platform/gui platform)
 set(allowed_exchange           exchange util platform)
-set(allowed_app                app exchange util platform/gui platform)
+# app's rooms: the division knows no run; both runs share app/run; the dialog and the run
+# without it know nothing of each other; the program block (app/) starts either.
+set(allowed_app/division       app/division exchange util platform)
+set(allowed_app/run            app/run app/division exchange util platform)
+set(allowed_app/cli            app/cli app/run app/division exchange util platform)
+set(allowed_app/dialog         app/dialog app/run app/division exchange util platform/gui platform)
+set(allowed_app                app app/cli app/dialog app/run app/division exchange util platform/gui platform)
 # vemo-render, a Qt program of its own on top of the form and the Qt backend's painter
-set(allowed_app/render         app/render app exchange util platform/gui/qt platform/gui platform)
+set(allowed_app/render         app/render app/dialog app/run app/division exchange util platform/gui/qt platform/gui platform)
 # Where a quoted include is looked for after the including file's own folder: the spellings
-# "platform/X.h", "exchange/detail/X.h", "app/X.h", and the library's public "MyFunc.h" and
+# "platform/X.h", "exchange/detail/X.h", "app/division/X.h", and the library's public "MyFunc.h" and
 # "JwwGaibu.h".
 set(search_roots . util exchange)
 

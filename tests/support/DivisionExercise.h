@@ -4,9 +4,9 @@
 
 #include "ModelExercise.h"
 
-#include "app/Division.h"
-#include "app/DivisionOptions.h"
-#include "app/DivisionPoints.h"
+#include "app/division/Division.h"
+#include "app/division/DivisionOptions.h"
+#include "app/division/DivisionPoints.h"
 
 #include "JwwGaibu.h"
 
@@ -18,7 +18,7 @@ namespace vemo_test {
 inline void Divide(JwwGaibu::TJGdata& jg)
 {
     jg.S_Init();
-    SendDivisionPoints(jg, 3);
+    app::SendDivisionPoints(jg, 3);
     jg.StopJwwGaibu();
 
     app::DivisionOptions arcLength = app::EqualParts(5);
@@ -36,11 +36,11 @@ inline void Divide(JwwGaibu::TJGdata& jg)
     chainPitch.arcLength = true;
     for (const app::DivisionOptions& options : {arcLength, chains, pitch, chainPitch}) {
         jg.S_Init();
-        SendDivisionPoints(jg, options);
+        app::SendDivisionPoints(jg, options);
         jg.StopJwwGaibu();
         int64_t points = 0;
-        ForEachDivisionPoint(jg, options, [&](double, double) { ++points; });
-        PlanDivision(jg, options);
+        app::ForEachDivisionPoint(jg, options, [&](double, double) { ++points; });
+        app::PlanDivision(jg, options);
     }
 }
 

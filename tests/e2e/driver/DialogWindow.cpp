@@ -1,6 +1,6 @@
 #include "DialogWindow.h"
 
-#include "app/Form1Design.h"
+#include "app/dialog/Form1Design.h"
 #include "platform/gui/Layout.h"
 
 #include <cstdlib>

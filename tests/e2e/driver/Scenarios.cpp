@@ -1,7 +1,7 @@
 #include "Scenarios.h"
 
 #include "HostFiles.h"
-#include "app/Form1Design.h"
+#include "app/dialog/Form1Design.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The Qt dialog drawn under a colour scheme with white text (as dark and high-contrast
 // schemes have): the texts on the fixed green stay readable.
-#include "app/Form1Design.h"
+#include "app/dialog/Form1Design.h"
 #include "platform/gui/qt/QtForm.h"
 
 #include <gtest/gtest.h>

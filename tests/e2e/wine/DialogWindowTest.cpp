@@ -1,6 +1,6 @@
 // The Win32 dialog built from the program's own design, in a real window under Wine:
 // what the window is, and that every way of closing it reaches the logic once.
-#include "app/Form1Design.h"
+#include "app/dialog/Form1Design.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Layout.h"
 

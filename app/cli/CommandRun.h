@@ -1,0 +1,22 @@
+// The exchange run without the dialog: for scripts, and for a fixed command on a button.
+#pragma once
+
+#include "app/division/DivisionOptions.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+using TextSink = std::function<void(std::u16string_view text)>;
+
+// Divides what the exchange file in `folder` holds and rewrites it, as OK in the dialog
+// does; touches no settings file and no window. Reports one summary line on `out`, or
+// one message on `err`, and returns the exit code: 0 done, 1 the exchange file could
+// not be read or written, 2 the options cannot be used on it (too many points) or the
+// folder does not exist. Nothing is written unless the code is 0 (or a failed save).
+int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folder, const TextSink& out,
+                     const TextSink& err);
+
+} // namespace app

@@ -1,0 +1,92 @@
+#include "app/dialog/DialogSettings.h"
+
+#include <optional>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+constexpr std::u16string_view kUnfolded = u"details";
+constexpr std::u16string_view kMode = u"mode";
+constexpr std::u16string_view kPitch = u"pitch";
+constexpr std::u16string_view kArcLength = u"arc-length";
+constexpr std::u16string_view kEnds = u"ends";
+constexpr std::u16string_view kChains = u"chains";
+
+// More lines than any version writes: the rest of a damaged file is not read.
+constexpr size_t kMostLines = 64;
+// A pitch longer than this was not typed into the count box.
+constexpr size_t kLongestPitch = 64;
+
+std::optional<bool> Flag(std::u16string_view value)
+{
+    if (value == u"1")
+        return true;
+    if (value == u"0")
+        return false;
+    return std::nullopt;
+}
+
+std::u16string Line(std::u16string_view key, std::u16string_view value)
+{
+    return std::u16string(key) + u"=" + std::u16string(value);
+}
+
+} // namespace
+
+DialogOptions ReadDialogOptions(std::span<const std::u16string> lines)
+{
+    DialogOptions options;
+    bool seenUnfolded = false, seenMode = false, seenPitch = false;
+    bool seenArcLength = false, seenEnds = false, seenChains = false;
+    auto flag = [](std::u16string_view value, bool& seen, bool& target) {
+        if (seen)
+            return;
+        if (auto v = Flag(value)) {
+            target = *v;
+            seen = true;
+        }
+    };
+    for (size_t i = 0; i < lines.size() && i < kMostLines; ++i) {
+        const std::u16string_view line = lines[i];
+        const size_t eq = line.find(u'=');
+        if (eq == std::u16string_view::npos)
+            continue;
+        const std::u16string_view key = line.substr(0, eq);
+        const std::u16string_view value = line.substr(eq + 1);
+        if (key == kUnfolded)
+            flag(value, seenUnfolded, options.unfolded);
+        else if (key == kArcLength)
+            flag(value, seenArcLength, options.arcLength);
+        else if (key == kEnds)
+            flag(value, seenEnds, options.ends);
+        else if (key == kChains)
+            flag(value, seenChains, options.chains);
+        else if (key == kMode && !seenMode) {
+            if (value == u"count" || value == u"pitch") {
+                options.pitchMode = value == u"pitch";
+                seenMode = true;
+            }
+        } else if (key == kPitch && !seenPitch && value.size() <= kLongestPitch) {
+            options.pitch = value;
+            seenPitch = true;
+        }
+    }
+    return options;
+}
+
+std::vector<std::u16string> DialogOptionLines(const DialogOptions& options)
+{
+    if (options == DialogOptions{})
+        return {};
+    auto flag = [](bool b) { return b ? u"1" : u"0"; };
+    return {Line(kUnfolded, flag(options.unfolded)),
+            Line(kMode, options.pitchMode ? u"pitch" : u"count"),
+            Line(kPitch, options.pitch),
+            Line(kArcLength, flag(options.arcLength)),
+            Line(kEnds, flag(options.ends)),
+            Line(kChains, flag(options.chains))};
+}
+
+} // namespace app

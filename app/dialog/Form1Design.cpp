@@ -1,0 +1,79 @@
+#include "app/dialog/Form1Design.h"
+#include "app/dialog/Form1Caption.h"
+
+#include <array>
+
+namespace app {
+
+namespace {
+
+using gui::ButtonRole;
+using gui::ControlDesign;
+using gui::ControlKind;
+using gui::Dock;
+
+// Laid out at 96 dpi; backends scale it to the screen. Parents come before their children.
+constexpr std::array<ControlDesign, 15> kControls{{
+    {.name = "Panel2", .kind = ControlKind::Panel, .parent = "", .bounds = {0, 42, 238, 41},
+     .caption = u"", .tabOrder = 1, .dock = Dock::Bottom, .raised = true},
+    {.name = "Button1", .kind = ControlKind::Button, .parent = "Panel2", .bounds = {4, 4, 85, 35},
+     .caption = u"ＯＫ (&Y)", .role = ButtonRole::Default, .tabOrder = 0},
+    {.name = "Button2", .kind = ControlKind::Button, .parent = "Panel2", .bounds = {100, 4, 130, 35},
+     .caption = u"キャンセル (&N)", .role = ButtonRole::Cancel, .tabOrder = 1},
+    {.name = "Panel1", .kind = ControlKind::Panel, .parent = "", .bounds = {0, 0, 238, 42},
+     .caption = u"", .tabOrder = 0, .dock = Dock::Fill, .raised = true},
+    {.name = "Label1", .kind = ControlKind::Label, .parent = "Panel1", .bounds = {4, 11, 45, 16},
+     .caption = u"分割数"},
+    {.name = "Edit1", .kind = ControlKind::Edit, .parent = "Panel1", .bounds = {64, 8, 73, 24},
+     .caption = u"", .tabOrder = 0, .inputMethodOff = true},
+    // The one addition to the classic dialog: the toggle in the free space beside the box.
+    {.name = "Button3", .kind = ControlKind::Button, .parent = "Panel1", .bounds = {146, 8, 86, 24},
+     .caption = kDetailsFolded, .tabOrder = 1},
+    // The details, below the classic panels while unfolded.
+    {.name = "Panel3", .kind = ControlKind::Panel, .parent = "", .bounds = {0, 83, 238, 266},
+     .caption = u"", .tabOrder = 2, .raised = true},
+    {.name = "RadioButton1", .kind = ControlKind::RadioButton, .parent = "Panel3",
+     .bounds = {8, 6, 104, 20}, .caption = u"分割数 (&C)", .tabOrder = 0},
+    {.name = "RadioButton2", .kind = ControlKind::RadioButton, .parent = "Panel3",
+     .bounds = {118, 6, 112, 20}, .caption = u"ピッチ (&P)", .tabOrder = 1},
+    {.name = "CheckBox1", .kind = ControlKind::CheckBox, .parent = "Panel3",
+     .bounds = {8, 28, 226, 20}, .caption = u"楕円は弧長で等分 (&E)", .tabOrder = 2},
+    {.name = "CheckBox2", .kind = ControlKind::CheckBox, .parent = "Panel3",
+     .bounds = {8, 48, 226, 20}, .caption = u"端点にも点を置く (&T)", .tabOrder = 3},
+    {.name = "CheckBox3", .kind = ControlKind::CheckBox, .parent = "Panel3",
+     .bounds = {8, 68, 226, 20}, .caption = u"つながった線を一本として扱う (&J)", .tabOrder = 4},
+    {.name = "PaintBox1", .kind = ControlKind::Picture, .parent = "Panel3",
+     .bounds = {6, 94, 226, 144}, .caption = u"", .tabOrder = 5},
+    {.name = "Label2", .kind = ControlKind::Label, .parent = "Panel3", .bounds = {8, 244, 224, 16},
+     .caption = u""},
+}};
+
+// Tab keeps the classic order (box, OK, Cancel); the toggle and the details come after.
+constexpr std::array<std::string_view, 9> kFocusOrder{
+    "Edit1",        "Button1",   "Button2",   "Button3",   "RadioButton1",
+    "RadioButton2", "CheckBox1", "CheckBox2", "CheckBox3"};
+
+constexpr gui::FormDesign kForm1{
+    .caption = u"" VEMO_FORM1_CAPTION, // shared with the version resource
+    .clientWidth = 238,
+    .clientHeight = 83,
+    .background = 0x00C0DCC0, // money green, RGB(192, 220, 192)
+    .text = 0x00000000,       // black on it, in every colour scheme
+    .fontName = u"Tahoma",
+    .fontHeightPx = 13,
+    .minimizeBox = true,
+    .maximizeBox = false,
+    .controls = kControls,
+    .details = "Panel3",
+    .unfoldedClientHeight = 83 + 266,
+    .focusOrder = kFocusOrder,
+};
+
+} // namespace
+
+const gui::FormDesign& Form1Design()
+{
+    return kForm1;
+}
+
+} // namespace app

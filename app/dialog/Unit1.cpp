@@ -1,0 +1,317 @@
+#include "app/dialog/Unit1.h"
+
+#include "app/division/DivisionOptions.h"
+#include "app/division/DivisionPoints.h"
+#include "app/run/ExchangeRun.h"
+#include "app/run/FileMessages.h"
+#include "app/run/FilePaths.h"
+#include "app/dialog/Form1Design.h"
+
+#include "MyFunc.h"
+#include "platform/Files.h"
+#include "platform/TextFile.h"
+
+#include <cmath>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+constexpr std::u16string_view kRangeMessage = u"入力範囲は、2～10000 です";
+constexpr std::u16string_view kPitchRangeMessage = u"入力範囲は、0 より大きい長さです";
+
+// The preview area of the design, inside its one-pixel frame.
+gui::Bounds PreviewArea()
+{
+    for (const gui::ControlDesign& c : Form1Design().controls)
+        if (c.name == kPreview)
+            return {0, 0, c.bounds.width - 2, c.bounds.height - 2};
+    return {};
+}
+
+} // namespace
+
+TForm1::TForm1() : TForm1(platform::ExecutablePath()) {}
+
+TForm1::TForm1(std::u16string executablePath, std::u16string exchangeFolder)
+    : executablePath_(std::move(executablePath)), exchangeFolder_(std::move(exchangeFolder))
+{
+}
+
+void TForm1::OnShow(gui::Window& window)
+{
+    window_ = &window;
+    FormShow();
+}
+
+void TForm1::OnClick(gui::Window& window, std::string_view control)
+{
+    window_ = &window;
+    if (control == kButton1)
+        Button1Click();
+    else if (control == kButton2)
+        Button2Click();
+    else if (control == kDetailsToggle) {
+        options_.unfolded = !options_.unfolded;
+        window_->ShowDetails(options_.unfolded);
+        window_->SetText(kDetailsToggle, std::u16string(options_.unfolded
+                                                                 ? kDetailsUnfolded
+                                                                 : kDetailsFolded));
+        UpdatePreview();
+    }
+}
+
+void TForm1::OnClose(gui::Window& window)
+{
+    window_ = &window;
+    FormClose();
+    window_ = nullptr;
+}
+
+void TForm1::OnChange(gui::Window& window, std::string_view control)
+{
+    window_ = &window;
+    if (control == kCountMode || control == kPitchMode) {
+        const bool pitch = window_->Checked(kPitchMode);
+        if (pitch != options_.pitchMode) {
+            // The box holds the count or the pitch; each keeps its own last text.
+            (options_.pitchMode ? options_.pitch : countText_) = window_->Text(kEdit1);
+            options_.pitchMode = pitch;
+            ShowMode();
+        }
+    } else if (control == kArcLength) {
+        options_.arcLength = window_->Checked(kArcLength);
+    } else if (control == kEnds) {
+        options_.ends = window_->Checked(kEnds);
+    } else if (control == kChains) {
+        options_.chains = window_->Checked(kChains);
+    }
+    UpdatePreview();
+}
+
+void TForm1::OnWake(gui::Window& window)
+{
+    window_ = &window;
+    if (!preview_)
+        return;
+    if (auto result = preview_->TakeResult()) {
+        window_->SetPicture(kPreview, std::move(result->picture));
+        window_->SetText(kStatus, result->status);
+    }
+}
+
+void TForm1::FormShow()
+{
+    AppPath = exchangeFolder_.empty() ? ExtractFilePath(executablePath_)
+                                      : IncludeTrailingDelimiter(exchangeFolder_);
+    DatFile = ChangeFileExt(executablePath_, u".dat");
+    OpenDatFile();
+    OKflag = false;
+    loadFailed_ = false;
+    exitCode_ = 0;
+
+    // A missing exchange file leaves an empty model and the dialog works all the same. Any
+    // other failure is said now, and OK then leaves the file as it is: what could not be
+    // read must not be overwritten.
+    JwwGaibu::TFileError error = JwwGaibu::TFileError::None;
+    try {
+        JG = std::make_unique<JwwGaibu::TJGdata>();
+        if (!JG->OpenTempFile(AppPath + std::u16string(kExchangeFileName)))
+            error = JG->FileError();
+        JG->S_Init();
+    } catch (const std::bad_alloc&) {
+        error = JwwGaibu::TFileError::OutOfMemory;
+    }
+    if (error != JwwGaibu::TFileError::None && error != JwwGaibu::TFileError::NotFound) {
+        loadFailed_ = true;
+        JG.reset(); // a partly read drawing gives its memory back
+        window_->ShowMessage(LoadFailedMessage(kExchangeFileName, error));
+    }
+    UpdatePreview();
+}
+
+void TForm1::OpenDatFile()
+{
+    savedPosition_ = {50, 50};
+    window_->SetText(kEdit1, u"2");
+    options_ = {};
+    if (MyFunc::IsFile(DatFile)) {
+        if (const auto text = platform::LoadTextLines(DatFile)) {
+            const auto& lines = text->lines;
+            if (lines.size() > 0)
+                savedPosition_.left = MyFunc::StrToI(lines[0]);
+            if (lines.size() > 1)
+                savedPosition_.top = MyFunc::StrToI(lines[1]);
+            if (lines.size() > 2)
+                window_->SetText(kEdit1, lines[2]);
+            if (lines.size() > 3)
+                options_ = ReadDialogOptions(std::span(lines).subspan(3));
+        }
+    }
+    // One move to the whole position: the window puts it onto a monitor if it must.
+    window_->Move(savedPosition_);
+    placedPosition_ = window_->Position();
+    countText_ = window_->Text(kEdit1);
+
+    window_->SetChecked(kCountMode, !options_.pitchMode);
+    window_->SetChecked(kPitchMode, options_.pitchMode);
+    window_->SetChecked(kArcLength, options_.arcLength);
+    window_->SetChecked(kEnds, options_.ends);
+    window_->SetChecked(kChains, options_.chains);
+    if (options_.pitchMode)
+        ShowMode();
+    if (options_.unfolded) {
+        window_->ShowDetails(true);
+        window_->SetText(kDetailsToggle, std::u16string(kDetailsUnfolded));
+    }
+}
+
+// The box and its label show the count or the pitch.
+void TForm1::ShowMode()
+{
+    window_->SetText(kLabel1, std::u16string(options_.pitchMode ? kPitchCaption
+                                                                     : kCountCaption));
+    window_->SetText(kEdit1, options_.pitchMode ? options_.pitch : countText_);
+}
+
+std::optional<DivisionOptions> TForm1::ChosenOptions(std::u16string* whyNot) const
+{
+    const std::u16string text = window_->Text(kEdit1);
+    DivisionOptions options;
+    options.arcLength = options_.arcLength;
+    options.ends = options_.ends;
+    options.chains = options_.chains;
+    if (options_.pitchMode) {
+        options.mode = DivisionMode::Pitch;
+        options.pitch = MyFunc::StrToD(text);
+        if (!(options.pitch > 0.0) || !std::isfinite(options.pitch)) {
+            if (whyNot)
+                *whyNot = kPitchRangeMessage;
+            return std::nullopt;
+        }
+    } else {
+        options.count = MyFunc::StrToI(text);
+        if (options.count < kMinCount || options.count > kMaxCount) {
+            if (whyNot)
+                *whyNot = kRangeMessage;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+void TForm1::UpdatePreview()
+{
+    if (!options_.unfolded || !JG) {
+        preview_.reset(); // folded: nothing to show, nothing to compute
+        return;
+    }
+    const gui::Bounds area = PreviewArea();
+    PreviewRequest request;
+    request.options = ChosenOptions(&request.invalidText);
+    request.width = area.width;
+    request.height = area.height;
+    if (PreviewWork(*JG, request) <= kPreviewWorkAtOnce) {
+        preview_.reset();
+        auto result = ComputePreview(*JG, request, [] { return false; });
+        window_->SetPicture(kPreview, std::move(result->picture));
+        window_->SetText(kStatus, result->status);
+        return;
+    }
+    if (!preview_) {
+        gui::Window* window = window_;
+        preview_ = std::make_unique<PreviewWorker>(*JG, [window] { window->Wake(); });
+    }
+    window_->SetText(kStatus, std::u16string(kCountingStatus));
+    preview_->Request(std::move(request));
+}
+
+// The message, then the box's text selected so that typing replaces it.
+void TForm1::Reject(const std::u16string& message)
+{
+    window_->ShowMessage(message);
+    window_->SelectText(kEdit1);
+}
+
+void TForm1::Button1Click()
+{
+    std::u16string whyNot;
+    const auto options = ChosenOptions(&whyNot);
+    if (!options) {
+        Reject(whyNot);
+        return;
+    }
+    // Too many points on one entity: said now, and the dialog stays open for another value.
+    if (JG) {
+        const DivisionPlan plan = PlanDivision(*JG, *options);
+        if (plan.refusal) {
+            Reject(RefusalMessage(*plan.refusal));
+            return;
+        }
+    }
+    OKflag = true;
+    window_->Close();
+}
+
+void TForm1::Button2Click()
+{
+    OKflag = false;
+    window_->Close();
+}
+
+void TForm1::FormClose()
+{
+    preview_.reset(); // no other thread reads the model from here on
+    (options_.pitchMode ? options_.pitch : countText_) = window_->Text(kEdit1);
+    const auto options = ChosenOptions(nullptr);
+    if (OKflag && loadFailed_)
+        exitCode_ = 1; // said when the dialog opened; the file stays as it is
+    else if (OKflag && JG && options)
+        WritePoints(*options);
+    JG.reset();
+    try {
+        SaveDatFile();
+    } catch (const std::bad_alloc&) {
+        // The settings file stays as it was; the next start uses what it holds.
+    }
+}
+
+void TForm1::WritePoints(const DivisionOptions& options)
+{
+    JwwGaibu::TFileError error = JwwGaibu::TFileError::None;
+    try {
+        const auto result = SendAndSave(*JG, AppPath + std::u16string(kExchangeFileName),
+                                             options);
+        if (!result.refusal && !result.saved)
+            error = JG->FileError();
+    } catch (const std::bad_alloc&) {
+        error = JwwGaibu::TFileError::OutOfMemory;
+    }
+    if (error == JwwGaibu::TFileError::None)
+        return;
+    // The host's file is as it was: no point reaches the drawing, and the user is told.
+    JG.reset(); // the commands' memory back before the message needs some
+    exitCode_ = 1;
+    window_->ShowMessage(SaveFailedMessage(kExchangeFileName, error));
+}
+
+void TForm1::SaveDatFile()
+{
+    // Where the user left it; a position the window had to move onto a monitor stays
+    // saved as it was, for when that monitor is back.
+    gui::ScreenPoint position = window_->Position();
+    if (position == placedPosition_)
+        position = savedPosition_;
+    std::vector<std::u16string> lines{MyFunc::IToStr(position.left), MyFunc::IToStr(position.top),
+                                      countText_};
+    for (std::u16string& line : DialogOptionLines(options_))
+        lines.push_back(std::move(line));
+    // Replaced in one step: a failed save keeps the previous settings, whole. The dialog's
+    // settings are no reason to bother the user, so a failure is not reported.
+    platform::SaveTextLines(DatFile, lines, platform::TextEncoding::Utf8);
+}
+
+} // namespace app

@@ -1,0 +1,78 @@
+// The division dialog's logic: settings file, count check and the exchange run, and the
+// details that show what OK will do.
+#pragma once
+
+#include "app/dialog/DialogSettings.h"
+#include "app/division/DivisionOptions.h"
+#include "app/dialog/preview/PreviewWorker.h"
+
+#include "JwwGaibu.h"
+#include "platform/gui/Dialog.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+class TForm1 : public gui::DialogEvents {
+public:
+    // executablePath: where the settings file and the exchange file are looked for
+    // (its folder and its name with ".dat"); the running program's own path by default.
+    // exchangeFolder, when not empty, holds the exchange file instead of that folder.
+    TForm1();
+    explicit TForm1(std::u16string executablePath, std::u16string exchangeFolder = {});
+
+    // The exchange object: exists from FormShow to the end of FormClose.
+    std::unique_ptr<JwwGaibu::TJGdata> JG;
+
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+    void FormClose();
+    void OpenDatFile();
+    void SaveDatFile();
+
+    // gui::DialogEvents: the window reports, the handlers above act.
+    void OnShow(gui::Window& window) override;
+    void OnClick(gui::Window& window, std::string_view control) override;
+    void OnClose(gui::Window& window) override;
+    int ExitCode() const override { return exitCode_; } // 1: OK wrote no point
+    void OnChange(gui::Window& window, std::string_view control) override;
+    void OnWake(gui::Window& window) override;
+
+    // Selections whose preview takes more points than this are computed off the dialog's
+    // thread; smaller ones at once. At this size one keystroke costs the dialog's thread
+    // about 10 ms (bench/PreviewBench.cpp); 2,000,000 made it 30 to 45 ms.
+    static constexpr int64_t kPreviewWorkAtOnce = 500'000;
+
+private:
+    // The options as the details and the count box set them; nullopt with the message
+    // when the box holds no valid count or pitch.
+    std::optional<DivisionOptions> ChosenOptions(std::u16string* whyNot) const;
+    void ShowMode();
+    void UpdatePreview();
+    void Reject(const std::u16string& message);
+    void WritePoints(const DivisionOptions& options); // the run after OK; says why when it fails
+
+    std::u16string executablePath_;
+    std::u16string exchangeFolder_;
+    gui::Window* window_ = nullptr; // set from OnShow until the window has closed
+    bool loadFailed_ = false;       // the exchange file exists but could not be read
+    int exitCode_ = 0;
+    // The saved position, and where the window took it (another place when that is off
+    // every monitor): unless the user moves the dialog, the saved one is kept.
+    gui::ScreenPoint savedPosition_;
+    gui::ScreenPoint placedPosition_;
+
+    std::u16string AppPath;
+    std::u16string DatFile;
+    bool OKflag = false;
+
+    DialogOptions options_; // the details, and the pitch as last typed
+    std::u16string countText_;   // the count as last typed (the box shows it in count mode)
+    std::unique_ptr<PreviewWorker> preview_; // while the details are unfolded
+};
+
+} // namespace app

@@ -1,0 +1,40 @@
+// What OK would do with the dialog's choices, computed without sending anything: the
+// picture of the drawing with the points, and the status line.
+#pragma once
+
+#include "app/division/DivisionOptions.h"
+#include "app/dialog/preview/StatusText.h"
+
+#include "JwwGaibu.h"
+#include "platform/gui/Picture.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct PreviewRequest {
+    // nullopt: the count box holds no valid count or pitch; the status then says why.
+    std::optional<DivisionOptions> options;
+    std::u16string invalidText;
+    int width = 0, height = 0; // of the picture, at 96 dpi
+};
+
+struct PreviewResult {
+    gui::Picture picture;
+    std::u16string status;
+};
+
+SelectionCounts CountSelection(const JwwGaibu::TJGdata& JG);
+
+// cancelled is asked now and then; when it says yes the work stops and nullopt comes back.
+std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
+                                            const PreviewRequest& request,
+                                            const std::function<bool()>& cancelled);
+
+// An upper bound of the work ComputePreview does, in points: small requests are answered
+// at once, large ones off the dialog's thread.
+int64_t PreviewWork(const JwwGaibu::TJGdata& JG, const PreviewRequest& request);
+
+} // namespace app

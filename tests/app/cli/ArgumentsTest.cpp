@@ -1,0 +1,126 @@
+// The program's arguments: which run they ask for, with which options, and a message for
+// every bad one.
+#include "app/cli/Arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using app::DivisionMode;
+using app::Invocation;
+using Action = app::Invocation::Action;
+using Args = std::vector<std::u16string>;
+
+std::string Utf8(const std::u16string& s)
+{
+    std::string out;
+    for (const char16_t c : s)
+        out += c < 0x80 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+TEST(ArgumentsTest, RunsAndTheirOptions)
+{
+    struct Case {
+        const char* name;
+        Args args;
+        bool windows;
+        Action action;
+        DivisionMode mode;
+        int32_t count;
+        double pitch;
+        bool arcLength, ends, chains;
+        std::u16string folder;
+    } cases[] = {
+        {"nothing: the dialog", {}, false, Action::Dialog, DivisionMode::EqualParts, 2, 0, false, false, false, u""},
+        {"a folder: the dialog on it", {u"demo"}, false, Action::Dialog, DivisionMode::EqualParts, 2, 0, false, false, false, u"demo"},
+        {"count", {u"--count", u"4"}, false, Action::Run, DivisionMode::EqualParts, 4, 0, false, false, false, u""},
+        {"count=", {u"--count=10000", u"/tmp/x"}, false, Action::Run, DivisionMode::EqualParts, 10000, 0, false, false, false, u"/tmp/x"},
+        {"pitch and every flag", {u"--pitch", u"2.5", u"--arc-length", u"--ends", u"--chains", u"d"}, false,
+         Action::Run, DivisionMode::Pitch, 2, 2.5, true, true, true, u"d"},
+        {"folder first", {u"d", u"--pitch=1e-3"}, false, Action::Run, DivisionMode::Pitch, 2, 1e-3, false, false, false, u"d"},
+        {"a folder after --", {u"--count", u"2", u"--", u"--ends"}, false, Action::Run, DivisionMode::EqualParts, 2, 0, false, false, false, u"--ends"},
+        {"Windows style", {u"/count", u"3", u"/ends", u"C:\\jww"}, true, Action::Run, DivisionMode::EqualParts, 3, 0, false, true, false, u"C:\\jww"},
+        {"Windows style with :", {u"/pitch=5", u"/chains"}, true, Action::Run, DivisionMode::Pitch, 2, 5, false, false, true, u""},
+        {"Windows also takes --", {u"--count", u"3"}, true, Action::Run, DivisionMode::EqualParts, 3, 0, false, false, false, u""},
+        {"help", {u"--count", u"3", u"--help"}, false, Action::Help, DivisionMode::EqualParts, 2, 0, false, false, false, u""},
+        {"help wins over a bad option after it", {u"-h", u"--bogus"}, false, Action::Help, DivisionMode::EqualParts, 2, 0, false, false, false, u""},
+        {"Windows /?", {u"/?"}, true, Action::Help, DivisionMode::EqualParts, 2, 0, false, false, false, u""},
+        {"version", {u"--version"}, false, Action::Version, DivisionMode::EqualParts, 2, 0, false, false, false, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Invocation i = app::ParseArguments(c.args, c.windows);
+        ASSERT_EQ(i.action, c.action) << Utf8(i.error);
+        if (c.action != Action::Run && c.action != Action::Dialog)
+            continue;
+        EXPECT_EQ(i.options.mode, c.mode);
+        EXPECT_EQ(i.options.count, c.count);
+        EXPECT_EQ(i.options.pitch, c.pitch);
+        EXPECT_EQ(i.options.arcLength, c.arcLength);
+        EXPECT_EQ(i.options.ends, c.ends);
+        EXPECT_EQ(i.options.chains, c.chains);
+        EXPECT_EQ(i.folder, c.folder);
+    }
+}
+
+TEST(ArgumentsTest, BadArgumentsSayWhatIsWrong)
+{
+    struct Case {
+        const char* name;
+        Args args;
+        std::u16string message; // a part of the message
+    } cases[] = {
+        {"count missing", {u"--count"}, u"分割数がありません"},
+        {"pitch missing", {u"d", u"--pitch"}, u"ピッチがありません"},
+        {"count not a number", {u"--count", u"abc"}, u"整数ではありません: abc"},
+        {"count with a blank", {u"--count", u"7 "}, u"整数ではありません"},
+        {"count hexadecimal", {u"--count", u"0x10"}, u"整数ではありません"},
+        {"count decimal", {u"--count", u"4.5"}, u"整数ではありません"},
+        {"count zero", {u"--count", u"0"}, u"2～10000"},
+        {"count one", {u"--count=1"}, u"2～10000"},
+        {"count negative", {u"--count", u"-4"}, u"2～10000"},
+        {"count too large", {u"--count", u"10001"}, u"2～10000"},
+        {"count huge", {u"--count", u"99999999999999999999"}, u"2～10000"},
+        {"pitch not a number", {u"--pitch", u"abc"}, u"数値ではありません: abc"},
+        {"pitch with a comma", {u"--pitch", u"2,5"}, u"数値ではありません"},
+        {"pitch empty", {u"--pitch="}, u"数値ではありません"},
+        {"pitch infinite", {u"--pitch", u"inf"}, u"数値ではありません"},
+        {"pitch beyond a double", {u"--pitch", u"1e999"}, u"大きすぎます"},
+        {"pitch below a double", {u"--pitch", u"1e-999"}, u"小さすぎます"},
+        {"pitch zero", {u"--pitch", u"0"}, u"0 より大きい"},
+        {"pitch negative", {u"--pitch", u"-2"}, u"0 より大きい"},
+        {"count and pitch", {u"--count", u"2", u"--pitch", u"1"}, u"1 つだけ"},
+        {"count twice", {u"--count", u"2", u"--count", u"3"}, u"1 回だけ"},
+        {"a flag alone", {u"--ends"}, u"--count か --pitch"},
+        {"a flag with a value", {u"--count", u"2", u"--ends=1"}, u"値を取りません"},
+        {"unknown long option", {u"--bogus"}, u"不明なオプションです: --bogus"},
+        {"unknown short option", {u"-x", u"d"}, u"不明なオプションです: -x"},
+        {"two folders", {u"a", u"b"}, u"1 つだけ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Invocation i = app::ParseArguments(c.args, false);
+        EXPECT_EQ(i.action, Action::Error);
+        EXPECT_NE(i.error.find(c.message), std::u16string::npos) << Utf8(i.error);
+    }
+    // A slash starts a path outside Windows.
+    EXPECT_EQ(app::ParseArguments({u"/count", u"3"}, false).action, Action::Error);
+    EXPECT_EQ(app::ParseArguments({u"/bogus"}, true).action, Action::Error);
+}
+
+TEST(ArgumentsTest, UsageAndVersion)
+{
+    const std::u16string usage = app::UsageText(false);
+    for (const char16_t* option : {u"--count N", u"--pitch L", u"--arc-length", u"--ends", u"--chains",
+                                   u"--help", u"--version"})
+        EXPECT_NE(usage.find(option), std::u16string::npos) << Utf8(option);
+    EXPECT_EQ(usage.back(), u'\n');
+    EXPECT_NE(app::UsageText(true).find(u"/count 4"), std::u16string::npos);
+    EXPECT_EQ(app::VersionText(), u"Vemo " + std::u16string(u"" VEMO_PROJECT_VERSION) + u"\n");
+}
+
+} // namespace

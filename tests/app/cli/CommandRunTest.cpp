@@ -1,0 +1,101 @@
+// The run without the dialog on real folders: what it writes, what it says, its exit
+// codes, and that a refused run leaves every file as it was.
+#include "app/cli/CommandRun.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using vemo_test::ReadBytes;
+using vemo_test::ScratchDir;
+using vemo_test::ToProgramPath;
+using vemo_test::WriteBytes;
+
+struct Outcome {
+    int code = -1;
+    std::u16string out, err;
+};
+
+Outcome RunIn(const std::filesystem::path& folder, const app::DivisionOptions& options)
+{
+    Outcome run;
+    run.code = app::RunWithoutDialog(
+        options, ToProgramPath(folder), [&](std::u16string_view t) { run.out += t; },
+        [&](std::u16string_view t) { run.err += t; });
+    return run;
+}
+
+app::DivisionOptions Pitch(double pitch)
+{
+    app::DivisionOptions o;
+    o.mode = app::DivisionMode::Pitch;
+    o.pitch = pitch;
+    return o;
+}
+
+const std::string kLine = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n";
+
+TEST(CommandRunTest, WritesTheDialogsOutputAndOneSummaryLine)
+{
+    ScratchDir dir;
+    WriteBytes(dir.path() / "JWC_TEMP.TXT", kLine + "ci 5 5 2\r\nci 0 0 3 0 90 1 0\r\n");
+    const Outcome run = RunIn(dir.path(), app::EqualParts(4));
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.err.empty());
+    const std::u16string file = ToProgramPath(dir.path() / "JWC_TEMP.TXT");
+    EXPECT_EQ(run.out, u"1 line, 1 circle, 1 arc: 10 points written to " + file + u"\n");
+    const std::string head = "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\npt 7 5\r\n";
+    EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT").substr(0, head.size()), head);
+
+    // A folder given with its delimiter, and plural counts.
+    WriteBytes(dir.path() / "JWC_TEMP.TXT", kLine + kLine.substr(kLine.size() - 10));
+    const Outcome again = RunIn(dir.path() / "", Pitch(2.5));
+    EXPECT_EQ(again.code, 0);
+    EXPECT_EQ(again.out, u"2 lines, 0 circles, 0 arcs: 6 points written to " + file + u"\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "vemo.dat"));
+}
+
+TEST(CommandRunTest, FailuresLeaveEveryFileAsItWas)
+{
+    ScratchDir dir;
+    const std::string drawing = kLine;
+    struct Case {
+        const char* name;
+        std::filesystem::path folder;
+        bool exchangeFile;
+        app::DivisionOptions options;
+        int code;
+        std::u16string message;
+    } cases[] = {
+        {"no such folder", dir.path() / "missing", true, app::EqualParts(2), 2, u"フォルダーがありません"},
+        {"a file, not a folder", dir.path() / "JWC_TEMP.TXT", true, app::EqualParts(2), 2, u"フォルダーがありません"},
+        {"no exchange file", dir.path(), false, app::EqualParts(2), 1, u"交換ファイルがありません"},
+        {"too many points for the pitch", dir.path(), true, Pitch(1e-4), 2, u"10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir.path() / "JWC_TEMP.TXT");
+        if (c.exchangeFile)
+            WriteBytes(dir.path() / "JWC_TEMP.TXT", drawing);
+        const Outcome run = RunIn(c.folder, c.options);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(c.message), std::u16string::npos);
+        EXPECT_EQ(run.err.back(), u'\n');
+        EXPECT_EQ(std::filesystem::exists(dir.path() / "JWC_TEMP.TXT"), c.exchangeFile);
+        if (c.exchangeFile) {
+            EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), drawing);
+        }
+        size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            ++files;
+        EXPECT_EQ(files, c.exchangeFile ? 1u : 0u);
+    }
+}
+
+} // namespace

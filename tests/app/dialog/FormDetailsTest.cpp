@@ -1,0 +1,263 @@
+// The dialog's details driven headless: unfolding, the mode and options, the preview and
+// its status line, the settings file's option lines, and what OK then writes.
+#include "FormSession.h"
+
+#include "app/division/Division.h"
+#include "app/division/DivisionOptions.h"
+#include "app/dialog/Form1Design.h"
+#include "app/dialog/Unit1.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using vemo_test::FakeWindow;
+using vemo_test::Session;
+using vemo_test::ReadBytes;
+using vemo_test::WriteBytes;
+
+const std::string kBom = "\xEF\xBB\xBF";
+const std::u16string kRangeMessage = u"入力範囲は、2～10000 です";
+const std::u16string kPitchRangeMessage = u"入力範囲は、0 より大きい長さです";
+// Two lines that meet, a circle and an arc: 0..10 and 10..10,10; r 2 at (5, 5); a half circle.
+const std::string kHostFile =
+    "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n10 0 10 10\r\nci 5 5 2\r\nci 20 0 5 0 180 1 0\r\n";
+
+class FormDetailsTest : public testing::Test {
+protected:
+    void SetUp() override { WriteBytes(Exchange(), kHostFile); }
+
+    std::unique_ptr<Session> Start() { return std::make_unique<Session>(dir / "Vemo.exe"); }
+    std::filesystem::path Settings() const { return dir / "Vemo.dat"; }
+    std::filesystem::path Exchange() const { return dir / "JWC_TEMP.TXT"; }
+
+    // What the division step itself writes for these options on the host file: the
+    // exchange file OK must leave.
+    std::string Expected(const app::DivisionOptions& options)
+    {
+        const auto other = dir / "expected";
+        std::filesystem::create_directories(other);
+        WriteBytes(other / "JWC_TEMP.TXT", kHostFile);
+        JwwGaibu::TJGdata jg;
+        EXPECT_TRUE(jg.OpenTempFile(vemo_test::ToProgramPath(other / "JWC_TEMP.TXT")));
+        jg.S_Init();
+        jg.SendMem(u"bz");
+        jg.S_LGrp(jg.CurLGrp);
+        jg.S_Lay(jg.CurLay);
+        jg.S_Col(jg.CurCol, 0);
+        jg.S_Ltp(jg.CurLtp, 0);
+        jg.S_Wid(jg.CurWid);
+        EXPECT_FALSE(app::SendDivisionPoints(jg, options).has_value());
+        EXPECT_TRUE(jg.SaveTempFile(vemo_test::ToProgramPath(other / "JWC_TEMP.TXT")));
+        return ReadBytes(other / "JWC_TEMP.TXT");
+    }
+
+    vemo_test::ScratchDir dir;
+};
+
+TEST_F(FormDetailsTest, FoldedByDefaultAndUnfoldedByTheToggle)
+{
+    auto run = Start();
+    EXPECT_FALSE(run->window.unfolded);
+    EXPECT_EQ(run->window.pictures, 0); // nothing computed while folded
+    EXPECT_TRUE(run->window.Checked(app::kCountMode));
+    EXPECT_FALSE(run->window.Checked(app::kPitchMode));
+
+    run->window.Click(app::kDetailsToggle);
+    EXPECT_TRUE(run->window.unfolded);
+    EXPECT_EQ(run->window.Text(app::kDetailsToggle), u"詳細 (&D) ▲");
+    EXPECT_EQ(run->window.Text(app::kStatus), u"線 2・円 1・弧 1 → 5 点");
+    EXPECT_EQ(run->window.picture.dots.size(), 5u);
+    EXPECT_EQ(run->window.picture.strokes.size(), 4u);
+
+    run->window.Click(app::kDetailsToggle);
+    EXPECT_FALSE(run->window.unfolded);
+    EXPECT_EQ(run->window.Text(app::kDetailsToggle), u"詳細 (&D) ▼");
+    EXPECT_FALSE(run->window.closed);
+}
+
+TEST_F(FormDetailsTest, TheStatusFollowsTypingAndOptionsAtOnce)
+{
+    auto run = Start();
+    run->window.Click(app::kDetailsToggle);
+    struct Step {
+        const char* name;
+        void (*act)(FakeWindow&);
+        std::u16string status;
+    } steps[] = {
+        {"count 4", [](FakeWindow& w) { w.Type(u"4"); }, u"線 2・円 1・弧 1 → 13 点"},
+        {"no count", [](FakeWindow& w) { w.Type(u""); }, kRangeMessage},
+        {"count 1", [](FakeWindow& w) { w.Type(u"1"); }, kRangeMessage},
+        {"count 3", [](FakeWindow& w) { w.Type(u"3"); }, u"線 2・円 1・弧 1 → 9 点"},
+        // End points: two more on each line and on the arc.
+        {"end points", [](FakeWindow& w) { w.Toggle(app::kEnds); }, u"線 2・円 1・弧 1 → 15 点"},
+        {"end points off", [](FakeWindow& w) { w.Toggle(app::kEnds); }, u"線 2・円 1・弧 1 → 9 点"},
+        {"pitch mode, no pitch yet",
+         [](FakeWindow& w) { w.Choose(app::kPitchMode, {app::kCountMode}); }, kPitchRangeMessage},
+        {"pitch 0", [](FakeWindow& w) { w.Type(u"0"); }, kPitchRangeMessage},
+        // Pitch 4 on lines of 10: at 4 and 8; the circle (length 12.57): 0, 4, 8, 12;
+        // the arc (15.7): 4, 8, 12.
+        {"pitch 4", [](FakeWindow& w) { w.Type(u"4"); }, u"線 2・円 1・弧 1 → 11 点"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const int before = run->window.pictures;
+        s.act(run->window);
+        EXPECT_EQ(run->window.Text(app::kStatus), s.status);
+        EXPECT_EQ(run->window.pictures, before + 1);
+    }
+}
+
+TEST_F(FormDetailsTest, TheCountBoxHoldsTheCountOrThePitch)
+{
+    auto run = Start();
+    run->window.Click(app::kDetailsToggle);
+    run->window.Type(u"7");
+    run->window.Choose(app::kPitchMode, {app::kCountMode});
+    EXPECT_EQ(run->window.Text(app::kLabel1), u"ピッチ");
+    EXPECT_EQ(run->window.Text(app::kEdit1), u"");
+    run->window.Type(u"2.5");
+    run->window.Choose(app::kCountMode, {app::kPitchMode});
+    EXPECT_EQ(run->window.Text(app::kLabel1), u"分割数");
+    EXPECT_EQ(run->window.Text(app::kEdit1), u"7");
+    run->window.Choose(app::kPitchMode, {app::kCountMode});
+    EXPECT_EQ(run->window.Text(app::kEdit1), u"2.5");
+    run->window.Click(app::kButton2);
+    // The count keeps its classic line; the pitch has its own.
+    EXPECT_EQ(ReadBytes(Settings()),
+              kBom + "50\r\n50\r\n7\r\ndetails=1\r\nmode=pitch\r\npitch=2.5\r\narc-length=0\r\n"
+                     "ends=0\r\nchains=0\r\n");
+
+    auto again = Start();
+    EXPECT_TRUE(again->window.unfolded);
+    EXPECT_TRUE(again->window.Checked(app::kPitchMode));
+    EXPECT_FALSE(again->window.Checked(app::kCountMode));
+    EXPECT_EQ(again->window.Text(app::kLabel1), u"ピッチ");
+    EXPECT_EQ(again->window.Text(app::kEdit1), u"2.5");
+    EXPECT_EQ(again->window.Text(app::kStatus), u"線 2・円 1・弧 1 → 18 点");
+}
+
+TEST_F(FormDetailsTest, ARejectedValueIsSelectedAndTheDialogStaysOpen)
+{
+    struct Case {
+        const char* name;
+        bool pitch;
+        std::u16string text;
+        std::u16string message; // empty: the refusal of too many points
+    } cases[] = {
+        {"count too small", false, u"1", kRangeMessage},
+        {"count not a number", false, u"zwei", kRangeMessage},
+        {"pitch zero", true, u"0", kPitchRangeMessage},
+        {"pitch negative", true, u"-3", kPitchRangeMessage},
+        {"pitch not a number", true, u"x", kPitchRangeMessage},
+        // 10 / 0.0005 = 20000 points on one line.
+        {"pitch too small for a line", true, u"0.0005", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Settings());
+        auto run = Start();
+        if (c.pitch)
+            run->window.Choose(app::kPitchMode, {app::kCountMode});
+        run->window.Type(c.text);
+        run->window.Click(app::kButton1);
+        ASSERT_EQ(run->window.messages.size(), 1u);
+        if (c.message.empty()) {
+            EXPECT_NE(run->window.messages[0], kPitchRangeMessage);
+            EXPECT_NE(run->window.messages[0].find(u"10000"), std::u16string::npos);
+        } else {
+            EXPECT_EQ(run->window.messages[0], c.message);
+        }
+        EXPECT_FALSE(run->window.closed);
+        EXPECT_EQ(run->window.selected, app::kEdit1); // typing now replaces it
+        EXPECT_EQ(run->window.Text(app::kEdit1), c.text);
+        run->window.Click(app::kButton2);
+        EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
+    }
+}
+
+TEST_F(FormDetailsTest, OkWritesWhatTheDivisionStepGivesForTheOptions)
+{
+    struct Case {
+        const char* name;
+        bool pitch;
+        std::u16string text;
+        bool arcLength, ends, chains;
+        app::DivisionOptions options;
+    } cases[] = {
+        {"equal parts", false, u"4", false, false, false, app::EqualParts(4)},
+        {"end points", false, u"3", false, true, false,
+         {.count = 3, .ends = true}},
+        {"chains", false, u"4", false, false, true, {.count = 4, .chains = true}},
+        {"arc length", false, u"5", true, false, false, {.count = 5, .arcLength = true}},
+        {"pitch with everything", true, u"3", true, true, true,
+         {.mode = app::DivisionMode::Pitch, .pitch = 3, .arcLength = true, .ends = true,
+          .chains = true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Exchange(), kHostFile);
+        std::filesystem::remove(Settings());
+        auto run = Start();
+        run->window.Click(app::kDetailsToggle);
+        if (c.pitch)
+            run->window.Choose(app::kPitchMode, {app::kCountMode});
+        if (c.arcLength)
+            run->window.Toggle(app::kArcLength);
+        if (c.ends)
+            run->window.Toggle(app::kEnds);
+        if (c.chains)
+            run->window.Toggle(app::kChains);
+        run->window.Type(c.text);
+        run->window.Click(app::kButton1);
+        EXPECT_TRUE(run->window.closed);
+        EXPECT_EQ(ReadBytes(Exchange()), Expected(c.options));
+    }
+}
+
+TEST_F(FormDetailsTest, TheSettingsFileOfAnOlderVersionStillWorks)
+{
+    WriteBytes(Settings(), kBom + "120\r\n80\r\n6\r\n");
+    auto run = Start();
+    EXPECT_EQ(run->window.Position().left, 120);
+    EXPECT_EQ(run->window.Text(app::kEdit1), u"6");
+    EXPECT_FALSE(run->window.unfolded);
+    EXPECT_TRUE(run->window.Checked(app::kCountMode));
+    run->window.Click(app::kButton2);
+    // Untouched options: still the three lines.
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "120\r\n80\r\n6\r\n");
+}
+
+TEST_F(FormDetailsTest, ALargeSelectionIsCountedOffTheDialogsThread)
+{
+    // 3000 lines of 1000 parts: too much to count between two key strokes.
+    std::string host = "lg0\r\nly1\r\nlc2\r\nlt1\r\n";
+    for (int i = 0; i < 3000; ++i)
+        host += "0 " + std::to_string(i) + " 100 " + std::to_string(i) + "\r\n";
+    WriteBytes(Exchange(), host);
+    WriteBytes(Settings(), kBom + "50\r\n50\r\n1000\r\ndetails=1\r\n");
+    auto run = Start();
+    EXPECT_EQ(run->window.Text(app::kStatus), u"計算中…");
+    ASSERT_TRUE(run->window.WaitForWake());
+    EXPECT_EQ(run->window.Text(app::kStatus), u"線 3,000 → 2,997,000 点");
+    EXPECT_FALSE(run->window.picture.dots.empty());
+
+    // Typing again starts over; closing while it counts stops it.
+    run->window.Type(u"999");
+    EXPECT_EQ(run->window.Text(app::kStatus), u"計算中…");
+    run->window.Type(u"998");
+    ASSERT_TRUE(run->window.WaitForWake());
+    EXPECT_EQ(run->window.Text(app::kStatus), u"線 3,000 → 2,991,000 点");
+    run->window.Type(u"997");
+    run->window.Click(app::kButton2);
+    EXPECT_TRUE(run->window.closed);
+    EXPECT_EQ(ReadBytes(Exchange()), host);
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+// The dialog's logic driven headless: settings file, count check and the exchange run,
+// through real files in a scratch folder.
+#include "FormSession.h"
+
+#include "app/dialog/Form1Design.h"
+#include "app/dialog/Unit1.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using vemo_test::FakeWindow;
+using vemo_test::Session;
+using vemo_test::ReadBytes;
+using vemo_test::WriteBytes;
+
+using namespace std::string_literals; // "..."s keeps the NULs of UTF-16 bytes
+
+const std::string kBom = "\xEF\xBB\xBF";
+const std::u16string kRangeMessage = u"入力範囲は、2～10000 です";
+
+class FormTest : public testing::Test {
+protected:
+    std::unique_ptr<Session> Start() { return std::make_unique<Session>(dir / "Vemo.exe"); }
+    // Starts the dialog with file holding bytes, or with no such file.
+    std::unique_ptr<Session> StartWith(const std::filesystem::path& file,
+                                       const std::optional<std::string>& bytes)
+    {
+        std::filesystem::remove(file);
+        if (bytes)
+            WriteBytes(file, *bytes);
+        return Start();
+    }
+    std::filesystem::path Settings() const { return dir / "Vemo.dat"; }
+    std::filesystem::path Exchange() const { return dir / "JWC_TEMP.TXT"; }
+
+    vemo_test::ScratchDir dir;
+};
+
+// The host's whole-run example: a group, layer, colour and line type, one line.
+const std::string kHostFile = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n";
+
+TEST_F(FormTest, SettingsFileRestoresPositionAndCount)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes; // none: no settings file
+        int left, top;
+        std::u16string count;
+    } cases[] = {
+        {"no file", std::nullopt, 50, 50, u"2"},
+        {"empty file", "", 50, 50, u"2"},
+        {"left only", "\xEF\xBB\xBF" "120\r\n", 120, 50, u"2"},
+        {"left not a number", "\xEF\xBB\xBF" "abc\r\n", 0, 50, u"2"},
+        {"all three", "\xEF\xBB\xBF" "300\r\n-20\r\n7\r\n", 300, -20, u"7"},
+        {"count kept as typed", "\xEF\xBB\xBF" "1\r\n2\r\n 1x \r\nmore\r\n", 1, 2, u" 1x "},
+        {"hexadecimal, LF only, no last break", "$10\n0x20\n9", 16, 32, u"9"},
+        {"trailing blank is no number", "\xEF\xBB\xBF" "10 \r\n20\r\n", 0, 20, u"2"},
+        {"UTF-16", "\xFF\xFE" "5\0\n\0" "6\0\n\0" "8\0"s, 5, 6, u"8"},
+        {"ANSI (CP932)", "11\r\n12\r\n\x82\x54\x82\x4F\r\n", 11, 12, u"５０"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = StartWith(Settings(), c.bytes);
+        EXPECT_EQ(run->window.Position().left, c.left);
+        EXPECT_EQ(run->window.Position().top, c.top);
+        EXPECT_EQ(run->window.Text(app::kEdit1), c.count);
+        run->window.Click(app::kButton2);
+    }
+}
+
+TEST_F(FormTest, EveryCloseWritesTheSettingsFile)
+{
+    auto first = Start();
+    first->window.Type(u"abc");
+    first->window.Move({320, 240});
+    first->window.Click(app::kButton2);
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "320\r\n240\r\nabc\r\n");
+
+    // The next start shows the text again, valid or not.
+    auto second = Start();
+    EXPECT_EQ(second->window.Text(app::kEdit1), u"abc");
+    EXPECT_EQ(second->window.Position().left, 320);
+    second->window.CloseBox();
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "320\r\n240\r\nabc\r\n");
+}
+
+TEST_F(FormTest, FirstStartThenCancelWritesTheDefaults)
+{
+    auto run = Start();
+    run->window.Click(app::kButton2);
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n2\r\n");
+}
+
+TEST_F(FormTest, SettingsFileThatCannotBeWrittenIsNoFailure)
+{
+    // A folder where the settings file belongs: loading and saving both fail.
+    std::filesystem::create_directory(Settings());
+    WriteBytes(Exchange(), kHostFile);
+    auto run = Start();
+    EXPECT_EQ(run->window.Position().left, 50);
+    run->window.Type(u"4");
+    run->window.Click(app::kButton1);
+    EXPECT_TRUE(run->window.closed);
+    EXPECT_TRUE(std::filesystem::is_directory(Settings())); // not a file: nothing deleted
+    EXPECT_EQ(ReadBytes(Exchange()),
+              "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n");
+}
+
+// Count texts on a 0..10 line: accepted ones give count - 1 points, others the message.
+TEST_F(FormTest, CountIsCheckedOnOk)
+{
+    struct Case {
+        std::u16string text;
+        int count; // 0: rejected
+    } cases[] = {
+        {u" 7", 7},      {u"+7", 7},   {u"$10", 16}, {u"0x10", 16}, {u"2", 2},
+        {u"10000", 10000}, {u"7 ", 0}, {u"1", 0},    {u"", 0},      {u"10001", 0},
+        {u"abc", 0},     {u"-5", 0},   {u"1.5", 0},  {u"７", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        WriteBytes(Exchange(), kHostFile);
+        auto run = Start();
+        run->window.Type(c.text);
+        run->window.Click(app::kButton1);
+        if (c.count == 0) {
+            EXPECT_EQ(run->window.messages, std::vector<std::u16string>{kRangeMessage});
+            EXPECT_FALSE(run->window.closed);
+            EXPECT_EQ(run->window.Text(app::kEdit1), c.text);
+            EXPECT_NE(run->form.JG, nullptr);
+            run->window.CloseBox(); // after a rejected OK, any close is a Cancel
+            EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
+        } else {
+            EXPECT_TRUE(run->window.messages.empty());
+            EXPECT_TRUE(run->window.closed);
+            const std::string out = ReadBytes(Exchange());
+            size_t points = 0;
+            for (size_t at = out.find("pt "); at != std::string::npos; at = out.find("pt ", at + 1))
+                ++points;
+            EXPECT_EQ(points, static_cast<size_t>(c.count - 1));
+        }
+        EXPECT_EQ(run->form.JG, nullptr);
+    }
+}
+
+TEST_F(FormTest, OkRewritesTheExchangeFile)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> input; // none: no exchange file
+        std::u16string count;
+        std::string output;
+    } cases[] = {
+        {"whole run", "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n", u"4",
+         "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n"},
+        {"no exchange file", std::nullopt, u"2", "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n"},
+        {"empty exchange file", "", u"2", "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n"},
+        {"no entities", "lgA\r\nlyF\r\nlc5\r\nlt2\r\nhk 0\r\n", u"2",
+         "bz\r\nlgA\r\nlyF\r\nlc5\r\nlt2\r\n"},
+        {"first record of a kind is the host's", "lc3\r\n0 0 4 0\r\nlc5\r\n0 1 4 1\r\n", u"2",
+         "bz\r\nlg0\r\nly0\r\nlc3\r\nlt1\r\npt 2 0\r\npt 2 1\r\n"},
+        {"width record", "lw2\r\nci 5 5 2\r\n", u"2",
+         "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\nlw2\r\npt 7 5\r\npt 3 5\r\n"},
+        {"residue on an axis", "ci 0 0 1\r\n", u"2",
+         "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\npt 1 0\r\npt -1 1.22464679914735E-16\r\n"},
+        {"UTF-8 stays UTF-8", "\xEF\xBB\xBF" "lyn\"図面\r\n0 0 2 0\r\n", u"2",
+         "\xEF\xBB\xBF" "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\npt 1 0\r\n"},
+        {"UTF-16 is written as ANSI", "\xFF\xFE" "l\0c\0" "7\0\r\0\n\0"s, u"2",
+         "bz\r\nlg0\r\nly0\r\nlc7\r\nlt1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = StartWith(Exchange(), c.input);
+        EXPECT_NE(run->form.JG, nullptr);
+        run->window.Type(c.count);
+        run->window.Click(app::kButton1);
+        EXPECT_TRUE(run->window.closed);
+        EXPECT_EQ(run->form.JG, nullptr);
+        EXPECT_EQ(ReadBytes(Exchange()), c.output);
+    }
+}
+
+TEST_F(FormTest, EveryOtherCloseLeavesTheExchangeFileAlone)
+{
+    // Bytes the writer would never produce: LF only, no final break, a BOM-less CP932 name.
+    const std::string host = "lg1\nlyn\x90\x7d\x96\xca\n0 0 10 0\nci 5 5 2";
+    struct Case {
+        const char* name;
+        void (*close)(FakeWindow&);
+    } cases[] = {
+        {"Cancel (also Esc)", [](FakeWindow& w) { w.Click(app::kButton2); }},
+        {"close box", [](FakeWindow& w) { w.CloseBox(); }},
+        {"close box after a rejected OK",
+         [](FakeWindow& w) {
+             w.Type(u"1");
+             w.Click(app::kButton1);
+             w.CloseBox();
+         }},
+        {"Cancel after a valid count", [](FakeWindow& w) {
+             w.Type(u"5");
+             w.Click(app::kButton2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Exchange(), host);
+        auto run = Start();
+        c.close(run->window);
+        EXPECT_TRUE(run->window.closed);
+        EXPECT_EQ(run->form.JG, nullptr);
+        EXPECT_EQ(ReadBytes(Exchange()), host);
+    }
+}
+
+TEST_F(FormTest, AnExchangeFileThatCannotBeReadIsSaidAtOnceAndLeftAlone)
+{
+    // A folder in the exchange file's place: it exists, but nothing can be read from it.
+    std::filesystem::create_directory(Exchange());
+    auto run = Start();
+    EXPECT_EQ(run->window.messages,
+              std::vector<std::u16string>{u"JWC_TEMP.TXT を読み込めませんでした（通常のファイルではありません）\n"
+                                          u"ＯＫを押してもこのファイルは書き換えません"});
+    run->window.Type(u"3");
+    run->window.Click(app::kButton1);
+    EXPECT_TRUE(run->window.closed);
+    EXPECT_EQ(run->window.messages.size(), 1u); // said once
+    EXPECT_EQ(run->form.JG, nullptr);
+    EXPECT_EQ(run->form.ExitCode(), 1); // no point reached the host
+    EXPECT_TRUE(std::filesystem::is_directory(Exchange()));
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n3\r\n");
+
+    // Cancel needs no message and is no failure.
+    auto cancelled = Start();
+    cancelled->window.Click(app::kButton2);
+    EXPECT_EQ(cancelled->form.ExitCode(), 0);
+}
+
+TEST_F(FormTest, ASaveThatFailsAfterOkIsSaidAndTheExitCodeSaysSo)
+{
+    WriteBytes(Exchange(), kHostFile);
+    auto run = Start();
+    EXPECT_TRUE(run->window.messages.empty());
+    // The file's place is taken by a folder while the dialog is open.
+    std::filesystem::remove(Exchange());
+    std::filesystem::create_directory(Exchange());
+    run->window.Type(u"4");
+    run->window.Click(app::kButton1);
+    EXPECT_TRUE(run->window.closed);
+    EXPECT_EQ(run->window.messages,
+              std::vector<std::u16string>{u"JWC_TEMP.TXT に書き込めませんでした（通常のファイルではありません）"});
+    EXPECT_EQ(run->form.ExitCode(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(Exchange()));
+
+    // A save that works exits with 0.
+    auto second = StartWith(Exchange(), kHostFile);
+    second->window.Type(u"4");
+    second->window.Click(app::kButton1);
+    EXPECT_TRUE(second->window.messages.empty());
+    EXPECT_EQ(second->form.ExitCode(), 0);
+}
+
+TEST_F(FormTest, CancelWithoutExchangeFileCreatesNone)
+{
+    auto run = Start();
+    run->window.Click(app::kButton2);
+    EXPECT_FALSE(std::filesystem::exists(Exchange()));
+}
+
+} // namespace
