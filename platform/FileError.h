@@ -1,6 +1,8 @@
 // Why a file could not be read or written, as the program tells its user.
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 enum class FileError {
@@ -15,5 +17,14 @@ enum class FileError {
     OutOfMemory,
     Other,
 };
+
+// The operating system's own code for the last failed load or save of this thread (errno
+// on Linux, GetLastError's on Windows), 0 when it failed without one or did not fail: kept
+// with the message so that a user can report a failure nobody foresaw.
+uint32_t LastFileErrorCode();
+
+namespace detail {
+void SetLastFileErrorCode(uint32_t code);
+}
 
 } // namespace platform

@@ -3,6 +3,8 @@
 
 #include "platform/Iconv_linux.h"
 #include "platform/detail/Os.h"
+#include "platform/detail/Temporaries.h"
+#include "platform/detail/TemporaryName.h"
 
 #include <atomic>
 #include <cerrno>
@@ -86,6 +88,7 @@ private:
 
 FileError FromErrno(int code)
 {
+    SetLastFileErrorCode(uint32_t(code));
     switch (code) {
     case ENOENT:
     case ENOTDIR:
@@ -209,15 +212,20 @@ FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(
     if (exists && ::access(target.c_str(), W_OK) != 0)
         return FromErrno(errno);
 
+    RemoveStaleTemporaries(target);
     static std::atomic<unsigned> serial{0};
+    // Destroyed after the temporary file: a signal removes it until it is gone or renamed.
+    std::optional<RemovedOnSignal> guarded;
     std::optional<TempFile> temp;
     Fd fd(-1);
     for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
-        temp.emplace(target + "." + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp");
+        temp.emplace(TemporaryName<char>(target, uint32_t(::getpid()), serial++));
+        guarded.emplace(temp->path());
         fd = Fd(::open(temp->path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (fd.get() < 0) {
             const int code = errno;
             temp->Keep(); // not ours: never remove it
+            guarded.reset();
             if (code != EEXIST)
                 return FromErrno(code);
         }

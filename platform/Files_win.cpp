@@ -3,6 +3,8 @@
 
 #include "platform/Handle_win.h"
 #include "platform/detail/Os.h"
+#include "platform/detail/Temporaries.h"
+#include "platform/detail/TemporaryName.h"
 
 #include <algorithm>
 #include <optional>
@@ -78,6 +80,7 @@ namespace {
 
 FileError FromWin32(DWORD code)
 {
+    SetLastFileErrorCode(code);
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
@@ -114,6 +117,32 @@ bool HeldWithoutSharing(const std::wstring& path)
                             OPEN_EXISTING, 0, nullptr));
     return !file.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
 }
+
+// Why moving over the target was denied. We may delete it ourselves, or another program's
+// sharing says no: then another program has it open (the system refuses to replace a file
+// in use even where it was opened with delete sharing). Otherwise a real denial.
+FileError WhyReplacingWasDenied(const std::wstring& path)
+{
+    Handle file(CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr));
+    if (file.valid() || GetLastError() == ERROR_SHARING_VIOLATION)
+        return FileError::InUse;
+    SetLastFileErrorCode(ERROR_ACCESS_DENIED);
+    return FileError::AccessDenied;
+}
+
+// Marks the open file to be deleted when its last handle closes, or takes the mark back:
+// a killed process loses its handles, and the system removes its half-written file.
+bool DeleteOnClose(HANDLE file, bool on)
+{
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = on ? TRUE : FALSE;
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) != 0;
+}
+
+// The attributes a replacement keeps: the user's marks on the file. A new text is never
+// archived yet; read-only files are not replaced at all.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 } // namespace
 
@@ -213,14 +242,16 @@ FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(
         return FromWin32(code);
     }
 
+    const size_t slash = target.find_last_of(L"\\/");
+    if (slash != std::wstring::npos) // a bare name is in the current folder: nothing to clear there
+        RemoveStaleTemporaries(target);
     static LONG serial = 0;
     std::optional<TempFile> temp;
     Handle file(INVALID_HANDLE_VALUE);
     for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
-        temp.emplace(target + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                     std::to_wstring(InterlockedIncrement(&serial)) + L".tmp");
-        file.reset(CreateFileW(temp->path().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                               nullptr));
+        temp.emplace(TemporaryName<wchar_t>(target, GetCurrentProcessId(), DWORD(InterlockedIncrement(&serial))));
+        file.reset(CreateFileW(temp->path().c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.valid()) {
             const DWORD code = GetLastError();
             temp->Keep(); // not ours: never delete it
@@ -230,16 +261,24 @@ FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(
     }
     if (!file.valid())
         return FileError::Other;
+    // Where the system cannot mark it, a later save removes what a kill leaves.
+    const bool marked = DeleteOnClose(file.get(), true);
     HandleSink sink(file.get());
     if (!fill(sink))
         return sink.error() != ERROR_SUCCESS ? FromWin32(sink.error()) : FileError::Other;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKeptAttributes)) {
+        FILE_BASIC_INFO basic{}; // times of zero stay as they are
+        basic.FileAttributes = (attributes & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
+        if (!SetFileInformationByHandle(file.get(), FileBasicInfo, &basic, sizeof basic))
+            return FromWin32(GetLastError());
+    }
     // On the disk before it takes the target's name: a power cut leaves old or new.
-    if (!FlushFileBuffers(file.get()) || !file.close())
+    if (!FlushFileBuffers(file.get()) || (marked && !DeleteOnClose(file.get(), false)) || !file.close())
         return FromWin32(GetLastError());
     if (!MoveFileExW(temp->path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD code = GetLastError();
-        // Taken by another program while the new text was written.
-        return code == ERROR_ACCESS_DENIED && HeldWithoutSharing(target) ? FileError::InUse : FromWin32(code);
+        // Taken by another program while the new text was written, or held with sharing.
+        return code == ERROR_ACCESS_DENIED ? WhyReplacingWasDenied(target) : FromWin32(code);
     }
     temp->Keep();
     return FileError::None;

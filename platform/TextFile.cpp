@@ -226,6 +226,7 @@ auto Guarded(FileError& error, Action action) -> decltype(action())
 std::optional<TextEncoding> ForEachTextLine(const std::u16string& path, FileError& error,
                                             const std::function<void(std::u16string_view)>& line)
 {
+    detail::SetLastFileErrorCode(0);
     return Guarded(error, [&]() -> std::optional<TextEncoding> {
         // The first bytes decide the encoding; UTF-16 (rare) is read whole and decoded at once.
         std::string head;
@@ -298,6 +299,7 @@ bool KeepsText(std::u16string_view line, TextEncoding encoding)
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines, TextEncoding encoding,
                    FileError& error)
 {
+    detail::SetLastFileErrorCode(0);
     if (encoding != TextEncoding::Utf8 && encoding != TextEncoding::Ansi) {
         error = FileError::Other;
         return false;

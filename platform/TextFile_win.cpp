@@ -21,7 +21,8 @@ std::u16string Decode(UINT codePage, std::string_view bytes)
     if (n <= 0) // only a code page the system lacks fails here: never an empty text instead
         throw ConverterUnavailable("no conversion from the code page");
     std::wstring wide(size_t(n), L'\0');
-    MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), wide.data(), n);
+    if (MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), wide.data(), n) != n)
+        throw ConverterUnavailable("the conversion from the code page failed");
     return std::u16string(wide.begin(), wide.end());
 }
 
@@ -37,7 +38,8 @@ std::string Encode(UINT codePage, std::u16string_view text)
     if (n <= 0)
         throw ConverterUnavailable("no conversion to the code page");
     std::string bytes(size_t(n), '\0');
-    WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), bytes.data(), n, nullptr, nullptr);
+    if (WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), bytes.data(), n, nullptr, nullptr) != n)
+        throw ConverterUnavailable("the conversion to the code page failed");
     return bytes;
 }
 

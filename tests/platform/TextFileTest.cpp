@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -442,6 +443,35 @@ TEST(AnsiCodePage, ConvertsOnItsOwn)
     EXPECT_EQ(platform::EncodeAnsi(u"分割点ｱ"), "\x95\xaa\x8a\x84\x93\x5f\xb1");
     EXPECT_EQ(platform::DecodeAnsi(""), u"");
     EXPECT_EQ(platform::EncodeAnsi(u""), "");
+}
+
+} // namespace
+
+namespace {
+
+// A failure keeps the system's own code, for the message of one nobody foresaw (on Linux a
+// link that leads back to itself); a load that works has none.
+TEST_F(TextFile, AFailureKeepsTheSystemsOwnCode)
+{
+    FileError error = FileError::None;
+    EXPECT_FALSE(platform::LoadTextLines(path, error));
+    EXPECT_EQ(error, FileError::NotFound);
+#ifdef _WIN32
+    EXPECT_EQ(platform::LastFileErrorCode(), uint32_t(ERROR_FILE_NOT_FOUND));
+#else
+    EXPECT_EQ(platform::LastFileErrorCode(), uint32_t(ENOENT));
+    std::filesystem::create_symlink("JWC_TEMP.TXT", dir / "JWC_TEMP.TXT");
+    EXPECT_FALSE(platform::LoadTextLines(path, error));
+    EXPECT_EQ(error, FileError::Other);
+    EXPECT_EQ(platform::LastFileErrorCode(), uint32_t(ELOOP));
+    EXPECT_FALSE(platform::SaveTextLines(path, std::vector<std::u16string>{u"new"}, TextEncoding::Ansi, error));
+    EXPECT_EQ(error, FileError::Other);
+    EXPECT_EQ(platform::LastFileErrorCode(), uint32_t(ELOOP));
+    std::filesystem::remove(dir / "JWC_TEMP.TXT");
+#endif
+    vemo_test::WriteBytes(dir / "JWC_TEMP.TXT", "a");
+    EXPECT_TRUE(platform::LoadTextLines(path, error));
+    EXPECT_EQ(platform::LastFileErrorCode(), 0u);
 }
 
 } // namespace
