@@ -3,93 +3,11 @@
 
 #include "MyFunc.h"
 
-#include <cmath>
 #include <optional>
 
 namespace app {
 
 namespace {
-
-bool IsDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// Decimal digits with an optional sign: no blanks, no hexadecimal (a script's "0x10"
-// is more likely a mistake than a wish for 16).
-std::optional<int64_t> StrictInteger(const std::u16string& s)
-{
-    size_t i = (!s.empty() && (s[0] == u'+' || s[0] == u'-')) ? 1 : 0;
-    if (i == s.size())
-        return std::nullopt;
-    int64_t value = 0;
-    for (; i < s.size(); ++i) {
-        if (!IsDigit(s[i]))
-            return std::nullopt;
-        value = std::min<int64_t>(value * 10 + (s[i] - u'0'), int64_t{1} << 40);
-    }
-    return s[0] == u'-' ? -value : value;
-}
-
-// A decimal number as the exchange format writes them: sign, digits with one ".",
-// an optional exponent. Only then does StrToD read it the way the text says.
-bool IsDecimalNumber(const std::u16string& s)
-{
-    size_t i = (!s.empty() && (s[0] == u'+' || s[0] == u'-')) ? 1 : 0;
-    bool digits = false;
-    while (i < s.size() && IsDigit(s[i]))
-        ++i, digits = true;
-    if (i < s.size() && s[i] == u'.') {
-        ++i;
-        while (i < s.size() && IsDigit(s[i]))
-            ++i, digits = true;
-    }
-    if (!digits)
-        return false;
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-            ++i;
-        const size_t start = i;
-        while (i < s.size() && IsDigit(s[i]))
-            ++i;
-        if (i == start)
-            return false;
-    }
-    return i == s.size();
-}
-
-bool HasNonZeroDigit(const std::u16string& s)
-{
-    for (const char16_t c : s) {
-        if (c == u'e' || c == u'E')
-            break;
-        if (c >= u'1' && c <= u'9')
-            return true;
-    }
-    return false;
-}
-
-// The pitch, or why it cannot be one.
-std::optional<double> ReadPitch(const std::u16string& text, std::u16string& error)
-{
-    if (!IsDecimalNumber(text)) {
-        error = u"ピッチが数値ではありません: " + text;
-        return std::nullopt;
-    }
-    const double value = MyFunc::StrToD(text);
-    if (value == 0 && HasNonZeroDigit(text)) {
-        // StrToD reads values beyond the double range as 0: tell which end it was.
-        const bool huge = std::isinf(std::strtod(std::string(text.begin(), text.end()).c_str(), nullptr));
-        error = huge ? u"ピッチが大きすぎます: " + text : u"ピッチが小さすぎます: " + text;
-        return std::nullopt;
-    }
-    if (!(value > 0)) {
-        error = u"ピッチは 0 より大きい数値にしてください: " + text;
-        return std::nullopt;
-    }
-    return value;
-}
 
 // The option's name without its "--" or "/" and an "=value" split off, or nullopt for
 // an argument that is no option.
@@ -175,21 +93,18 @@ Invocation ParseArguments(const std::vector<std::u16string>& args, bool windowsS
             if (count || pitch)
                 return fail(u"--count と --pitch は 1 つだけ、1 回だけ指定できます");
             if (name == u"count") {
-                const std::optional<int64_t> n = StrictInteger(value);
-                if (!n)
-                    return fail(u"分割数が整数ではありません: " + value);
-                if (*n < kMinCount || *n > kMaxCount)
-                    return fail(u"入力範囲は、2～10000 です: " + value);
+                const CountReading n = ReadCount(value);
+                if (!n.count)
+                    return fail(n.error);
                 result.options.mode = DivisionMode::EqualParts;
-                result.options.count = static_cast<int32_t>(*n);
+                result.options.count = *n.count;
                 count = true;
             } else {
-                std::u16string error;
-                const std::optional<double> l = ReadPitch(value, error);
-                if (!l)
-                    return fail(error);
+                const LengthReading l = ReadLength(value, LengthOption::Pitch);
+                if (!l.length)
+                    return fail(l.error);
                 result.options.mode = DivisionMode::Pitch;
-                result.options.pitch = *l;
+                result.options.pitch = *l.length;
                 pitch = true;
             }
         } else if (name == u"arc-length") {
@@ -222,7 +137,8 @@ std::u16string UsageText(bool windowsStyle)
         u"分割数やピッチを指定しなければダイアログを開きます。指定すると、ダイアログを出さずに\n"
         u"フォルダー (既定: プログラムのフォルダー) の JWC_TEMP.TXT に分割点を書き込みます。\n"
         u"\n"
-        u"  --count N      各図形を N 等分します (2～10000)\n"
+        u"  --count N      各図形を N 等分します (" + MyFunc::IToStr(kMinCount) + u"～"
+        + MyFunc::IToStr(kMaxCount) + u")\n"
         u"  --pitch L      始点から距離 L ごとに点を打ちます (L > 0)\n"
         u"  --arc-length   楕円・楕円弧を弧長で等分します\n"
         u"  --ends         線と円弧の始点と終点にも点を打ちます\n"

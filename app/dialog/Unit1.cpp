@@ -20,9 +20,6 @@ namespace app {
 
 namespace {
 
-constexpr std::u16string_view kRangeMessage = u"入力範囲は、2～10000 です";
-constexpr std::u16string_view kPitchRangeMessage = u"入力範囲は、0 より大きい長さです";
-
 // The preview area of the design, inside its one-pixel frame.
 gui::Bounds PreviewArea()
 {
@@ -184,21 +181,24 @@ std::optional<DivisionOptions> TForm1::ChosenOptions(std::u16string* whyNot) con
     options.arcLength = options_.arcLength;
     options.ends = options_.ends;
     options.chains = options_.chains;
+    // The box says one thing whatever was wrong with its text, as the classic dialog did.
     if (options_.pitchMode) {
         options.mode = DivisionMode::Pitch;
-        options.pitch = MyFunc::StrToD(text);
-        if (!(options.pitch > 0.0) || !std::isfinite(options.pitch)) {
+        const LengthReading pitch = ReadLength(text, LengthOption::Pitch);
+        if (!pitch.length) {
             if (whyNot)
-                *whyNot = kPitchRangeMessage;
+                *whyNot = LengthRangeMessage();
             return std::nullopt;
         }
+        options.pitch = *pitch.length;
     } else {
-        options.count = MyFunc::StrToI(text);
-        if (options.count < kMinCount || options.count > kMaxCount) {
+        const CountReading count = ReadCount(text);
+        if (!count.count) {
             if (whyNot)
-                *whyNot = kRangeMessage;
+                *whyNot = CountRangeMessage();
             return std::nullopt;
         }
+        options.count = *count.count;
     }
     return options;
 }

@@ -3,8 +3,83 @@
 #include "MyFunc.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace app {
+
+namespace {
+
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+std::u16string_view SkipBlanks(std::u16string_view s)
+{
+    while (!s.empty() && s.front() == u' ')
+        s.remove_prefix(1);
+    return s;
+}
+
+// Sign, digits with one ".", an optional exponent: only then does StrToD read the text
+// the way it says.
+bool IsDecimalNumber(std::u16string_view s)
+{
+    size_t i = (!s.empty() && (s[0] == u'+' || s[0] == u'-')) ? 1 : 0;
+    bool digits = false;
+    while (i < s.size() && IsDigit(s[i]))
+        ++i, digits = true;
+    if (i < s.size() && s[i] == u'.') {
+        ++i;
+        while (i < s.size() && IsDigit(s[i]))
+            ++i, digits = true;
+    }
+    if (!digits)
+        return false;
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+            ++i;
+        const size_t start = i;
+        while (i < s.size() && IsDigit(s[i]))
+            ++i;
+        if (i == start)
+            return false;
+    }
+    return i == s.size();
+}
+
+bool HasNonZeroDigit(std::u16string_view s)
+{
+    for (const char16_t c : s) {
+        if (c == u'e' || c == u'E')
+            break;
+        if (c >= u'1' && c <= u'9')
+            return true;
+    }
+    return false;
+}
+
+std::u16string LengthName(LengthOption which)
+{
+    switch (which) {
+    case LengthOption::Pitch:
+        break;
+    }
+    return u"ピッチ";
+}
+
+std::u16string NotPositiveMessage(LengthOption which)
+{
+    return LengthName(which) + u"は 0 より大きい数値にしてください";
+}
+
+std::u16string Quoted(std::u16string message, std::u16string_view text)
+{
+    return message + u": " + std::u16string(text);
+}
+
+} // namespace
 
 DivisionOptions EqualParts(int32_t count)
 {
@@ -13,15 +88,60 @@ DivisionOptions EqualParts(int32_t count)
     return options;
 }
 
+std::u16string CountRangeMessage()
+{
+    return u"入力範囲は、" + MyFunc::IToStr(kMinCount) + u"～" + MyFunc::IToStr(kMaxCount) + u" です";
+}
+
+std::u16string LengthRangeMessage()
+{
+    return u"入力範囲は、0 より大きい長さです";
+}
+
+CountReading ReadCount(std::u16string_view text)
+{
+    const std::u16string_view s = SkipBlanks(text);
+    size_t i = (!s.empty() && (s[0] == u'+' || s[0] == u'-')) ? 1 : 0;
+    if (i == s.size())
+        return {std::nullopt, Quoted(u"分割数が整数ではありません", text)};
+    int64_t value = 0;
+    for (; i < s.size(); ++i) {
+        if (!IsDigit(s[i]))
+            return {std::nullopt, Quoted(u"分割数が整数ではありません", text)};
+        value = std::min<int64_t>(value * 10 + (s[i] - u'0'), int64_t{1} << 40);
+    }
+    if (s[0] == u'-')
+        value = -value;
+    if (value < kMinCount || value > kMaxCount)
+        return {std::nullopt, Quoted(CountRangeMessage(), text)};
+    return {static_cast<int32_t>(value), {}};
+}
+
+LengthReading ReadLength(std::u16string_view text, LengthOption which)
+{
+    const std::u16string_view s = SkipBlanks(text);
+    if (!IsDecimalNumber(s))
+        return {std::nullopt, Quoted(LengthName(which) + u"が数値ではありません", text)};
+    const double value = MyFunc::StrToD(std::u16string(s));
+    if ((value == 0 && HasNonZeroDigit(s)) || std::isinf(value)) {
+        // StrToD reads values beyond the double range as 0: tell which end it was.
+        const bool huge = std::isinf(std::strtod(std::string(s.begin(), s.end()).c_str(), nullptr));
+        return {std::nullopt, Quoted(LengthName(which) + (huge ? u"が大きすぎます" : u"が小さすぎます"), text)};
+    }
+    if (!(value > 0))
+        return {std::nullopt, Quoted(NotPositiveMessage(which), text)};
+    return {value, {}};
+}
+
 std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& options)
 {
     if (options.mode == DivisionMode::EqualParts) {
         if (options.count < kMinCount || options.count > kMaxCount)
-            return u"入力範囲は、2～10000 です";
+            return CountRangeMessage();
         return std::nullopt;
     }
     if (!std::isfinite(options.pitch) || !(options.pitch > 0))
-        return u"ピッチには 0 より大きい数値を入力してください";
+        return NotPositiveMessage(LengthOption::Pitch);
     return std::nullopt;
 }
 
@@ -31,7 +151,8 @@ std::u16string RefusalMessage(const DivisionRefusal& refusal)
                                 : refusal.kind == 1 ? u"線"
                                 : refusal.kind == 2 ? u"円"
                                                     : u"円弧";
-    return u"ピッチが小さすぎます: 1 つの" + what + u"に分割点が 10000 を超えます。"
+    return u"ピッチが小さすぎます: 1 つの" + what + u"に分割点が "
+           + MyFunc::IToStr(static_cast<int32_t>(kMaxPointsPerEntity)) + u" を超えます。"
            u"ピッチを大きくしてください";
 }
 

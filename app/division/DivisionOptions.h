@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -33,8 +34,33 @@ struct DivisionOptions {
 // The options with the count and nothing else: what SendDivisionPoints(JG, count) does.
 DivisionOptions EqualParts(int32_t count);
 
+// The one validator of the options, for the dialog, the command line and the renderer:
+// the texts a user types are read by one rule each, and every message is written here.
+
 // Why options cannot be used, in Japanese for the user; nullopt when they can.
 std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& options);
+
+// A count as typed: leading blanks, one sign and decimal digits, as the classic dialog's
+// integer conversion reads them; hexadecimal forms ("$10", "0x10") are no count.
+struct CountReading {
+    std::optional<int32_t> count; // within kMinCount..kMaxCount
+    std::u16string error;         // otherwise why, followed by the text
+};
+CountReading ReadCount(std::u16string_view text);
+
+// A length as typed (leading blanks, sign, digits with one ".", an exponent), read as the
+// exchange format reads its numbers; finite and greater than 0.
+enum class LengthOption { Pitch };
+struct LengthReading {
+    std::optional<double> length;
+    std::u16string error; // otherwise why, followed by the text
+};
+LengthReading ReadLength(std::u16string_view text, LengthOption which);
+
+// What the dialog says of its box, whatever was wrong with the text: the classic message
+// for the count ("入力範囲は、2～10000 です") and its like for a length.
+std::u16string CountRangeMessage();
+std::u16string LengthRangeMessage();
 
 // An entity (or chain) that would get too many points: nothing may be written then.
 struct DivisionRefusal {

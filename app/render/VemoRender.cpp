@@ -52,6 +52,13 @@ std::u16string Utf16(std::string_view s)
     return std::filesystem::path(std::string(s)).u16string();
 }
 
+// Says why on standard error; the usage follows.
+std::nullopt_t Refuse(const std::u16string& why)
+{
+    std::fprintf(stderr, "vemo-render: %s\n", QString::fromStdU16String(why).toStdString().c_str());
+    return std::nullopt;
+}
+
 std::optional<Arguments> Parse(int argc, char** argv)
 {
     Arguments a;
@@ -71,11 +78,17 @@ std::optional<Arguments> Parse(int argc, char** argv)
                 return std::nullopt;
             divide = true;
             if (arg == "--count") {
+                const app::CountReading n = app::ReadCount(Utf16(*v));
+                if (!n.count)
+                    return Refuse(n.error);
                 options.mode = app::DivisionMode::EqualParts;
-                options.count = MyFunc::StrToI(Utf16(*v));
+                options.count = *n.count;
             } else {
+                const app::LengthReading l = app::ReadLength(Utf16(*v), app::LengthOption::Pitch);
+                if (!l.length)
+                    return Refuse(l.error);
                 options.mode = app::DivisionMode::Pitch;
-                options.pitch = MyFunc::StrToD(Utf16(*v));
+                options.pitch = *l.length;
             }
         } else if (arg == "--points") {
             const auto v = value();
@@ -104,10 +117,8 @@ std::optional<Arguments> Parse(int argc, char** argv)
     a.in = positional[0];
     a.out = positional[1];
     if (divide) {
-        if (const auto why = app::CheckDivisionOptions(options)) {
-            (void)why;
-            return std::nullopt;
-        }
+        if (const auto why = app::CheckDivisionOptions(options))
+            return Refuse(*why);
         a.options = options;
     }
     return a;

@@ -1,0 +1,114 @@
+// The one reading of what a user types for a count or a length, and the messages that go
+// with it: the dialog, the command line and the renderer all use these.
+#include "app/division/DivisionOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::string Utf8(const std::u16string& s)
+{
+    std::string out;
+    for (const char16_t c : s)
+        out += c < 0x80 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+// A reading that gave `want`, or none with `message` in its error.
+template <typename Value>
+void ExpectReading(const std::optional<Value>& got, const std::u16string& error, Value want,
+                   const std::u16string& message)
+{
+    if (want != Value{}) {
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(error, u"");
+    } else {
+        EXPECT_FALSE(got);
+        EXPECT_NE(error.find(message), std::u16string::npos) << Utf8(error);
+    }
+}
+
+TEST(OptionTextsTest, CountsAreDecimalIntegersInRange)
+{
+    struct Case {
+        std::u16string text;
+        int32_t count;          // 0: refused
+        std::u16string message; // a part of the refusal
+    } cases[] = {
+        {u"2", 2, u""},
+        {u"10000", 10000, u""},
+        {u"  7", 7, u""}, // leading blanks, as the classic dialog read them
+        {u"+7", 7, u""},
+        {u"007", 7, u""},
+        {u"1", 0, u"入力範囲は、2～10000 です: 1"},
+        {u"10001", 0, u"2～10000"},
+        {u"-5", 0, u"2～10000"},
+        {u"99999999999999999999", 0, u"2～10000"},
+        {u"$10", 0, u"分割数が整数ではありません: $10"},
+        {u"0x10", 0, u"整数ではありません"},
+        {u"x10", 0, u"整数ではありません"},
+        {u"7 ", 0, u"整数ではありません"},
+        {u"1.5", 0, u"整数ではありません"},
+        {u"", 0, u"整数ではありません"},
+        {u"-", 0, u"整数ではありません"},
+        {u"７", 0, u"整数ではありません"}, // a full-width digit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.text));
+        const app::CountReading r = app::ReadCount(c.text);
+        ExpectReading(r.count, r.error, c.count, c.message);
+    }
+}
+
+TEST(OptionTextsTest, LengthsAreFinitePositiveNumbers)
+{
+    struct Case {
+        std::u16string text;
+        double length;          // 0: refused
+        std::u16string message; // a part of the refusal
+    } cases[] = {
+        {u"2.5", 2.5, u""},
+        {u" 2.5", 2.5, u""},
+        {u"+.5", 0.5, u""},
+        {u"5.", 5, u""},
+        {u"1e-3", 1e-3, u""},
+        {u"1e-300", 1e-300, u""},
+        {u"abc", 0, u"ピッチが数値ではありません: abc"},
+        {u"2,5", 0, u"数値ではありません"},
+        {u"", 0, u"数値ではありません"},
+        {u".", 0, u"数値ではありません"},
+        {u"inf", 0, u"数値ではありません"},
+        {u"nan", 0, u"数値ではありません"},
+        {u"2.5 ", 0, u"数値ではありません"},
+        {u"1e999", 0, u"ピッチが大きすぎます: 1e999"},
+        {u"1e-999", 0, u"ピッチが小さすぎます"},
+        {u"0", 0, u"ピッチは 0 より大きい数値にしてください: 0"},
+        {u"-0.0", 0, u"0 より大きい"},
+        {u"-2", 0, u"0 より大きい"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.text));
+        const app::LengthReading r = app::ReadLength(c.text, app::LengthOption::Pitch);
+        ExpectReading(r.length, r.error, c.length, c.message);
+    }
+}
+
+// The range the dialog names is the range the validator holds.
+TEST(OptionTextsTest, TheDialogsMessagesNameTheLimits)
+{
+    EXPECT_EQ(app::CountRangeMessage(), u"入力範囲は、2～10000 です");
+    EXPECT_EQ(app::LengthRangeMessage(), u"入力範囲は、0 より大きい長さです");
+    app::DivisionOptions tooFew;
+    tooFew.count = app::kMinCount - 1;
+    EXPECT_EQ(app::CheckDivisionOptions(tooFew), app::CountRangeMessage());
+    app::DivisionOptions badPitch;
+    badPitch.mode = app::DivisionMode::Pitch;
+    badPitch.pitch = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(app::CheckDivisionOptions(badPitch), u"ピッチは 0 より大きい数値にしてください");
+}
+
+} // namespace
