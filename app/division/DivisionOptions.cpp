@@ -2,6 +2,7 @@
 
 #include "MyFunc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
