@@ -1,5 +1,7 @@
-# Installs the exchange library with its headers and a CMake package:
+# Installs the exchange library with its headers, a CMake package and a pkg-config file
+# (install component "library"):
 #   find_package(JwwGaibu 1.0 REQUIRED)  ->  target JwwGaibu::jwwgaibu
+#   pkg-config --cflags --libs jwwgaibu  (PKG_CONFIG_PATH=<prefix>/lib/pkgconfig)
 # On by default only for the top-level project, so a consumer's add_subdirectory does
 # not install our files along with its own.
 option(JWWGAIBU_INSTALL "Generate the install target of the exchange library" ${PROJECT_IS_TOP_LEVEL})
@@ -14,13 +16,14 @@ set(JWWGAIBU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/JwwGaibu)
 # The public headers, used as <jwwgaibu/JwwGaibu.h>: JwwGaibu.h includes MyFunc.h and the
 # generated version header beside it.
 install(FILES util/MyFunc.h exchange/JwwGaibu.h ${PROJECT_BINARY_DIR}/include/JwwGaibuVersion.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/jwwgaibu)
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/jwwgaibu COMPONENT library)
 # Our warning and floating-point options reach jwwgaibu only as a build-tree link
 # (vemo_options behind $<BUILD_INTERFACE>), so they are neither installed nor exported.
 # The platform layer beneath the library is a library of its own and goes with it.
 install(TARGETS jwwgaibu vemo_platform EXPORT JwwGaibuTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(EXPORT JwwGaibuTargets NAMESPACE JwwGaibu:: DESTINATION ${JWWGAIBU_CMAKE_DIR})
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library)
+install(EXPORT JwwGaibuTargets NAMESPACE JwwGaibu:: DESTINATION ${JWWGAIBU_CMAKE_DIR}
+  COMPONENT library)
 configure_package_config_file(cmake/JwwGaibuConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/JwwGaibuConfig.cmake
   INSTALL_DESTINATION ${JWWGAIBU_CMAKE_DIR})
@@ -29,9 +32,21 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/JwwGaibuConfigVersi
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/JwwGaibuConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/JwwGaibuConfigVersion.cmake
-  DESTINATION ${JWWGAIBU_CMAKE_DIR})
+  DESTINATION ${JWWGAIBU_CMAKE_DIR} COMPONENT library)
 # A package built with mingw-w64 carries the toolchain file its consumers build with.
 if(WIN32 AND CMAKE_CROSSCOMPILING)
   install(FILES cmake/JwwGaibuMingw.cmake DESTINATION ${JWWGAIBU_CMAKE_DIR}
-    RENAME mingw-w64-toolchain.cmake)
+    RENAME mingw-w64-toolchain.cmake COMPONENT library)
 endif()
+
+# The same library for builds without CMake. The prefix is found from the file's own place,
+# so the installed tree can move. Both archives are static: the platform layer (and on
+# Windows the system libraries it calls) go into Libs, not Libs.private.
+file(RELATIVE_PATH JWWGAIBU_PC_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+set(JWWGAIBU_PC_SYSTEM_LIBS "")
+if(WIN32)
+  set(JWWGAIBU_PC_SYSTEM_LIBS " -luser32 -lshell32")
+endif()
+configure_file(cmake/jwwgaibu.pc.in ${CMAKE_CURRENT_BINARY_DIR}/jwwgaibu.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/jwwgaibu.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT library)
