@@ -27,15 +27,18 @@ constexpr std::array<ControlDesign, 15> kControls{{
     {.name = "Edit1", .kind = ControlKind::Edit, .parent = "Panel1", .bounds = {64, 8, 73, 24},
      .caption = u"", .tabOrder = 0, .inputMethodOff = true},
     // The one addition to the classic dialog: the toggle in the free space beside the box.
+    // The toggle and the mode hand the focus back to the box: "Alt+D 5 Enter" divides by 5.
     {.name = "Button3", .kind = ControlKind::Button, .parent = "Panel1", .bounds = {146, 8, 86, 24},
-     .caption = kDetailsFolded, .tabOrder = 1},
+     .caption = kDetailsFolded, .tabOrder = 1, .handsFocusTo = "Edit1"},
     // The details, below the classic panels while unfolded.
     {.name = "Panel3", .kind = ControlKind::Panel, .parent = "", .bounds = {0, 83, 238, 266},
      .caption = u"", .tabOrder = 2, .raised = true},
     {.name = "RadioButton1", .kind = ControlKind::RadioButton, .parent = "Panel3",
-     .bounds = {8, 6, 104, 20}, .caption = u"分割数 (&C)", .tabOrder = 0},
+     .bounds = {8, 6, 104, 20}, .caption = u"分割数 (&C)", .tabOrder = 0,
+     .handsFocusTo = "Edit1"},
     {.name = "RadioButton2", .kind = ControlKind::RadioButton, .parent = "Panel3",
-     .bounds = {118, 6, 112, 20}, .caption = u"ピッチ (&P)", .tabOrder = 1},
+     .bounds = {118, 6, 112, 20}, .caption = u"ピッチ (&P)", .tabOrder = 1,
+     .handsFocusTo = "Edit1"},
     {.name = "CheckBox1", .kind = ControlKind::CheckBox, .parent = "Panel3",
      .bounds = {8, 28, 226, 20}, .caption = u"楕円は弧長で等分 (&E)", .tabOrder = 2},
     {.name = "CheckBox2", .kind = ControlKind::CheckBox, .parent = "Panel3",

@@ -40,6 +40,11 @@ struct ControlDesign {
     Dock dock = Dock::None;
     bool raised = false;        // panels: raised bevel
     bool inputMethodOff = false; // edit boxes: keys go in as plain half-width characters
+    // Buttons, check boxes and radio buttons: pressed by the mnemonic or the mouse, the
+    // control hands the keyboard focus on to this one (an edit box with its text selected),
+    // so that the user types on where the value goes. Tab, Space and the arrow keys leave
+    // the focus where they put it. Empty: the control keeps the focus.
+    std::string_view handsFocusTo = {};
 };
 
 struct FormDesign {

@@ -15,8 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcutEvent>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace gui::qt {
@@ -126,6 +128,8 @@ void QtForm::Build(const FormDesign& design)
                 if (!closed_)
                     events_.OnClick(*this, name);
             });
+            if (!c.handsFocusTo.empty())
+                HandFocusOn(button, std::string(c.handsFocusTo));
             widget = button;
             break;
         }
@@ -144,6 +148,8 @@ void QtForm::Build(const FormDesign& design)
                 if (!closed_ && !settingChecked_ && (on || !radio))
                     events_.OnChange(*this, name);
             });
+            if (!c.handsFocusTo.empty())
+                HandFocusOn(option, std::string(c.handsFocusTo));
             widget = option;
             break;
         }
@@ -169,6 +175,46 @@ void QtForm::Build(const FormDesign& design)
         setTabOrder(order[i - 1], order[i]);
     if (!order.empty())
         order.front()->setFocus();
+}
+
+void QtForm::HandFocusOn(QAbstractButton* button, std::string target)
+{
+    button->installEventFilter(this);
+    // Connected after the logic's own handlers: the focus moves once they are done. A
+    // radio button already chosen clicks without a change, and hands the focus on all
+    // the same.
+    connect(button, &QAbstractButton::clicked, this, [this, button, target] {
+        if (closed_ || std::exchange(pressedByMnemonicOrMouse_, nullptr) != button)
+            return;
+        SelectText(target);
+    });
+}
+
+bool QtForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A mnemonic (Qt's shortcut) or the mouse presses the button; Space and the arrow keys
+    // act on the focused one, which keeps the focus.
+    switch (event->type()) {
+    case QEvent::Shortcut:
+        // Clicked now, not animated for a tenth of a second: keys typed at once after the
+        // mnemonic must find the focus where the click hands it.
+        if (auto* button = qobject_cast<QAbstractButton*>(watched);
+            button && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            pressedByMnemonicOrMouse_ = watched;
+            button->click();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        pressedByMnemonicOrMouse_ = watched;
+        break;
+    case QEvent::KeyPress:
+        pressedByMnemonicOrMouse_ = nullptr;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QWidget* QtForm::Control(std::string_view name) const

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+class QAbstractButton;
 class QPushButton;
 
 namespace gui::qt {
@@ -34,16 +35,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build(const FormDesign& design);
     QWidget* Control(std::string_view name) const;
+    // A control that hands the focus on (ControlDesign::handsFocusTo) after its click.
+    void HandFocusOn(QAbstractButton* button, std::string target);
 
     DialogEvents& events_;
     std::map<std::string, QWidget*, std::less<>> controls_; // owned by Qt's parent chain
     QPushButton* cancelButton_ = nullptr;
     bool closed_ = false;
     bool settingChecked_ = false; // the logic sets a check: no OnChange for it
+    // The control last pressed by its mnemonic or the mouse, until its click has come.
+    QObject* pressedByMnemonicOrMouse_ = nullptr;
     QWidget* details_ = nullptr; // the design's details panel, hidden while folded
     int foldedHeight_ = 0, unfoldedHeight_ = 0, width_ = 0;
 };

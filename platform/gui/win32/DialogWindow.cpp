@@ -350,12 +350,19 @@ int DialogWindow::Run()
     }
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (window_ && message.message == WM_KEYDOWN && MoveAmongRadioButtons(message.wParam))
-            continue;
-        if (window_ && IsDialogMessageW(window_, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        dispatching_ = message.message;
+        const bool handled =
+            window_ && ((message.message == WM_KEYDOWN && MoveAmongRadioButtons(message.wParam))
+                        || IsDialogMessageW(window_, &message));
+        if (!handled) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        dispatching_ = 0;
+        // After the dialog manager is done with the message: a mnemonic moves the focus to
+        // its control before or after the click, depending on the control.
+        if (HWND target = std::exchange(handOverTo_, nullptr); target && !closed_ && IsWindow(target))
+            SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
     }
     return 0;
 }
@@ -536,6 +543,12 @@ INT_PTR DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         if (HIWORD(wParam) != BN_CLICKED)
             return FALSE;
+        // Space and the arrow keys act on the focused control, which keeps the focus; a
+        // mnemonic (a character) or the mouse hands it on where the design says.
+        if (control && !control->design->handsFocusTo.empty() && dispatching_ != WM_KEYDOWN
+            && dispatching_ != WM_KEYUP)
+            if (const Control* target = Find(control->design->handsFocusTo))
+                handOverTo_ = target->window;
         if (control && (control->design->kind == ControlKind::CheckBox
                         || control->design->kind == ControlKind::RadioButton)) {
             if (!closed_)

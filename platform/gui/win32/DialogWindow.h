@@ -71,6 +71,8 @@ private:
     int dpi_ = 96;        // what the window is drawn at; the design is at 96
     bool settingText_ = false; // the logic sets a text: no OnChange for it
     bool unfolded_ = false;    // the design's details are shown
+    UINT dispatching_ = 0;     // the message the loop is handling: what pressed a button
+    HWND handOverTo_ = nullptr; // takes the focus once that message is handled
     std::vector<Control> controls_;
     OwnedBrush background_;
     OwnedFont font_;

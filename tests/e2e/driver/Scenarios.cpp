@@ -393,12 +393,28 @@ std::vector<Scenario> Table()
                  "5", "Return"},
                 {"--pitch", "3.5", "--arc-length", "--ends", "--chains"}),
 
+        // The toggle and the mode, by their mnemonics or the mouse, give the focus back to the
+        // box with its text selected: what is typed next is the value. Space on a focused
+        // control keeps the focus there (the Tab scenarios above).
+        Details("AltDThenTheCountGoesIntoTheBox", {"alt+d", kUnfolded, "5", "Return"}, {"--count", "5"}),
+        Details("AltDTwiceThenTheCountGoesIntoTheBox", {"alt+d", kUnfolded, "alt+d", "6", "Return"},
+                {"--count", "6"}),
+        Details("AltPThenThePitchGoesIntoTheBox", {"alt+d", kUnfolded, "alt+p", "3", "Return"},
+                {"--pitch", "3"}),
+        Details("AltPAltCThenTheCountReplacesTheOldOne",
+                {"alt+d", kUnfolded, "alt+p", "alt+c", "7", "Return"}, {"--count", "7"}),
+        Details("AltCWhenTheCountIsChosenAlready", {"alt+d", kUnfolded, "alt+c", "8", "Return"},
+                {"--count", "8"}),
+        {.name = "DetailsClickingPitchThenThePitchGoesIntoTheBox",
+         .host = kShapes,
+         .starts = {{.steps = {Keys({"alt+d", kUnfolded}), Click(app::kPitchMode), Type("4"), Keys({"Return"})},
+                     .expected = AsWithoutDialog({"--pitch", "4"})}}},
+
         // 10 / 0.0005: twenty thousand points on one line. After the message, typing
         // replaces the selected pitch.
         {.name = "DetailsAfterARejectedPitchTypingReplacesIt",
          .host = kShapes,
-         .starts = {{.steps = {Keys({"alt+d", kUnfolded, "alt+p", "Tab", "Tab", "Tab", "Tab", "ctrl+a",
-                                     "0", "period", "0", "0", "0", "5", "Return"}),
+         .starts = {{.steps = {Keys({"alt+d", kUnfolded, "alt+p", "0", "period", "0", "0", "0", "5", "Return"}),
                                RejectedMessage(), Keys({"2", "Return"})},
                      .expected = AsWithoutDialog({"--pitch", "2"})}}},
 
