@@ -20,6 +20,15 @@ namespace app {
 
 namespace {
 
+// An empty box is not yet wrong: the status line asks for the value instead.
+constexpr std::u16string_view kCountHint = u"分割数を入力してください";
+constexpr std::u16string_view kPitchHint = u"ピッチを入力してください";
+
+bool Blank(std::u16string_view text)
+{
+    return text.find_first_not_of(u" \u3000") == std::u16string_view::npos;
+}
+
 // The preview area of the design, inside its one-pixel frame.
 gui::Bounds PreviewArea()
 {
@@ -212,6 +221,8 @@ void TForm1::UpdatePreview()
     const gui::Bounds area = PreviewArea();
     PreviewRequest request;
     request.options = ChosenOptions(&request.invalidText);
+    if (!request.options && Blank(window_->Text(kEdit1)))
+        request.invalidText = options_.pitchMode ? kPitchHint : kCountHint;
     request.width = area.width;
     request.height = area.height;
     if (PreviewWork(*JG, request) <= kPreviewWorkAtOnce) {

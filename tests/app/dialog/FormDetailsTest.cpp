@@ -92,14 +92,16 @@ TEST_F(FormDetailsTest, TheStatusFollowsTypingAndOptionsAtOnce)
         std::u16string status;
     } steps[] = {
         {"count 4", [](FakeWindow& w) { w.Type(u"4"); }, u"線 2・円 1・弧 1 → 13 点"},
-        {"no count", [](FakeWindow& w) { w.Type(u""); }, kRangeMessage},
+        // An empty box asks for the value; a wrong one says the range.
+        {"no count", [](FakeWindow& w) { w.Type(u""); }, u"分割数を入力してください"},
+        {"only spaces", [](FakeWindow& w) { w.Type(u" 　"); }, u"分割数を入力してください"},
         {"count 1", [](FakeWindow& w) { w.Type(u"1"); }, kRangeMessage},
         {"count 3", [](FakeWindow& w) { w.Type(u"3"); }, u"線 2・円 1・弧 1 → 9 点"},
         // End points: two more on each line and on the arc.
         {"end points", [](FakeWindow& w) { w.Toggle(app::kEnds); }, u"線 2・円 1・弧 1 → 15 点"},
         {"end points off", [](FakeWindow& w) { w.Toggle(app::kEnds); }, u"線 2・円 1・弧 1 → 9 点"},
         {"pitch mode, no pitch yet",
-         [](FakeWindow& w) { w.Choose(app::kPitchMode, {app::kCountMode}); }, kPitchRangeMessage},
+         [](FakeWindow& w) { w.Choose(app::kPitchMode, {app::kCountMode}); }, u"ピッチを入力してください"},
         {"pitch 0", [](FakeWindow& w) { w.Type(u"0"); }, kPitchRangeMessage},
         // Pitch 4 on lines of 10: at 4 and 8; the circle (length 12.57): 0, 4, 8, 12;
         // the arc (15.7): 4, 8, 12.
@@ -153,6 +155,8 @@ TEST_F(FormDetailsTest, ARejectedValueIsSelectedAndTheDialogStaysOpen)
     } cases[] = {
         {"count too small", false, u"1", kRangeMessage},
         {"count not a number", false, u"zwei", kRangeMessage},
+        {"count empty: OK says the range", false, u"", kRangeMessage},
+        {"pitch empty: OK says the range", true, u"", kPitchRangeMessage},
         {"pitch zero", true, u"0", kPitchRangeMessage},
         {"pitch negative", true, u"-3", kPitchRangeMessage},
         {"pitch not a number", true, u"x", kPitchRangeMessage},
