@@ -106,13 +106,18 @@ CountReading ReadCount(std::u16string_view text)
     if (i == s.size())
         return {std::nullopt, Quoted(u"分割数が整数ではありません", text)};
     int64_t value = 0;
-    for (; i < s.size(); ++i) {
-        if (!IsDigit(s[i]))
+    if (std::all_of(s.begin() + static_cast<ptrdiff_t>(i), s.end(), IsDigit)) {
+        for (; i < s.size(); ++i)
+            value = std::min<int64_t>(value * 10 + (s[i] - u'0'), int64_t{1} << 40);
+        if (s[0] == u'-')
+            value = -value;
+    } else {
+        // The hexadecimal forms ("$10", "0x10") that the classic dialog's integer
+        // conversion reads; anything else it cannot read is no count.
+        value = MyFunc::StrToI(std::u16string(text));
+        if (value == 0)
             return {std::nullopt, Quoted(u"分割数が整数ではありません", text)};
-        value = std::min<int64_t>(value * 10 + (s[i] - u'0'), int64_t{1} << 40);
     }
-    if (s[0] == u'-')
-        value = -value;
     if (value < kMinCount || value > kMaxCount)
         return {std::nullopt, Quoted(CountRangeMessage(), text)};
     return {static_cast<int32_t>(value), {}};

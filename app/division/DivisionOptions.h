@@ -40,8 +40,8 @@ DivisionOptions EqualParts(int32_t count);
 // Why options cannot be used, in Japanese for the user; nullopt when they can.
 std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& options);
 
-// A count as typed: leading blanks, one sign and decimal digits, as the classic dialog's
-// integer conversion reads them; hexadecimal forms ("$10", "0x10") are no count.
+// A count as typed, read as the classic dialog's integer conversion reads it: leading
+// blanks, one sign, decimal digits or a hexadecimal form ("$10", "0x10" are 16).
 struct CountReading {
     std::optional<int32_t> count; // within kMinCount..kMaxCount
     std::u16string error;         // otherwise why, followed by the text

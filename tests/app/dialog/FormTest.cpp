@@ -115,14 +115,14 @@ TEST_F(FormTest, SettingsFileThatCannotBeWrittenIsNoFailure)
 }
 
 // Count texts on a 0..10 line: accepted ones give count - 1 points, others the message.
-// Decimal only, as on the command line: a hexadecimal form is no count.
+// The same reading as on the command line, hexadecimal forms included.
 TEST_F(FormTest, CountIsCheckedOnOk)
 {
     struct Case {
         std::u16string text;
         int count; // 0: rejected
     } cases[] = {
-        {u" 7", 7},      {u"+7", 7},   {u"$10", 0},  {u"0x10", 0},  {u"2", 2},
+        {u" 7", 7},      {u"+7", 7},   {u"$10", 16}, {u"0x10", 16},  {u"2", 2},
         {u"10000", 10000}, {u"7 ", 0}, {u"1", 0},    {u"", 0},      {u"10001", 0},
         {u"abc", 0},     {u"-5", 0},   {u"1.5", 0},  {u"７", 0},
     };
