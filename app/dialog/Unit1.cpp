@@ -38,6 +38,14 @@ gui::Bounds PreviewArea()
     return {};
 }
 
+int StatusWidth()
+{
+    for (const gui::ControlDesign& c : Form1Design().controls)
+        if (c.name == kStatus)
+            return c.bounds.width;
+    return 0;
+}
+
 } // namespace
 
 TForm1::TForm1() : TForm1(platform::ExecutablePath()) {}
@@ -225,6 +233,7 @@ void TForm1::UpdatePreview()
         request.invalidText = options_.pitchMode ? kPitchHint : kCountHint;
     request.width = area.width;
     request.height = area.height;
+    request.statusWidth = StatusWidth();
     if (PreviewWork(*JG, request) <= kPreviewWorkAtOnce) {
         preview_.reset();
         auto result = ComputePreview(*JG, request, [] { return false; });

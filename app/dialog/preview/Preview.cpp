@@ -3,6 +3,8 @@
 #include "app/division/DivisionPoints.h"
 #include "app/dialog/preview/PreviewPicture.h"
 
+#include "MyFunc.h"
+
 namespace app {
 
 namespace {
@@ -11,6 +13,16 @@ struct Cancelled {};
 
 // How many points between two questions whether the work is still wanted.
 constexpr int64_t kPointsPerCheck = 4096;
+
+// The size of the exchange file is told from the lines of some points, written as the
+// file has them ("pt x y" and a line break): the first ones and every 64th after them.
+constexpr int64_t kPointsMeasuredFirst = 1024;
+constexpr int64_t kPointsMeasuredEvery = 64;
+
+int64_t PointLineBytes(double x, double y)
+{
+    return static_cast<int64_t>(3 + MyFunc::DToStr(x).size() + 1 + MyFunc::DToStr(y).size() + 2);
+}
 
 } // namespace
 
@@ -33,14 +45,23 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                             ? SelectionStatus(selection, 0)
                             : request.invalidText;
     } else {
-        int64_t points = 0;
+        int64_t points = 0, measured = 0, measuredBytes = 0;
         try {
             const auto refusal = ForEachDivisionPoint(JG, *request.options, [&](double x, double y) {
                 picture.AddPoint(x, y);
+                if (points < kPointsMeasuredFirst || points % kPointsMeasuredEvery == 0) {
+                    measuredBytes += PointLineBytes(x, y);
+                    ++measured;
+                }
                 if (++points % kPointsPerCheck == 0 && cancelled())
                     throw Cancelled{};
             });
-            result.status = refusal ? RefusalMessage(*refusal) : SelectionStatus(selection, points);
+            const int64_t fileBytes =
+                measured == 0 ? 0
+                              : static_cast<int64_t>(static_cast<double>(measuredBytes) / measured
+                                                     * static_cast<double>(points));
+            result.status = refusal ? RefusalMessage(*refusal)
+                                    : SelectionStatus(selection, points, fileBytes, request.statusWidth);
         } catch (const Cancelled&) {
             return std::nullopt;
         }

@@ -19,6 +19,7 @@ struct PreviewRequest {
     std::optional<DivisionOptions> options;
     std::u16string invalidText;
     int width = 0, height = 0; // of the picture, at 96 dpi
+    int statusWidth = 0;       // of the status line, at 96 dpi; 0: no limit
 };
 
 struct PreviewResult {

@@ -1,5 +1,6 @@
 #include "app/dialog/preview/StatusText.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace app {
@@ -19,26 +20,75 @@ std::u16string Grouped(int64_t n)
     return n < 0 ? u"-" + out : out;
 }
 
+std::u16string Ascii(const std::string& s)
+{
+    return {s.begin(), s.end()};
+}
+
+// "（約 4.2 MB）", "（約 46 MB）", "（約 1,234 MB）"; empty below kShownFileBytes.
+std::u16string FileSize(int64_t bytes)
+{
+    if (bytes < kShownFileBytes)
+        return {};
+    const double mb = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    std::u16string size;
+    if (mb < 9.95) {
+        const int tenths = static_cast<int>(std::lround(mb * 10.0));
+        size = Ascii(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
+    } else {
+        size = Grouped(std::llround(mb));
+    }
+    return u"（約 " + size + u" MB）";
+}
+
 } // namespace
 
-std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points)
+int EstimatedTextWidth(std::u16string_view text)
 {
-    if (selection.lines + selection.circles + selection.arcs == 0)
+    // Tenths of a pixel: DejaVu Sans, Qt's usual stand-in, is the widest of the fonts met.
+    int tenths = 0;
+    for (char16_t c : text) {
+        if (c >= u'0' && c <= u'9')
+            tenths += 85;
+        else if (c == u',' || c == u'.' || c == u' ')
+            tenths += 45;
+        else if (c < 0x80)
+            tenths += 90;
+        else
+            tenths += 130; // kana, kanji, full-width signs: one em
+    }
+    return (tenths + 9) / 10;
+}
+
+std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points, int64_t fileBytes,
+                               int widthPx)
+{
+    const int64_t entities = selection.lines + selection.circles + selection.arcs;
+    if (entities == 0)
         return u"分割できる線・円・弧がありません";
-    std::u16string text;
+    std::u16string each, kinds;
     auto part = [&](std::u16string_view kind, int64_t n) {
         if (n == 0)
             return;
-        if (!text.empty())
-            text += u"・";
-        text += kind;
-        text += u' ';
-        text += Grouped(n);
+        if (!each.empty()) {
+            each += u"・";
+            kinds += u"・";
+        }
+        each += kind;
+        each += u' ';
+        each += Grouped(n);
+        kinds += kind;
     };
     part(u"線", selection.lines);
     part(u"円", selection.circles);
     part(u"弧", selection.arcs);
-    return text + u" → " + Grouped(points) + u" 点";
+    const std::u16string result = u"→ " + Grouped(points) + u" 点" + FileSize(fileBytes);
+    // The longest form that fits; the last one is the count alone.
+    const std::u16string forms[] = {each + u" " + result, kinds + u" " + Grouped(entities) + u" " + result};
+    for (const std::u16string& form : forms)
+        if (widthPx <= 0 || EstimatedTextWidth(form) <= widthPx)
+            return form;
+    return result;
 }
 
 } // namespace app

@@ -13,9 +13,20 @@ struct SelectionCounts {
     int64_t arcs = 0; // circular and elliptical arcs and whole ellipses
 };
 
-// "線 12・円 3・弧 2 → 51 点": the kinds there are, and the points OK writes; or that there
-// is nothing to divide.
-std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points);
+// The exchange file OK writes is shown with the count once it is at least this large.
+inline constexpr int64_t kShownFileBytes = 4 * 1024 * 1024;
+
+// "線 12・円 3・弧 2 → 51 点": the kinds there are, and the points OK writes, with the size of
+// the file from kShownFileBytes on ("→ 2,000,000 点（約 46 MB）"); or that there is nothing to
+// divide. The line is never wrapped: when the whole text would be wider than widthPx (0: no
+// limit), the kinds are told together ("線・弧 25,000 → …"), then left out, so that the
+// count always shows.
+std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points,
+                               int64_t fileBytes = 0, int widthPx = 0);
+
+// A generous width of a text in the dialog's font (13 px) at 96 dpi, for choosing the form
+// of a line before any toolkit measures it: the fonts that stand in for Tahoma are wider.
+int EstimatedTextWidth(std::u16string_view text);
 
 // While the points of a large selection are still being counted.
 inline constexpr std::u16string_view kCountingStatus = u"計算中…";

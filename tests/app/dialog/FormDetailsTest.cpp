@@ -249,7 +249,7 @@ TEST_F(FormDetailsTest, ALargeSelectionIsCountedOffTheDialogsThread)
     auto run = Start();
     EXPECT_EQ(run->window.Text(app::kStatus), u"計算中…");
     ASSERT_TRUE(run->window.WaitForWake());
-    EXPECT_EQ(run->window.Text(app::kStatus), u"線 3,000 → 2,997,000 点");
+    EXPECT_EQ(run->window.Text(app::kStatus).substr(0, 13), u"→ 2,997,000 点");
     EXPECT_FALSE(run->window.picture.dots.empty());
 
     // Typing again starts over; closing while it counts stops it.
@@ -257,7 +257,7 @@ TEST_F(FormDetailsTest, ALargeSelectionIsCountedOffTheDialogsThread)
     EXPECT_EQ(run->window.Text(app::kStatus), u"計算中…");
     run->window.Type(u"998");
     ASSERT_TRUE(run->window.WaitForWake());
-    EXPECT_EQ(run->window.Text(app::kStatus), u"線 3,000 → 2,991,000 点");
+    EXPECT_EQ(run->window.Text(app::kStatus).substr(0, 13), u"→ 2,991,000 点");
     run->window.Type(u"997");
     run->window.Click(app::kButton2);
     EXPECT_TRUE(run->window.closed);
@@ -265,3 +265,30 @@ TEST_F(FormDetailsTest, ALargeSelectionIsCountedOffTheDialogsThread)
 }
 
 } // namespace
+
+// A selection whose points make a file of megabytes: the line keeps the count and tells the
+// size of the file that OK then writes.
+TEST_F(FormDetailsTest, TheStatusTellsTheSizeOfTheFileOkWrites)
+{
+    std::string host = "lg0\r\nly1\r\nlc2\r\nlt1\r\n";
+    for (int i = 0; i < 300; ++i)
+        host += "0 " + std::to_string(i * 7) + " 12345.678 " + std::to_string(i * 13) + "\r\n";
+    WriteBytes(Exchange(), host);
+    WriteBytes(Settings(), kBom + "50\r\n50\r\n10000\r\ndetails=1\r\n");
+    auto run = Start();
+    if (run->window.Text(app::kStatus) == u"計算中…") {
+        ASSERT_TRUE(run->window.WaitForWake());
+    }
+    const std::u16string status = run->window.Text(app::kStatus);
+    const std::u16string count = u"→ 2,999,700 点（約 ";
+    ASSERT_EQ(status.substr(0, count.size()), count) << "the count is not first";
+    ASSERT_EQ(status.substr(status.size() - 4), u" MB）");
+    int told = 0;
+    for (char16_t c : status.substr(count.size(), status.size() - count.size() - 4))
+        if (c != u',')
+            told = told * 10 + (c - u'0');
+    run->window.Click(app::kButton1);
+    ASSERT_TRUE(run->window.closed);
+    const double written = static_cast<double>(std::filesystem::file_size(Exchange())) / (1024 * 1024);
+    EXPECT_NEAR(told, written, written * 0.05);
+}

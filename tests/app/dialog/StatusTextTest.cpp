@@ -25,4 +25,60 @@ TEST(StatusText, SaysWhatWasSelectedAndWhatOkWrites)
         EXPECT_EQ(app::SelectionStatus(c.selection, c.points), c.text);
 }
 
+// The file OK writes, once it is a few megabytes: with one decimal below 10 MB.
+TEST(StatusText, TellsTheFileSizeFromFourMegabytesOn)
+{
+    constexpr int64_t MB = 1024 * 1024;
+    struct Case {
+        int64_t bytes;
+        std::u16string text;
+    } cases[] = {
+        {0, u"線 1 → 100,000 点"},
+        {4 * MB - 1, u"線 1 → 100,000 点"},
+        {4 * MB, u"線 1 → 100,000 点（約 4.0 MB）"},
+        {static_cast<int64_t>(4.26 * MB), u"線 1 → 100,000 点（約 4.3 MB）"},
+        {static_cast<int64_t>(9.96 * MB), u"線 1 → 100,000 点（約 10 MB）"},
+        {46 * MB + 100, u"線 1 → 100,000 点（約 46 MB）"},
+        {1234 * MB, u"線 1 → 100,000 点（約 1,234 MB）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(app::SelectionStatus({1, 0, 0}, 100000, c.bytes), c.text);
+    }
+}
+
+// The line never wraps the count away: the kinds go together, then go.
+TEST(StatusText, KeepsTheCountWhenTheLineIsNarrow)
+{
+    struct Case {
+        const char* name;
+        app::SelectionCounts selection;
+        int64_t points, bytes;
+        int width;
+        std::u16string text;
+    } cases[] = {
+        {"fits", {12, 3, 2}, 51, 0, 224, u"線 12・円 3・弧 2 → 51 点"},
+        {"kinds together", {20000, 20, 5000}, 45020, 0, 224, u"線・円・弧 25,020 → 45,020 点"},
+        {"kinds together, two kinds", {20000, 0, 5000}, 9045000, 0, 224, u"線・弧 25,000 → 9,045,000 点"},
+        {"the count alone", {2000000, 20, 500000}, 99000000, 800 * 1024 * 1024, 224,
+         u"→ 99,000,000 点（約 800 MB）"},
+        {"a wider line takes every kind", {20000, 20, 5000}, 45020, 0, 400,
+         u"線 20,000・円 20・弧 5,000 → 45,020 点"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::u16string text = app::SelectionStatus(c.selection, c.points, c.bytes, c.width);
+        EXPECT_EQ(text, c.text);
+        EXPECT_LE(app::EstimatedTextWidth(text), c.width);
+    }
+}
+
+TEST(StatusText, EstimatesWidthsGenerously)
+{
+    // Tahoma 13 px: digits 7 px, kanji 13 px; the estimate is never below.
+    EXPECT_GE(app::EstimatedTextWidth(u"0123456789"), 70);
+    EXPECT_EQ(app::EstimatedTextWidth(u"線円弧"), 39);
+    EXPECT_EQ(app::EstimatedTextWidth(u""), 0);
+}
+
 } // namespace
