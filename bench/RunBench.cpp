@@ -4,8 +4,10 @@
 //         every line, circle and arc, save. Baseline: a plain program that reads the same
 //         records, computes the same points with the same formulas in long double and
 //         formats them with to_chars into one buffer written in one go.
-//   load  OpenTempFile of a large CP932 drawing. Baseline: std::getline of every line into
-//         a std::vector<std::string>.
+//   load  OpenTempFile of two large CP932 drawings: a numeric one (coordinates, a text in
+//         eight records) and a mixed one written as the host writes a drawing (header,
+//         attributes, 13 % texts in Japanese). Baseline: std::getline of every line into a
+//         std::vector<std::string>.
 //
 // Runs alternate between Vemo and its baseline; the medians and their ratios are printed.
 // On Linux every run is a child process of its own, so that its peak memory (the kernel's
@@ -19,6 +21,7 @@
 #include "app/dialog/Form1Design.h"
 
 #include "JwwGaibu.h"
+#include "platform/TextFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -403,39 +406,105 @@ std::string LoadDrawing(int64_t entities)
     return s;
 }
 
+// A drawing as the host writes it for a command: "hq", the header records (file name, axis
+// angle, group scales, sheet, text kinds, area, group and layer names), "bz", a "#" line,
+// then the entities with the attribute records among them. Of every 15 records after the
+// header, 8 are lines, 2 texts in Japanese (13 %), 2 arcs, 2 circles and 1 point;
+// attribute changes come every few entities as a host writes them (layer, colour, line
+// type and width, text kind and base point). The Japanese is CP932, as the host writes it.
+std::string MixedDrawing(int64_t entities)
+{
+    auto ansi = [](std::u16string_view text) { return platform::EncodeAnsi(text); };
+    const std::string texts[] = {
+        ansi(u"洋室（６帖）"), ansi(u"ＬＤＫ 18.5帖"), ansi(u"外壁：窯業系サイディング t=16"),
+        ansi(u"ＦＬ+500"), ansi(u"玄関"), ansi(u"寝室２"), ansi(u"W.I.C"), ansi(u"浴室 1616"),
+        ansi(u"床：フローリング張り ｔ15"), ansi(u"押入"), ansi(u"PS"), ansi(u"通り芯 X1〜X5"),
+    };
+    std::string s = "hq\r\n" + ansi(u"file=C:\\jww\\設計\\集合住宅\\１階平面図.jww") +
+                    "\r\nhk 0\r\nhs 100 100 50 50 100 100 20 100 100 100 100 100 100 100 100 1\r\n"
+                    "hzs 841 594\r\nhcw 2 2.5 3 3.5 4 5 6 7 8 10\r\nhch 2 2.5 3 3.5 4 5 6 7 8 10\r\n"
+                    "hcd 0 0 0 0 0 0 0 0 0 0\r\nhcc 1 1 2 2 3 3 4 4 5 5\r\nhn 12.5 8.25 828.5 585.75\r\n";
+    const std::u16string names[] = {u"通り芯", u"壁", u"建具", u"寸法", u"文字"};
+    for (int layer = 0; layer < 5; ++layer)
+        s += "ly" + std::to_string(layer) + "\r\n" + ansi(u"lyn\"" + names[layer]) + "\r\n";
+    s += "lg0\r\n" + ansi(u"lgn\"平面図") + "\r\nbz\r\n#\r\n";
+    s.reserve(size_t(entities) * 48);
+    char buffer[300];
+    for (int64_t i = 0; i < entities; ++i) {
+        // Coordinates with the digits a host writes for computed positions, and round ones.
+        const double x = double(i % 841) + double(i % 9973) / 9973;
+        const double y = double(i % 594) + double(i % 997) / 997;
+        const double r = 5 + double(i % 41);
+        if (i % 60 == 0)
+            s += "ly" + std::to_string(i / 60 % 5) + "\r\n";
+        if (i % 7 == 0)
+            s += "lc" + std::to_string(1 + i / 7 % 9) + "\r\n";
+        if (i % 30 == 0)
+            s += "lt" + std::to_string(1 + i / 30 % 4) + "\r\nlw" + std::to_string(i / 30 % 3) + "\r\n";
+        switch (i % 15) {
+        case 0:
+        case 7:
+            if (i % 4 == 0)
+                s += "cn" + std::to_string(1 + i % 5) + "\r\ncc" + std::to_string(i % 9) + "\r\n";
+            std::snprintf(buffer, sizeof buffer, "ch %.12g %.12g %g 0 \"%s\r\n", x, y, 3.5 + double(i % 4),
+                          texts[size_t(i / 7 % 12)].c_str());
+            break;
+        case 5:
+        case 12: std::snprintf(buffer, sizeof buffer, "ci %.12g %.12g %g %g %g 1 0\r\n", x, y, r, double(i % 360), double(90 + i % 180)); break;
+        case 6: std::snprintf(buffer, sizeof buffer, "ci %.12g %.12g %g\r\n", x, y, r); break;
+        case 14: std::snprintf(buffer, sizeof buffer, "ci %g %g %g\r\n", double(i % 841), double(i % 594), 0.5); break;
+        case 13: std::snprintf(buffer, sizeof buffer, "pt %.12g %.12g\r\n", x, y); break;
+        case 1:
+        case 2: std::snprintf(buffer, sizeof buffer, "%g %g %g %g\r\n", double(i % 841), double(i % 594), double(i % 841) + 910, double(i % 594)); break;
+        default: std::snprintf(buffer, sizeof buffer, "%.15g %.15g %.15g %.15g\r\n", x, y, y + 10.5, x - 3.25); break;
+        }
+        s += buffer;
+    }
+    return s;
+}
+
 int Load(const std::vector<double>& millions, int repetitions, const fs::path& dir)
 {
     std::printf("OpenTempFile of a CP932 drawing\n");
-    std::printf("%10s %10s %10s %10s %8s %12s %12s %10s\n", "entities", "file", "Vemo s", "getline s", "time x",
-                "Vemo peak", "getline pk", "peak/file");
-    for (const double m : millions) {
-        const int64_t entities = std::llround(m * 1e6);
-        const fs::path drawing = dir / "load.txt";
-        std::ofstream(drawing, std::ios::binary | std::ios::trunc) << LoadDrawing(entities);
-        const double size = double(fs::file_size(drawing));
-        int32_t loaded = 0;
-        const Pair r = Compare(
-            repetitions,
-            [&] {
-                return Run([] {}, [&] {
-                    JwwGaibu::TJGdata jg;
-                    if (!jg.OpenTempFile(drawing.u16string()))
-                        std::abort();
-                    loaded = jg.EntN;
+    std::printf("%-8s %10s %10s %10s %10s %8s %12s %12s %10s\n", "drawing", "entities", "file", "Vemo s", "getline s",
+                "time x", "Vemo peak", "getline pk", "peak/file");
+    const struct {
+        const char* name;
+        std::string (*make)(int64_t);
+        const char* timeRatio;
+        const char* peakRatio;
+    } drawings[] = {
+        {"numeric", LoadDrawing, "load-time", "load-peak-per-file-byte"},
+        {"mixed", MixedDrawing, "mixed-load-time", "mixed-load-peak-per-file-byte"},
+    };
+    for (const auto& d : drawings) {
+        for (const double m : millions) {
+            const int64_t entities = std::llround(m * 1e6);
+            const fs::path drawing = dir / "load.txt";
+            std::ofstream(drawing, std::ios::binary | std::ios::trunc) << d.make(entities);
+            const double size = double(fs::file_size(drawing));
+            const Pair r = Compare(
+                repetitions,
+                [&] {
+                    return Run([] {}, [&] {
+                        JwwGaibu::TJGdata jg;
+                        if (!jg.OpenTempFile(drawing.u16string()) || jg.EntN < entities)
+                            std::abort();
+                    });
+                },
+                [&] {
+                    return Run([] {}, [&] {
+                        std::ifstream file(drawing, std::ios::binary);
+                        std::vector<std::string> lines;
+                        for (std::string line; std::getline(file, line);)
+                            lines.push_back(std::move(line));
+                        if (lines.empty())
+                            std::abort();
+                    });
                 });
-            },
-            [&] {
-                return Run([] {}, [&] {
-                    std::ifstream file(drawing, std::ios::binary);
-                    std::vector<std::string> lines;
-                    for (std::string line; std::getline(file, line);)
-                        lines.push_back(std::move(line));
-                    if (lines.empty())
-                        std::abort();
-                });
-            });
-        (void)loaded;
-        PrintRow(entities, 10, size, r, "load-time", "load-peak-per-file-byte");
+            std::printf("%-8s ", d.name);
+            PrintRow(entities, 10, size, r, d.timeRatio, d.peakRatio);
+        }
     }
     return 0;
 }
