@@ -10,33 +10,25 @@
 namespace platform::detail {
 namespace {
 
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (ok())
-            iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-    iconv_t get() const { return cd_; }
-
-private:
-    iconv_t cd_;
-};
+iconv_t Handle(void* cd) { return static_cast<iconv_t>(cd); }
 
 } // namespace
 
-std::optional<std::string> Iconv(const char* to, const char* from, std::string_view in, size_t unitSize,
-                                 std::optional<std::string_view> replacement)
+IconvConverter::IconvConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+
+IconvConverter::~IconvConverter()
 {
-    Converter converter(to, from);
-    if (!converter.ok())
-        return std::nullopt;
-    std::string out(in.size() * 2 + 16, '\0');
-    size_t written = 0;
+    if (ok())
+        iconv_close(Handle(cd_));
+}
+
+bool IconvConverter::ok() const { return Handle(cd_) != reinterpret_cast<iconv_t>(-1); }
+
+bool IconvConverter::Append(std::string_view in, size_t unitSize, std::optional<std::string_view> replacement,
+                            std::string& out)
+{
+    size_t written = out.size();
+    out.resize(written + in.size() * 2 + 16);
     char* inPtr = const_cast<char*>(in.data()); // iconv's signature; it does not write
     size_t inLeft = in.size();
     bool replacing = false; // a unit was skipped; its replacement follows the reset
@@ -47,8 +39,8 @@ std::optional<std::string> Iconv(const char* to, const char* from, std::string_v
         // a stateful target needs for that (ISO-2022-JP's escape back to ASCII): at the end,
         // and before a replacement, which is written in the initial state.
         const bool reset = replacing || inLeft == 0;
-        const size_t rc = reset ? iconv(converter.get(), nullptr, nullptr, &outPtr, &outLeft)
-                                : iconv(converter.get(), &inPtr, &inLeft, &outPtr, &outLeft);
+        const size_t rc = reset ? iconv(Handle(cd_), nullptr, nullptr, &outPtr, &outLeft)
+                                : iconv(Handle(cd_), &inPtr, &inLeft, &outPtr, &outLeft);
         written = size_t(outPtr - out.data());
         if (rc != size_t(-1)) {
             if (replacing) {
@@ -65,8 +57,11 @@ std::optional<std::string> Iconv(const char* to, const char* from, std::string_v
             out.resize(out.size() * 2);
             continue;
         }
-        if ((errno != EILSEQ && errno != EINVAL) || !replacement)
-            return std::nullopt;
+        if ((errno != EILSEQ && errno != EINVAL) || !replacement) {
+            out.resize(written);
+            iconv(Handle(cd_), nullptr, nullptr, nullptr, nullptr); // initial state for the next text
+            return false;
+        }
         // An invalid or unmappable unit, or one cut off at the end: replace and go on.
         const size_t skip = std::min(unitSize, inLeft);
         inPtr += skip;
@@ -74,6 +69,16 @@ std::optional<std::string> Iconv(const char* to, const char* from, std::string_v
         replacing = true;
     }
     out.resize(written);
+    return true;
+}
+
+std::optional<std::string> Iconv(const char* to, const char* from, std::string_view in, size_t unitSize,
+                                 std::optional<std::string_view> replacement)
+{
+    IconvConverter converter(to, from);
+    std::string out;
+    if (!converter.ok() || !converter.Append(in, unitSize, replacement, out))
+        return std::nullopt;
     return out;
 }
 

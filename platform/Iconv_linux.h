@@ -7,9 +7,29 @@
 
 namespace platform::detail {
 
-// Converts bytes from one encoding to another. Each input unit (unitSize bytes) that
-// cannot be converted becomes `replacement` (bytes in the target encoding) and the
-// conversion goes on; with no replacement such a unit fails the whole conversion.
+// One iconv converter, opened once for many conversions: opening one costs far more than
+// converting a short text.
+class IconvConverter {
+public:
+    IconvConverter(const char* to, const char* from);
+    ~IconvConverter();
+    IconvConverter(const IconvConverter&) = delete;
+    IconvConverter& operator=(const IconvConverter&) = delete;
+    bool ok() const; // false when the converter cannot be opened
+
+    // Appends the conversion of `in` to `out`, leaving the converter in its initial state.
+    // Each input unit (unitSize bytes) that cannot be converted becomes `replacement`
+    // (bytes in the target encoding) and the conversion goes on; with no replacement such
+    // a unit fails the whole conversion (false, `out` then holds a part of it).
+    bool Append(std::string_view in, size_t unitSize, std::optional<std::string_view> replacement,
+                std::string& out);
+
+private:
+    void* cd_; // iconv_t
+};
+
+// The same with a converter of its own; nullopt when it cannot be opened or the
+// conversion fails.
 std::optional<std::string> Iconv(const char* to, const char* from, std::string_view in, size_t unitSize,
                                  std::optional<std::string_view> replacement);
 

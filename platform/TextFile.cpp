@@ -3,7 +3,14 @@
 
 #include "platform/detail/Os.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <optional>
@@ -29,19 +36,39 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian)
     return text;
 }
 
+// Where the next line break (CR or LF) or NUL is at or after `from` in text, or
+// text.size(). Four code units are looked at together while none of them can be one (none
+// is below U+000E).
+size_t NextBreak(std::u16string_view text, size_t from)
+{
+    size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0001000100010001u, kHighs = 0x8000800080008000u;
+        for (; text.size() - i >= 4; i += 4) {
+            uint64_t v = 0;
+            std::memcpy(&v, text.data() + i, sizeof v);
+            if (((v - kOnes * 0x0E) & ~v & kHighs) != 0)
+                break; // a code unit below U+000E among these four
+        }
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] == u'\r' || text[i] == u'\n' || text[i] == u'\0')
+            return i;
+    return i;
+}
+
 // Lines end at CR LF, LF or CR; the text after the last break is a line if not empty.
 // A NUL ends the text, as it always did for the host's programs. Returns false after a
 // NUL: nothing after it counts.
 bool SplitLines(std::u16string_view text, const std::function<void(std::u16string_view)>& line)
 {
-    const size_t nul = text.find(u'\0');
-    const bool ended = nul != std::u16string_view::npos;
-    if (ended)
-        text = text.substr(0, nul);
     size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
+    for (size_t i = NextBreak(text, 0); i < text.size(); i = NextBreak(text, i + 1)) {
+        if (text[i] == u'\0') {
+            if (start < i)
+                line(text.substr(start, i - start));
+            return false;
+        }
         line(text.substr(start, i - start));
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
@@ -49,7 +76,7 @@ bool SplitLines(std::u16string_view text, const std::function<void(std::u16strin
     }
     if (start < text.size())
         line(text.substr(start));
-    return !ended;
+    return true;
 }
 
 // Where the decoded text may be cut into pieces decoded on their own: right after a line
@@ -73,17 +100,69 @@ size_t NextCut(std::string_view bytes, size_t from)
 // Pieces of the file are decoded once they hold this many bytes (up to the next cut).
 constexpr size_t kDecodePiece = 1 << 16;
 
-// ASCII is the same in UTF-8 and in every ANSI code page: widened without a conversion.
-bool WidenAscii(std::string_view bytes, std::u16string& out)
+// Whether a decoder that reads a piece from its start is in its initial state at place p
+// (0 < p): right after two bytes below 0x40. Such a byte is a character of its own in
+// UTF-8 and in every double-byte code page, never the second byte of a pair, and also
+// after an invalid lead byte, which the decoders replace alone; so the second one begins
+// and ends a character.
+bool AfterTwoLow(std::string_view bytes, size_t p)
 {
-    out.resize(bytes.size());
-    unsigned char all = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        all |= b;
-        out[i] = char16_t(b);
+    auto low = [&](size_t i) { return static_cast<unsigned char>(bytes[i]) < 0x40; };
+    return p >= 2 && low(p - 1) && low(p - 2);
+}
+
+// Decodes a piece of UTF-8 or ANSI bytes into `out` as the decoder would decode it whole:
+// ASCII (the same in UTF-8 and every ANSI code page) is widened without a conversion,
+// only the parts around other bytes, from cut to cut, go through the decoder. In a
+// drawing, that is the Japanese of a few texts and names, not the numbers around them.
+void DecodePiece(std::string_view piece, detail::TextDecoder& decoder, std::u16string& out)
+{
+    out.resize(piece.size()); // widened ASCII: one code unit a byte
+    size_t written = 0;
+    // Widens the ASCII from `from` on into out, up to the first other byte; returns where
+    // that is (or the end of the piece).
+    auto widen = [&](size_t from) {
+        size_t i = from;
+        char16_t* to = out.data() + written;
+#ifdef __SSE2__ // every x86-64: sixteen bytes at a time
+        const __m128i zero = _mm_setzero_si128();
+        for (; piece.size() - i >= 16; i += 16, to += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece.data() + i));
+            if (_mm_movemask_epi8(v) != 0)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(v, zero));
+        }
+#endif
+        for (; i < piece.size() && static_cast<unsigned char>(piece[i]) < 0x80; ++i)
+            *to++ = char16_t(piece[i]);
+        written += i - from;
+        return i;
+    };
+    size_t done = 0; // decoded up to here, a cut
+    while (done < piece.size()) {
+        const size_t high = widen(done);
+        if (high == piece.size())
+            break;
+        // The part to decode: from the last cut before the byte to the first after it. A
+        // piece begins at a cut, and so does the rest after a decoded part; the ASCII
+        // widened after the cut goes back.
+        size_t from = high;
+        while (from > done && !AfterTwoLow(piece, from) &&
+               !(from == done + 1 && static_cast<unsigned char>(piece[done]) < 0x40))
+            --from;
+        written -= high - from;
+        size_t to = high + 1;
+        while (to < piece.size() && !AfterTwoLow(piece, to))
+            ++to;
+        const std::u16string_view text = decoder.Decode(piece.substr(from, to - from));
+        if (out.size() < written + text.size() + (piece.size() - to))
+            out.resize(written + text.size() + (piece.size() - to));
+        std::copy(text.begin(), text.end(), out.begin() + std::ptrdiff_t(written));
+        written += text.size();
+        done = to;
     }
-    return all < 0x80;
+    out.resize(written);
 }
 
 // Decodes UTF-8 or ANSI bytes as they are read, piece by piece, and reports their lines:
@@ -91,10 +170,8 @@ bool WidenAscii(std::string_view bytes, std::u16string& out)
 class LineDecoder {
 public:
     LineDecoder(TextEncoding encoding, const std::function<void(std::u16string_view)>& line)
-        : encoding_(encoding), line_(line)
+        : decoder_(encoding == TextEncoding::Utf8), line_(line)
     {
-        // Pieces of pure ASCII need no converter, but a missing one fails every load alike.
-        Convert("a");
     }
 
     // More bytes of the file; false once a NUL has ended the text.
@@ -125,19 +202,13 @@ public:
     }
 
 private:
-    std::u16string Convert(std::string_view piece) const
-    {
-        return encoding_ == TextEncoding::Utf8 ? detail::DecodeUtf8(piece) : DecodeAnsi(piece);
-    }
-
     void Decode(std::string_view piece)
     {
-        if (!WidenAscii(piece, text_))
-            text_ = Convert(piece);
+        DecodePiece(piece, decoder_, text_);
         ended_ = !SplitLines(text_, line_);
     }
 
-    TextEncoding encoding_;
+    detail::TextDecoder decoder_; // opened once: a missing converter fails every load alike
     const std::function<void(std::u16string_view)>& line_;
     std::string pending_;
     std::u16string text_;

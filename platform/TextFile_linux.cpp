@@ -4,6 +4,7 @@
 #include "platform/Iconv_linux.h"
 #include "platform/detail/Os.h"
 
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -40,6 +41,35 @@ std::u16string DecodeAnsi(std::string_view bytes) { return Decode("CP932", bytes
 std::string EncodeAnsi(std::u16string_view text) { return Encode("CP932", text, "?"); }
 
 std::u16string detail::DecodeUtf8(std::string_view bytes) { return Decode("UTF-8", bytes); }
+
+struct detail::TextDecoder::Converter {
+    const char* from;
+    IconvConverter iconv;
+    std::string bytes; // UTF-16LE
+    std::u16string text;
+};
+
+detail::TextDecoder::TextDecoder(bool utf8)
+{
+    const char* from = utf8 ? "UTF-8" : "CP932";
+    converter_.reset(new Converter{from, IconvConverter("UTF-16LE", from), {}, {}});
+    if (!converter_->iconv.ok())
+        throw ConverterUnavailable(std::string("no converter from ") + from + " to UTF-16LE");
+}
+
+detail::TextDecoder::~TextDecoder() = default;
+
+std::u16string_view detail::TextDecoder::Decode(std::string_view bytes)
+{
+    Converter& c = *converter_;
+    c.bytes.clear();
+    // As Decode above: one byte of an invalid sequence skipped at a time.
+    if (!c.iconv.Append(bytes, 1, kReplacementUtf16LE, c.bytes))
+        throw ConverterUnavailable(std::string("conversion from ") + c.from + " to UTF-16LE failed");
+    c.text.resize(c.bytes.size() / 2);
+    std::memcpy(c.text.data(), c.bytes.data(), c.text.size() * sizeof(char16_t));
+    return c.text;
+}
 
 std::string detail::EncodeUtf8(std::u16string_view text) { return Encode("UTF-8", text, "\xEF\xBF\xBD"); }
 

@@ -48,6 +48,25 @@ std::string Encode(UINT codePage, std::u16string_view text)
 std::u16string DecodeAnsi(std::string_view bytes) { return Decode(CP_ACP, bytes); }
 std::string EncodeAnsi(std::u16string_view text) { return Encode(CP_ACP, text); }
 std::u16string detail::DecodeUtf8(std::string_view bytes) { return Decode(CP_UTF8, bytes); }
+
+// The system's conversions keep no state between calls: the "converter" is the code page.
+struct detail::TextDecoder::Converter {
+    UINT codePage;
+    std::u16string text;
+};
+
+detail::TextDecoder::TextDecoder(bool utf8) : converter_(new Converter{utf8 ? UINT(CP_UTF8) : UINT(CP_ACP), {}})
+{
+    Decode("a"); // a code page the system lacks fails here, as every DecodeAnsi would
+}
+
+detail::TextDecoder::~TextDecoder() = default;
+
+std::u16string_view detail::TextDecoder::Decode(std::string_view bytes)
+{
+    converter_->text = platform::Decode(converter_->codePage, bytes);
+    return converter_->text;
+}
 std::string detail::EncodeUtf8(std::u16string_view text) { return Encode(CP_UTF8, text); }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/FileError.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,23 @@ FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(
 
 // UTF-8 with the platform's replacement for invalid sequences (U+FFFD).
 std::u16string DecodeUtf8(std::string_view bytes);
+
+// Decodes many texts in UTF-8 (utf8) or the ANSI code page with one converter, opened
+// once: opening one costs far more than decoding a short text. Each text decodes exactly
+// as DecodeUtf8 or DecodeAnsi decode it. Throws ConverterUnavailable when there is none.
+class TextDecoder {
+public:
+    explicit TextDecoder(bool utf8);
+    ~TextDecoder();
+    TextDecoder(const TextDecoder&) = delete;
+    TextDecoder& operator=(const TextDecoder&) = delete;
+    // The decoded text, valid until the next call.
+    std::u16string_view Decode(std::string_view bytes);
+
+private:
+    struct Converter;
+    std::unique_ptr<Converter> converter_;
+};
 // UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #ifdef _WIN32
@@ -278,6 +280,62 @@ TEST_F(TextFile, ALongFileIsReadInPiecesAsAWhole)
     const Lines lines = Load(bytes).lines;
     EXPECT_EQ(lines.size(), expected.size());
     EXPECT_TRUE(lines == expected);
+}
+
+// The lines of `whole` (a text decoded at once): breaks at CR LF, CR or LF, nothing after a
+// NUL, no empty line after a break at the very end.
+Lines SplitWhole(std::u16string whole)
+{
+    if (const size_t nul = whole.find(u'\0'); nul != std::u16string::npos)
+        whole.resize(nul);
+    Lines lines;
+    size_t start = 0;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (whole[i] != u'\r' && whole[i] != u'\n')
+            continue;
+        lines.push_back(whole.substr(start, i - start));
+        if (whole[i] == u'\r' && i + 1 < whole.size() && whole[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < whole.size())
+        lines.push_back(whole.substr(start));
+    return lines;
+}
+
+TEST_F(TextFile, OnlyTheBytesAroundNonAsciiGoThroughTheCodec)
+{
+    // Random texts of ASCII around lead bytes, trail bytes in and out of the ASCII range,
+    // UTF-8 sequences whole and broken, half-width katakana, line breaks and the odd NUL:
+    // in each encoding, the lines are those of the whole text decoded at once by the
+    // codec, however the loader cuts it into parts to decode on their own.
+    const std::string alphabet[] = {"a", "7", " ", "\"", ".", "\r", "\n", "\r\n", "@", "A", "\\", "~", "\x7F",
+                                    "\x81", "\x88", "\x9F", "\xE0", "\xFC", "\x80", "\xA0", "\xB1", "\xFD",
+                                    "\xFF", "\x82\xA0", "\x88\xEA", "\xC3", "\xE3\x81\x82", "\xE3\x81",
+                                    "\xF0\x9F\x98\x80", "\x3F"};
+    uint32_t state = 12345;
+    auto random = [&](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % n;
+    };
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const uint32_t pieces = round >= 396 ? 60'000 : 1 + random(120); // the last ones in pieces of the file
+        for (uint32_t k = 0; k < pieces; ++k) {
+            // Mostly ASCII, as in a drawing; sometimes a run of anything.
+            const uint32_t pick = random(10) < 6 ? random(13) : random(uint32_t(std::size(alphabet)));
+            text += alphabet[pick];
+        }
+        if (random(20) == 0)
+            text.insert(random(uint32_t(text.size())), 1, '\0');
+        SCOPED_TRACE(text.size() < 1000 ? testing::PrintToString(text) : "a long text");
+        const bool utf8 = round % 2;
+        const Lines expected = SplitWhole(utf8 ? platform::Utf8ToUtf16(text) : platform::DecodeAnsi(text));
+        // A text that begins with a byte-order mark of its own stays out: its encoding would differ.
+        if (!utf8 && (text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")))
+            continue;
+        EXPECT_EQ(Load(utf8 ? "\xEF\xBB\xBF" + text : text).lines, expected);
+    }
 }
 
 TEST_F(TextFile, SavingFailsCleanlyWithItsReason)
