@@ -17,6 +17,8 @@
 //   run_bench ok [points in millions...]     default 3
 //   run_bench load [entities in millions...] default 1.5
 //   options: --repetitions N (default 3)
+//   run_bench write numeric|mixed [entities in millions] FILE   the load's drawing, to profile
+//   run_bench open FILE                                         one OpenTempFile, to profile
 #include "app/dialog/Unit1.h"
 #include "app/dialog/Form1Design.h"
 
@@ -514,10 +516,23 @@ int Load(const std::vector<double>& millions, int repetitions, const fs::path& d
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: run_bench ok|load [millions...] [--repetitions N]\n");
+        std::fprintf(stderr, "usage: run_bench ok|load [millions...] [--repetitions N]\n"
+                             "       run_bench write numeric|mixed MILLIONS FILE\n"
+                             "       run_bench open FILE\n");
         return 2;
     }
     const std::string figure = argv[1];
+    // For profiling the load by hand (callgrind, perf): the drawings, and one load alone.
+    if (figure == "write" && argc == 5) {
+        const int64_t entities = std::llround(std::atof(argv[3]) * 1e6);
+        std::ofstream(argv[4], std::ios::binary | std::ios::trunc)
+            << (std::strcmp(argv[2], "mixed") == 0 ? MixedDrawing(entities) : LoadDrawing(entities));
+        return 0;
+    }
+    if (figure == "open" && argc == 3) {
+        JwwGaibu::TJGdata jg;
+        return jg.OpenTempFile(fs::path(argv[2]).u16string()) ? 0 : 1;
+    }
     std::vector<double> millions;
     int repetitions = 3;
     for (int i = 2; i < argc; ++i) {

@@ -1,7 +1,10 @@
 // Which record rule reads a line: the format's keyword table, tried in order.
 #include "exchange/reader/RecordReader.h"
 
+#include <array>
 #include <climits>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace JwwGaibu {
@@ -111,6 +114,35 @@ bool KeywordMatches(const RecordRule& rule, std::u16string_view t0)
     return false;
 }
 
+constexpr size_t kRuleCount = std::size(kRecordRules);
+
+// The rows that can match a token 0 by its first character, in the table's order: those
+// whose keyword begins with it, and those that look anywhere or nowhere (the "file="
+// search and the bare line). Only these are tried: a line is not compared with fifty
+// keywords that begin with other letters. Row 128 serves every other token 0.
+struct Candidates {
+    std::array<uint8_t, kRuleCount> rows;
+    uint8_t n = 0;
+};
+
+const std::array<Candidates, 129>& CandidatesByFirst()
+{
+    static_assert(kRuleCount < 256);
+    static const std::array<Candidates, 129> table = [] {
+        std::array<Candidates, 129> byFirst{};
+        for (size_t c = 0; c < byFirst.size(); ++c) {
+            for (size_t r = 0; r < kRuleCount; ++r) {
+                const RecordRule& rule = kRecordRules[r];
+                const bool anywhere = rule.match == Match::Contains || rule.match == Match::Any;
+                if (anywhere || (c < 128 && rule.keyword[0] == char16_t(c)))
+                    byFirst[c].rows[byFirst[c].n++] = uint8_t(r);
+            }
+        }
+        return byFirst;
+    }();
+    return table;
+}
+
 } // namespace
 
 void RecordReader::ParseLine(TJGdata& jg, const std::u16string& line)
@@ -124,8 +156,11 @@ void RecordReader::ParseLine(TJGdata& jg, std::u16string_view line, Tokens& toke
     Tokenize(line, tokens);
     if (tokens.n() == 0)
         return;
-    for (const RecordRule& rule : kRecordRules) {
-        if (KeywordMatches(rule, tokens[0]) && rule.count.Holds(tokens.n())) {
+    const std::u16string& t0 = tokens[0];
+    const Candidates& candidates = CandidatesByFirst()[!t0.empty() && t0[0] < 128 ? t0[0] : 128];
+    for (uint8_t k = 0; k < candidates.n; ++k) {
+        const RecordRule& rule = kRecordRules[candidates.rows[k]];
+        if (KeywordMatches(rule, t0) && rule.count.Holds(tokens.n())) {
             rule.apply(jg, tokens);
             return;
         }

@@ -35,21 +35,33 @@ Tokens Tokenize(std::u16string_view line)
 
 void Tokenize(std::u16string_view line, Tokens& tokens)
 {
-    for (auto& token : tokens.t) {
-        token.clear();
-        tokens.spare.push_back(std::move(token));
-    }
-    tokens.t.clear();
-    auto next = [&tokens] {
-        if (tokens.spare.empty()) {
-            tokens.t.emplace_back();
+    // The strings of the line before are reused where they are; only those beyond this
+    // line's count go to the spares (at the end), and only those beyond the line before's
+    // come from there.
+    std::vector<std::u16string>& t = tokens.t;
+    size_t used = 0;
+    auto next = [&] {
+        if (used < t.size()) {
+            t[used].clear();
+        } else if (tokens.spare.empty()) {
+            t.emplace_back();
         } else {
-            tokens.t.push_back(std::move(tokens.spare.back()));
+            t.push_back(std::move(tokens.spare.back()));
             tokens.spare.pop_back();
         }
+        ++used;
     };
-    if (line.empty())
+    auto finish = [&] {
+        while (t.size() > used) {
+            t.back().clear();
+            tokens.spare.push_back(std::move(t.back()));
+            t.pop_back();
+        }
+    };
+    if (line.empty()) {
+        finish();
         return;
+    }
     next();
     // Runs of kept code units go into the token at once; the code units between them
     // decide what happens next.
@@ -57,7 +69,7 @@ void Tokenize(std::u16string_view line, Tokens& tokens)
     bool splitting = true;
     while (splitting) {
         const size_t end = RunEnd(line, i, IsPlain);
-        tokens.t.back().append(line.substr(i, end - i));
+        t[used - 1].append(line.substr(i, end - i));
         if (end == line.size())
             break;
         const char16_t c = line[end];
@@ -65,14 +77,14 @@ void Tokenize(std::u16string_view line, Tokens& tokens)
         if (c == u'"') {
             splitting = false; // dropped
         } else if (c == u'=') {
-            tokens.t.back().push_back(c);
+            t[used - 1].push_back(c);
             splitting = false;
         } else if (c == u' ' || c == u'\t') {
-            if (tokens.t.back().empty())
+            if (t[used - 1].empty())
                 continue;
             // Past the last place of the token list everything is dropped, so a line of
             // any length stores at most kMaxTokens tokens.
-            if (tokens.n() == Tokens::kMaxTokens)
+            if (used == Tokens::kMaxTokens)
                 break;
             next();
         } // other control characters are dropped
@@ -82,11 +94,12 @@ void Tokenize(std::u16string_view line, Tokens& tokens)
     // surrogate pair as its two code units; only control characters are dropped.
     while (!splitting && i < line.size()) {
         const size_t end = RunEnd(line, i, [](char16_t c) { return !IsControl(c); });
-        tokens.t.back().append(line.substr(i, end - i));
+        t[used - 1].append(line.substr(i, end - i));
         i = end + 1;
     }
-    if (tokens.n() == 1 && tokens.t[0].empty())
-        tokens.t.clear();
+    if (used == 1 && t[0].empty())
+        used = 0;
+    finish();
 }
 
 } // namespace JwwGaibu::detail
