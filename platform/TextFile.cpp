@@ -115,9 +115,12 @@ bool AfterTwoLow(std::string_view bytes, size_t p)
 // ASCII (the same in UTF-8 and every ANSI code page) is widened without a conversion,
 // only the parts around other bytes, from cut to cut, go through the decoder. In a
 // drawing, that is the Japanese of a few texts and names, not the numbers around them.
-void DecodePiece(std::string_view piece, detail::TextDecoder& decoder, std::u16string& out)
+// Returns the length of the text; `out` keeps its length from piece to piece (only its
+// beginning is the text), so that it is not cleared for every piece.
+size_t DecodePiece(std::string_view piece, detail::TextDecoder& decoder, std::u16string& out)
 {
-    out.resize(piece.size()); // widened ASCII: one code unit a byte
+    if (out.size() < piece.size())
+        out.resize(piece.size()); // widened ASCII: one code unit a byte
     size_t written = 0;
     // Widens the ASCII from `from` on into out, up to the first other byte; returns where
     // that is (or the end of the piece).
@@ -162,7 +165,7 @@ void DecodePiece(std::string_view piece, detail::TextDecoder& decoder, std::u16s
         written += text.size();
         done = to;
     }
-    out.resize(written);
+    return written;
 }
 
 // Decodes UTF-8 or ANSI bytes as they are read, piece by piece, and reports their lines:
@@ -204,8 +207,8 @@ public:
 private:
     void Decode(std::string_view piece)
     {
-        DecodePiece(piece, decoder_, text_);
-        ended_ = !SplitLines(text_, line_);
+        const size_t length = DecodePiece(piece, decoder_, text_);
+        ended_ = !SplitLines(std::u16string_view(text_).substr(0, length), line_);
     }
 
     detail::TextDecoder decoder_; // opened once: a missing converter fails every load alike

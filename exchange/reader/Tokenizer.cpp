@@ -1,5 +1,8 @@
 #include "exchange/reader/Tokenizer.h"
 
+#include <bit>
+#include <cstring>
+
 namespace JwwGaibu::detail {
 
 namespace {
@@ -15,13 +18,44 @@ bool IsPlain(char16_t c)
     return !IsControl(c) && c != u' ' && c != u'"' && c != u'=';
 }
 
-// The end of the run of code units from i on that `keep` accepts.
-template <typename Keep>
-size_t RunEnd(std::u16string_view line, size_t i, Keep keep)
+// Four code units read at once, the first in the low lane of 16 bits; `lanes` repeats a
+// code unit in every lane. The tests below say whether any lane holds a code unit below
+// the given one, or equal to it: exactly, since a borrow between lanes only ever comes
+// from a lane that holds one.
+constexpr uint64_t kLanes = 0x0001000100010001u, kHighs = 0x8000800080008000u;
+
+uint64_t AnyBelow(uint64_t v, char16_t c) { return (v - kLanes * c) & ~v & kHighs; }
+uint64_t AnyEqual(uint64_t v, char16_t c) { return AnyBelow(v ^ (kLanes * c), 1); }
+
+// The end of the run of code units from i on that `keep` accepts; `anyStop` says whether
+// any of four code units read at once is one that `keep` refuses, so that a run of
+// numbers or text is looked at four code units at a time.
+template <typename Keep, typename AnyStop>
+size_t RunEnd(std::u16string_view line, size_t i, Keep keep, AnyStop anyStop)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; line.size() - i >= 4; i += 4) {
+            uint64_t v = 0;
+            std::memcpy(&v, line.data() + i, sizeof v);
+            if (anyStop(v))
+                break;
+        }
+    }
     while (i < line.size() && keep(line[i]))
         ++i;
     return i;
+}
+
+size_t PlainRunEnd(std::u16string_view line, size_t i)
+{
+    return RunEnd(line, i, IsPlain,
+                  [](uint64_t v) { return (AnyBelow(v, u' ' + 1) | AnyEqual(v, u'"') | AnyEqual(v, u'=')) != 0; });
+}
+
+size_t UncontrolledRunEnd(std::u16string_view line, size_t i)
+{
+    return RunEnd(line, i, [](char16_t c) { return !IsControl(c); },
+                  [](uint64_t v) { return AnyBelow(v, 0x20) != 0; });
 }
 
 } // namespace
@@ -68,7 +102,7 @@ void Tokenize(std::u16string_view line, Tokens& tokens)
     size_t i = 0;
     bool splitting = true;
     while (splitting) {
-        const size_t end = RunEnd(line, i, IsPlain);
+        const size_t end = PlainRunEnd(line, i);
         t[used - 1].append(line.substr(i, end - i));
         if (end == line.size())
             break;
@@ -93,7 +127,7 @@ void Tokenize(std::u16string_view line, Tokens& tokens)
     // katakana and every full-width character (user text must survive whole), a
     // surrogate pair as its two code units; only control characters are dropped.
     while (!splitting && i < line.size()) {
-        const size_t end = RunEnd(line, i, [](char16_t c) { return !IsControl(c); });
+        const size_t end = UncontrolledRunEnd(line, i);
         t[used - 1].append(line.substr(i, end - i));
         i = end + 1;
     }
