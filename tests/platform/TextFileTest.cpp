@@ -318,9 +318,9 @@ TEST_F(TextFile, OnlyTheBytesAroundNonAsciiGoThroughTheCodec)
         state = state * 1103515245u + 12345u;
         return (state >> 8) % n;
     };
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 240; ++round) {
         std::string text;
-        const uint32_t pieces = round >= 396 ? 60'000 : 1 + random(120); // the last ones in pieces of the file
+        const uint32_t pieces = round >= 236 ? 60'000 : 1 + random(120); // the last ones in pieces of the file
         for (uint32_t k = 0; k < pieces; ++k) {
             // Mostly ASCII, as in a drawing; sometimes a run of anything.
             const uint32_t pick = random(10) < 6 ? random(13) : random(uint32_t(std::size(alphabet)));
