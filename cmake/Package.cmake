@@ -1,6 +1,8 @@
 # The release artefacts, made by CPack from the windows build (scripts/package):
-#   Vemo-<version>-win64.zip   Vemo.exe, 読んでください.txt (the Japanese guide as text for
-#                              Notepad: UTF-8 with BOM, CR LF) and LICENSE.txt
+#   Vemo-<version>-win64.zip   Vemo.exe, the batch files the CAD host starts it from (CP932,
+#                              CR LF, beside Vemo.exe), 読んでください.txt (the Japanese
+#                              guide as text for Notepad: UTF-8 with BOM, CR LF) and
+#                              LICENSE.txt; unzipped anywhere writable, it is installed
 #   Vemo-<version>-source.zip  the sources, for authors of external commands who build the
 #                              jwwgaibu library (and for anyone who builds Vemo)
 # Only the "program" component goes into the zip; the library's headers and CMake package
@@ -22,8 +24,21 @@ add_custom_command(OUTPUT ${guide_text} ${licence_text}
   DEPENDS ${PROJECT_SOURCE_DIR}/docs/ja/README.md ${PROJECT_SOURCE_DIR}/LICENSE
     ${PROJECT_SOURCE_DIR}/cmake/NotepadText.cmake
   COMMENT "Texts for the release zip")
-add_custom_target(vemo_package_texts ALL DEPENDS ${guide_text} ${licence_text})
-install(FILES ${guide_text} ${licence_text} DESTINATION . COMPONENT program)
+# The batch files: readable UTF-8 sources in batch/, written as the host reads them.
+file(GLOB batch_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/batch/*.bat.in)
+set(batch_files)
+foreach(source ${batch_sources})
+  get_filename_component(name ${source} NAME)
+  string(REGEX REPLACE "\\.in$" "" name ${name})
+  set(batch ${PROJECT_BINARY_DIR}/package/${name})
+  add_custom_command(OUTPUT ${batch}
+    COMMAND ${CMAKE_COMMAND} -DIN=${source} -DOUT=${batch} -P ${PROJECT_SOURCE_DIR}/cmake/BatchFile.cmake
+    DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/BatchFile.cmake
+    COMMENT "Batch file ${name}")
+  list(APPEND batch_files ${batch})
+endforeach()
+add_custom_target(vemo_package_texts ALL DEPENDS ${guide_text} ${licence_text} ${batch_files})
+install(FILES ${guide_text} ${licence_text} ${batch_files} DESTINATION . COMPONENT program)
 
 set(CPACK_PACKAGE_NAME Vemo)
 set(CPACK_PACKAGE_VENDOR "The Vemo authors")
