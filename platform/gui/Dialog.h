@@ -60,4 +60,9 @@ public:
 // (the toolkit's failure, else events.ExitCode()).
 int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, DialogEvents& events);
 
+// A message box of its own, for a program that shows no dialog: the title, the text and one
+// OK button, until the user closes it. False, without a word, when there is no display to
+// show it on (a Linux session without one).
+bool ShowMessageAlone(std::u16string_view title, std::u16string_view text);
+
 } // namespace gui

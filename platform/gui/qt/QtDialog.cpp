@@ -1,5 +1,6 @@
 // gui::RunDialog for Linux desktops: the form design as a Qt 6 window.
 #include "platform/gui/Dialog.h"
+#include "platform/gui/qt/Display.h"
 #include "platform/gui/qt/QtForm.h"
 
 #include "platform/Keyboard.h"
@@ -8,6 +9,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdlib>
 
@@ -44,20 +47,32 @@ protected:
     }
 };
 
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The application as both the dialog and a message box alone show themselves.
+void NameApplication(std::u16string_view applicationTitle)
+{
+    QApplication::setApplicationName(QStringLiteral("vemo"));
+    QApplication::setApplicationDisplayName(ToQString(applicationTitle));
+    // Every size of the program's one icon (platform/gui/Vemo.ico).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vemo/Vemo.ico")));
+}
+
+// QApplication keeps references to them: they outlive it.
+int argc = 1;
+char name[] = "vemo";
+char* argv[] = {name, nullptr};
+
 } // namespace
 
 int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, DialogEvents& events)
 {
     SwitchScalingOff();
-    static int argc = 1;
-    static char name[] = "vemo";
-    static char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vemo"));
-    QApplication::setApplicationDisplayName(
-        QString::fromUtf16(applicationTitle.data(), static_cast<qsizetype>(applicationTitle.size())));
-    // Every size of the program's one icon (platform/gui/Vemo.ico).
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vemo/Vemo.ico")));
+    NameApplication(applicationTitle);
 
     // The design's font by pixel height; fontconfig supplies a close face where Tahoma
     // is not installed, and a Japanese one for the captions.
@@ -81,6 +96,19 @@ int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, Di
         result = events.ExitCode();
     platform::SetEscapeKeySource({});
     return result;
+}
+
+bool ShowMessageAlone(std::u16string_view title, std::u16string_view text)
+{
+    if (!qt::DisplayReachable())
+        return false;
+    SwitchScalingOff();
+    QApplication app(argc, argv);
+    NameApplication(title);
+    QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon()); // a plain OK, as the dialog's messages have
+    box.exec();
+    return true;
 }
 
 } // namespace gui

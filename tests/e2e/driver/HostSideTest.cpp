@@ -1,0 +1,453 @@
+// The CAD host's side of Vemo, played against the release as a user installs it: the zip
+// unpacked into a folder whose path holds Japanese and spaces. The host reads each shipped
+// batch file by its rules; it writes the exchange file beside the batch file ("hq" first,
+// the header records, the layer groups' scales, "bz", "#", the entities in paper
+// millimetres), runs the batch file with cmd /c and waits for it, then reads the file back
+// as it would draw it: nothing when "hq" is still first, else "bz" and the commands.
+//   vemo_host_side [GoogleTest flags] <unpacked release folder> <scripts/wine-run>
+//                  <vemo_message_text.exe>
+#include "DesktopTest.h"
+#include "DialogWindow.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <iconv.h>
+
+namespace {
+
+using namespace vemo_e2e;
+namespace fs = std::filesystem;
+using vemo_test::ReadBytes;
+using vemo_test::WriteBytes;
+
+struct Release {
+    fs::path folder;  // Vemo.exe and the batch files, as unpacked from the zip
+    fs::path wineRun; // scripts/wine-run
+    fs::path messageText; // vemo_message_text.exe
+};
+Release release;
+
+// The batch files the host is given: the dialog's and the 2 equal parts preset.
+const std::string kDialogBatch = "Vemo.bat";
+const std::string kMidpointsBatch = "Vemo_2等分.bat";
+
+// `bytes` in another encoding; nullopt when a byte sequence is not valid in `from` or a
+// character has no place in `to`.
+std::optional<std::string> Convert(const std::string& bytes, const char* from, const char* to)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string in = bytes, out(bytes.size() * 4 + 16, '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    size_t inLeft = in.size(), outLeft = out.size();
+    const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (done == static_cast<size_t>(-1) || inLeft != 0)
+        return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+std::string Cp932(const std::string& utf8)
+{
+    const auto bytes = Convert(utf8, "UTF-8", "CP932");
+    return bytes.value_or("");
+}
+
+// The lines of a CR LF text; `crlf` false when a line ends otherwise or the last has no end.
+std::vector<std::string> CrLfLines(const std::string& text, bool* crlf)
+{
+    std::vector<std::string> lines;
+    *crlf = !text.empty();
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t lf = text.find('\n', start);
+        if (lf == std::string::npos) {
+            lines.push_back(text.substr(start));
+            *crlf = false;
+            break;
+        }
+        if (lf == start || text[lf - 1] != '\r')
+            *crlf = false;
+        lines.push_back(text.substr(start, lf > start && text[lf - 1] == '\r' ? lf - 1 - start : lf - start));
+        start = lf + 1;
+    }
+    for (const std::string& line : lines)
+        if (line.find('\r') != std::string::npos)
+            *crlf = false;
+    return lines;
+}
+
+bool HasNonAscii(const std::string& s)
+{
+    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// --- the host's rules for a batch file --------------------------------------------------------
+
+// A directive: a REM line whose "#" stands within the line's first 10 bytes.
+std::optional<std::string> Directive(const std::string& line)
+{
+    const size_t hash = line.find('#');
+    if (hash == std::string::npos || hash >= 10)
+        return std::nullopt;
+    return line.substr(hash + 1);
+}
+
+void ExpectHostRules(const fs::path& batch)
+{
+    SCOPED_TRACE(batch.filename().string());
+    const std::string bytes = ReadBytes(batch);
+    // The host writes the exchange file in the batch file's encoding, and reads a UTF-8 one
+    // as CP932: the file must be CP932, and Japanese in it (not plain ASCII that passes as
+    // anything).
+    const auto text = Convert(bytes, "CP932", "UTF-8");
+    ASSERT_TRUE(text) << "not CP932";
+    EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF") << "a UTF-8 byte order mark";
+    bool crlf = false;
+    const std::vector<std::string> lines = CrLfLines(bytes, &crlf);
+    EXPECT_TRUE(crlf) << "a line does not end with CR LF";
+    ASSERT_GE(lines.size(), 8u);
+
+    // The first line, a plain REM comment, is the description in the host's file chooser.
+    EXPECT_EQ(lines[0].substr(0, 4), "REM ");
+    EXPECT_FALSE(Directive(lines[0])) << "the description is read as a directive: " << lines[0];
+    EXPECT_TRUE(HasNonAscii(lines[0])) << "no Japanese description";
+
+    // The directives, in order, up to "#e"; every line up to there a REM line.
+    std::vector<std::string> directives;
+    size_t end = 0, h1 = 0, hc = 0;
+    for (size_t i = 1; i < lines.size() && end == 0; ++i) {
+        EXPECT_EQ(lines[i].substr(0, 4), "REM ") << "line " << i + 1 << " before #e is no REM line";
+        const auto directive = Directive(lines[i]);
+        if (!directive)
+            continue;
+        const std::string word = directive->substr(0, directive->find(' '));
+        directives.push_back(word);
+        if (word == "h1")
+            h1 = i;
+        if (word == "hc") {
+            hc = i;
+            const std::string prompt = directive->size() > 3 ? directive->substr(3) : "";
+            EXPECT_TRUE(HasNonAscii(prompt)) << "the prompt names nothing in Japanese: " << lines[i];
+        }
+        if (word == "e")
+            end = i;
+    }
+    EXPECT_EQ(directives, (std::vector<std::string>{"jww", "cd", "h1", "hc", "bz", "e"}));
+    EXPECT_EQ(hc, h1 + 1) << "#hc must follow #h1 directly";
+
+    // Then the program in the batch file's own folder, quoted: a folder with spaces or
+    // Japanese in its name works, and the host's folder (#cd) is Vemo.exe's.
+    ASSERT_GT(end, 0u);
+    ASSERT_LT(end + 1, lines.size());
+    const std::string command = lines[end + 1];
+    EXPECT_EQ(command.rfind("\"%~dp0Vemo.exe\"", 0), 0u) << command;
+    for (size_t i = end + 2; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].empty()) << "more after the program: " << lines[i];
+}
+
+TEST(ShippedBatchFiles, FollowTheHostsRules)
+{
+    std::vector<fs::path> batches;
+    for (const auto& entry : fs::directory_iterator(release.folder))
+        if (entry.path().extension() == ".bat")
+            batches.push_back(entry.path());
+    std::sort(batches.begin(), batches.end());
+    ASSERT_GE(batches.size(), 2u);
+    for (const fs::path& batch : batches)
+        ExpectHostRules(batch);
+    // The two that every user finds: the dialog, and the midpoints without it.
+    EXPECT_TRUE(fs::exists(release.folder / kDialogBatch));
+    EXPECT_TRUE(fs::exists(release.folder / kMidpointsBatch));
+    bool crlf = false;
+    const auto dialog = CrLfLines(ReadBytes(release.folder / kDialogBatch), &crlf);
+    const auto midpoints = CrLfLines(ReadBytes(release.folder / kMidpointsBatch), &crlf);
+    EXPECT_EQ(dialog.back(), "\"%~dp0Vemo.exe\"");
+    EXPECT_EQ(midpoints.back(), "\"%~dp0Vemo.exe\" --count 2");
+}
+
+// --- the host's exchange file -----------------------------------------------------------------
+
+// Two layer groups at different scales: group 0 at 1:100, group 1 at 1:50. Each holds one
+// line of 100 paper millimetres: 10 m and 5 m in real size.
+std::string HostFile()
+{
+    return Cp932("hq\r\n"
+                 "file=C:\\jww\\外構 詳細図.jww\r\n"
+                 "hk 0\r\n"
+                 "hs 100 50 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\n"
+                 "hzs 420 297\r\n"
+                 "hcw 2 2.5 3 3.5 4 5 6 7 8 10\r\n"
+                 "hch 2 2.5 3 3.5 4 5 6 7 8 10\r\n"
+                 "hcd 0 0 0 0 0 0 0 0 0 0\r\n"
+                 "hcc 1 1 2 2 3 3 4 4 5 5\r\n"
+                 "bz\r\n"
+                 "lg0\r\n"
+                 "ly1\r\n"
+                 "lc2\r\n"
+                 "lt1\r\n"
+                 "#\r\n"
+                 "lg0\r\n"
+                 "lgn\"配置図\r\n"
+                 "ly1\r\n"
+                 "lc2\r\n"
+                 "lt1\r\n"
+                 "0 0 100 0\r\n"
+                 "lg1\r\n"
+                 "lgn\"詳細図\r\n"
+                 "ly2\r\n"
+                 "lc3\r\n"
+                 "0 20 100 20\r\n");
+}
+
+struct PaperPoint {
+    double x = 0, y = 0;
+    bool operator<(const PaperPoint& o) const { return x != o.x ? x < o.x : y < o.y; }
+};
+
+std::ostream& operator<<(std::ostream& out, const PaperPoint& p)
+{
+    return out << "(" << p.x << ", " << p.y << ")";
+}
+
+// The exchange file as the host reads it after the batch file has ended.
+struct HostReading {
+    std::vector<std::string> lines; // decoded, without line ends
+    std::vector<PaperPoint> points;  // the "pt" commands, sorted
+};
+
+HostReading ReadBack(const fs::path& exchange)
+{
+    HostReading reading;
+    const std::string bytes = ReadBytes(exchange);
+    EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF") << "written in another encoding than the host's";
+    const auto text = Convert(bytes, "CP932", "UTF-8");
+    EXPECT_TRUE(text) << "the host cannot read the file as CP932";
+    bool crlf = false;
+    reading.lines = CrLfLines(text.value_or(""), &crlf);
+    EXPECT_TRUE(crlf) << "a line does not end with CR LF";
+    for (const std::string& line : reading.lines) {
+        if (line.rfind("pt ", 0) != 0)
+            continue;
+        std::istringstream numbers(line.substr(3));
+        PaperPoint p;
+        numbers >> p.x >> p.y;
+        EXPECT_TRUE(numbers && numbers.eof()) << "not a point command: " << line;
+        reading.points.push_back(p);
+    }
+    std::sort(reading.points.begin(), reading.points.end());
+    return reading;
+}
+
+// What the host draws: "bz" first (paper millimetres), no "hq", the current attributes,
+// and exactly these points.
+void ExpectDrawn(const HostReading& reading, std::vector<PaperPoint> expected)
+{
+    ASSERT_FALSE(reading.lines.empty());
+    EXPECT_EQ(reading.lines[0], "bz") << "the coordinates would not be read as paper millimetres";
+    EXPECT_EQ(std::count(reading.lines.begin(), reading.lines.end(), "hq"), 0) << "\"hq\" left: nothing drawn";
+    const std::vector<std::string> attributes(reading.lines.begin() + 1,
+                                              reading.lines.begin() + std::min<size_t>(5, reading.lines.size()));
+    EXPECT_EQ(attributes, (std::vector<std::string>{"lg0", "ly1", "lc2", "lt1"}));
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(reading.points.size(), expected.size()) << ::testing::PrintToString(reading.points);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(reading.points[i].x, expected[i].x, 1e-9) << "point " << i;
+        EXPECT_NEAR(reading.points[i].y, expected[i].y, 1e-9) << "point " << i;
+    }
+}
+
+// --- the runs ---------------------------------------------------------------------------------
+
+class HostSide : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (!Ready())
+            return;
+        // Where a user may unpack it: a folder of their own, Japanese and spaces in its path.
+        folder_ = scratch_.path() / "山田 太郎" / "CAD ツール" / release.folder.filename();
+        fs::create_directories(folder_.parent_path());
+        fs::copy(release.folder, folder_, fs::copy_options::recursive);
+        program_.backend = Backend::Wine;
+        program_.built = folder_ / "Vemo.exe";
+        program_.wineRun = release.wineRun;
+        program_.messageText = release.messageText;
+    }
+
+    fs::path Exchange() const { return folder_ / "JWC_TEMP.TXT"; }
+
+    // The host: the exchange file beside the batch file (#cd), unless the test wrote it,
+    // then cmd /c on the batch file, from another current folder, as the host starts it.
+    // cmd's output goes to a log.
+    std::unique_ptr<Process> StartBatch(const fs::path& batch, bool writeExchange = true)
+    {
+        if (writeExchange)
+            WriteBytes(batch.parent_path() / "JWC_TEMP.TXT", HostFile());
+        log_ = scratch_.path() / "cmd.log";
+        return std::make_unique<Process>(std::vector<std::string>{
+            "/bin/sh", "-c", "cd / && log=$1 && shift && exec \"$@\" >\"$log\" 2>&1", "sh", log_.string(),
+            release.wineRun.string(), "cmd", "/c", WinePath(batch)});
+    }
+
+    // The host waits until the batch file ends.
+    void WaitForBatch(Process& process)
+    {
+        const auto code = process.WaitForExit(program_.StartPatience());
+        ASSERT_TRUE(code) << "the batch file did not end";
+    }
+
+    std::string CmdLog() const { return ReadBytes(log_); }
+
+    // A user's own preset: a copy of a shipped batch file with another description and
+    // another option, written in Notepad (CP932, CR LF).
+    fs::path OwnPreset(const std::string& name, const std::string& description, const std::string& from,
+                       const std::string& to)
+    {
+        std::string text = ReadBytes(folder_ / kMidpointsBatch);
+        const size_t firstEnd = text.find("\r\n");
+        text = Cp932("REM " + description) + text.substr(firstEnd);
+        const size_t option = text.find(from);
+        EXPECT_NE(option, std::string::npos);
+        text.replace(option, from.size(), to);
+        const fs::path batch = folder_ / name;
+        WriteBytes(batch, text);
+        return batch;
+    }
+
+    vemo_test::ScratchDir scratch_;
+    fs::path folder_, log_;
+    Program program_;
+};
+
+TEST_F(HostSide, MidpointsBatchFileDrawsThePointsOnPaper)
+{
+    const auto batch = StartBatch(folder_ / kMidpointsBatch);
+    WaitForBatch(*batch);
+    ExpectDrawn(ReadBack(Exchange()), {{50, 0}, {50, 20}});
+    // Nothing else left beside Vemo.exe: no settings file from a run without the dialog.
+    EXPECT_FALSE(fs::exists(folder_ / "Vemo.dat"));
+}
+
+// 2500 mm in real size: 25 mm on paper at 1:100, 50 mm at 1:50.
+TEST_F(HostSide, OwnPitchPresetIsARealSizeLengthPerLayerGroupsScale)
+{
+    const fs::path preset = OwnPreset("Vemo_ピッチ2500.bat", "Vemo ピッチ 2500: 2.5 m ごとに点を打ちます",
+                                      "--count 2", "--pitch 2500");
+    const auto batch = StartBatch(preset);
+    WaitForBatch(*batch);
+    ExpectDrawn(ReadBack(Exchange()), {{25, 0}, {50, 0}, {75, 0}, {50, 20}});
+}
+
+TEST_F(HostSide, DialogBatchFileOkDrawsThePoints)
+{
+    const auto batch = StartBatch(folder_ / kDialogBatch);
+    std::string why;
+    auto dialog = DialogWindow::Open(program_, *batch, &why);
+    ASSERT_TRUE(dialog) << why << "\ncmd said: " << CmdLog();
+    ASSERT_TRUE(dialog->Type("4"));
+    ASSERT_TRUE(dialog->Keys({"Return"}));
+    WaitForBatch(*batch);
+    ExpectDrawn(ReadBack(Exchange()), {{25, 0}, {50, 0}, {75, 0}, {25, 20}, {50, 20}, {75, 20}});
+}
+
+TEST_F(HostSide, DialogBatchFilePitchIsARealSizeLength)
+{
+    const auto batch = StartBatch(folder_ / kDialogBatch);
+    std::string why;
+    auto dialog = DialogWindow::Open(program_, *batch, &why);
+    ASSERT_TRUE(dialog) << why << "\ncmd said: " << CmdLog();
+    // The details, the pitch, and back to the box with its text selected.
+    ASSERT_TRUE(dialog->Keys({"alt+d", kUnfolded, "alt+p", "Tab", "Tab", "Tab", "Tab", "ctrl+a"}));
+    ASSERT_TRUE(dialog->Type("2500"));
+    ASSERT_TRUE(dialog->Keys({"Return"}));
+    WaitForBatch(*batch);
+    ExpectDrawn(ReadBack(Exchange()), {{25, 0}, {50, 0}, {75, 0}, {50, 20}});
+}
+
+// Cancel: "hq" stays first, and the host draws nothing and says the command was not done.
+TEST_F(HostSide, DialogBatchFileCancelLeavesHq)
+{
+    const auto batch = StartBatch(folder_ / kDialogBatch);
+    std::string why;
+    auto dialog = DialogWindow::Open(program_, *batch, &why);
+    ASSERT_TRUE(dialog) << why << "\ncmd said: " << CmdLog();
+    ASSERT_TRUE(dialog->Keys({"Escape"}));
+    WaitForBatch(*batch);
+    EXPECT_EQ(ReadBytes(Exchange()), HostFile());
+    EXPECT_EQ(ReadBack(Exchange()).lines.at(0), "hq");
+}
+
+// A run without the dialog that fails shows the dialog's message, since the host's user
+// sees no console; "hq" stays.
+TEST_F(HostSide, MidpointsBatchFileOnAReadOnlyFileSaysSoInAMessageBox)
+{
+    // Read-only once the host has written it (Wine shows a file without write permission so).
+    WriteBytes(Exchange(), HostFile());
+    fs::permissions(Exchange(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const auto batch = StartBatch(folder_ / kMidpointsBatch, false);
+    std::vector<std::string> boxes;
+    const auto deadline = std::chrono::steady_clock::now() + program_.StartPatience();
+    while (boxes.empty() && batch->Running() && std::chrono::steady_clock::now() < deadline)
+        boxes = program_.WaitForWindows(*batch, DialogTitle(), 1, 1s);
+    ASSERT_EQ(boxes.size(), 1u) << "no message box; cmd said: " << CmdLog();
+    std::string text;
+    for (int i = 0; i < 100 && text.empty(); ++i) {
+        const auto out = program_.RunHelper({program_.messageText.string(), DialogTitle()});
+        if (out)
+            for (char c : *out)
+                if (c != '\r' && c != '\n')
+                    text += c;
+        if (text.empty())
+            std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(text, "JWC_TEMP.TXT に書き込めませんでした（アクセスが拒否されました）");
+    // Its OK has the focus.
+    ASSERT_TRUE(Xdotool({"key", "Return"}));
+    WaitForBatch(*batch);
+    fs::permissions(Exchange(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(ReadBytes(Exchange()), HostFile());
+}
+
+// Moved away from Vemo.exe, a batch file finds no program: the host's file stays as it was,
+// "hq" first, and the host reports that nothing was done.
+TEST_F(HostSide, BatchFileAwayFromVemoExeFindsNoProgram)
+{
+    const fs::path elsewhere = scratch_.path() / "山田 太郎" / "外部 コマンド";
+    fs::create_directories(elsewhere);
+    fs::copy_file(folder_ / kMidpointsBatch, elsewhere / kMidpointsBatch);
+    const auto batch = StartBatch(elsewhere / kMidpointsBatch);
+    WaitForBatch(*batch);
+    EXPECT_EQ(ReadBytes(elsewhere / "JWC_TEMP.TXT"), HostFile());
+    EXPECT_EQ(ReadBack(elsewhere / "JWC_TEMP.TXT").lines.at(0), "hq");
+    EXPECT_TRUE(program_.Windows(*batch, DialogTitle()).empty());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s [GoogleTest flags] <unpacked release folder> <scripts/wine-run> "
+                             "<vemo_message_text.exe>\n", argv[0]);
+        return 2;
+    }
+    release = {argv[1], argv[2], argv[3]};
+    return RUN_ALL_TESTS();
+}
