@@ -1,6 +1,8 @@
 // The program block: the dialog, or with a count or pitch on the command line the same
-// exchange run without any window (no toolkit is started on that path, so it runs on a
-// machine without a display).
+// exchange run without the dialog's window (no toolkit is started on that path unless it
+// fails, so it runs on a machine without a display). A failure is also told in a message
+// box with the dialog's caption and texts: started from the CAD host's batch file, the
+// user sees no console (--quiet: the console and the exit code only).
 #include "app/cli/Arguments.h"
 #include "app/cli/CommandRun.h"
 #include "app/run/FilePaths.h"
@@ -24,6 +26,11 @@ void Print(platform::StandardStream stream, std::u16string_view text)
     platform::WriteStandard(stream, text);
 }
 
+void ShowMessage(std::u16string_view text)
+{
+    gui::ShowMessageAlone(app::Form1Design().caption, text);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,6 +48,8 @@ int main(int argc, char** argv)
         return 0;
     case Action::Error:
         Print(StandardStream::Error, u"vemo: " + invocation.error + u"\n\n" + app::UsageText(kWindowsStyle));
+        if (!invocation.quiet)
+            ShowMessage(invocation.error);
         return 2;
     case Action::Run: {
         const std::u16string folder = invocation.folder.empty()
@@ -48,7 +57,8 @@ int main(int argc, char** argv)
                                           : invocation.folder;
         return app::RunWithoutDialog(
             invocation.options, folder, [](std::u16string_view t) { Print(StandardStream::Output, t); },
-            [](std::u16string_view t) { Print(StandardStream::Error, t); });
+            [](std::u16string_view t) { Print(StandardStream::Error, t); },
+            invocation.quiet ? app::TextSink() : app::TextSink(ShowMessage));
     }
     case Action::Dialog:
         break;

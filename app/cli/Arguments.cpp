@@ -53,6 +53,14 @@ Invocation ParseArguments(const std::vector<std::u16string>& args, bool windowsS
         result.error = std::move(message);
         return result;
     };
+    // Silence holds for whatever else is wrong on the line, so it is looked for first.
+    for (const std::u16string& arg : args) {
+        if (arg == u"--")
+            break;
+        const std::optional<Option> option = AsOption(arg, windowsStyle);
+        if (option && option->name == u"quiet" && !option->value)
+            result.quiet = true;
+    }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::u16string& arg = args[i];
         const std::optional<Option> option = optionsEnded ? std::nullopt : AsOption(arg, windowsStyle);
@@ -116,6 +124,8 @@ Invocation ParseArguments(const std::vector<std::u16string>& args, bool windowsS
         } else if (name == u"chains") {
             result.options.chains = true;
             flags = true;
+        } else if (name == u"quiet") {
+            // read above
         } else {
             return fail(u"不明なオプションです: " + arg);
         }
@@ -132,7 +142,7 @@ std::u16string UsageText(bool windowsStyle)
     const std::u16string program = windowsStyle ? u"Vemo.exe" : u"vemo";
     std::u16string text =
         u"使い方: " + program + u" [フォルダー]\n"
-        u"        " + program + u" (--count N | --pitch L) [--arc-length] [--ends] [--chains] [フォルダー]\n"
+        u"        " + program + u" (--count N | --pitch L) [--arc-length] [--ends] [--chains] [--quiet] [フォルダー]\n"
         u"\n"
         u"分割数やピッチを指定しなければダイアログを開きます。指定すると、ダイアログを出さずに\n"
         u"フォルダー (既定: プログラムのフォルダー) の JWC_TEMP.TXT に分割点を書き込みます。\n"
@@ -143,6 +153,7 @@ std::u16string UsageText(bool windowsStyle)
         u"  --arc-length   楕円・楕円弧を弧長で等分します\n"
         u"  --ends         線と円弧の始点と終点にも点を打ちます\n"
         u"  --chains       つながった線と円弧を 1 本の経路として分割します\n"
+        u"  --quiet        失敗をメッセージボックスで知らせません (表示と終了コードだけ)\n"
         u"  --help         この説明を表示します\n"
         u"  --version      バージョンを表示します\n"
         u"\n"

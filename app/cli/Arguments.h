@@ -21,6 +21,9 @@ struct Invocation {
     DivisionOptions options;
     std::u16string folder; // empty: the program's own folder
     std::u16string error;  // Japanese, for the user
+    // --quiet: a failed run (or bad arguments) is told on the console and by the exit code
+    // only, without the message box that a user who started it from the CAD host needs.
+    bool quiet = false;
 };
 
 // args: the arguments after the program's name. windowsStyle: also "/count 4", "/?" (the

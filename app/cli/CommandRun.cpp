@@ -22,48 +22,57 @@ std::u16string Number(int64_t n)
     return s.assign(digits.begin(), digits.end());
 }
 
-std::u16string Counted(int64_t n, std::u16string_view one, std::u16string_view many)
+// "線 3・円 2・弧 4 → 30 点を書き込みました: <file>", in the words of the dialog's status line.
+std::u16string Summary(const JwwGaibu::TJGdata& JG, int64_t points, const std::u16string& exchangeFile)
 {
-    return Number(n) + u" " + std::u16string(n == 1 ? one : many);
+    return u"線 " + Number(JG.EntLineN) + u"・円 " + Number(JG.EntCircN) + u"・弧 " + Number(JG.EntArcN) + u" → " +
+           Number(points) + u" 点を書き込みました: " + exchangeFile + u"\n";
 }
 
 } // namespace
 
 int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folder, const TextSink& out,
-                     const TextSink& err)
+                     const TextSink& err, const TextSink& message)
 {
-    const auto fail = [&](int code, const std::u16string& message) {
-        err(u"vemo: " + message + u"\n");
+    using JwwGaibu::TFileError;
+    // The console's line names the path; the dialog's text, the file and the reason.
+    const auto fail = [&](int code, const std::u16string& line, const std::u16string& dialogText) {
+        err(u"vemo: " + line + u"\n");
+        if (message)
+            message(dialogText);
         return code;
     };
+    const auto readFailed = [](TFileError e) { return ReadFailedMessage(kExchangeFileName, e); };
+    const auto saveFailed = [](TFileError e) { return SaveFailedMessage(kExchangeFileName, e); };
     if (!platform::IsFolder(folder))
-        return fail(2, u"フォルダーがありません: " + folder);
+        return fail(2, u"フォルダーがありません: " + folder, readFailed(TFileError::NotFound));
     if (!platform::IsWritableFolder(folder))
-        return fail(1, u"フォルダーに書き込めません: " + folder);
+        return fail(1, u"フォルダーに書き込めません: " + folder, saveFailed(TFileError::AccessDenied));
     const std::u16string exchangeFile = IncludeTrailingDelimiter(folder) + std::u16string(kExchangeFileName);
     if (!platform::IsRegularFile(exchangeFile))
-        return fail(1, u"交換ファイルがありません: " + exchangeFile);
+        return fail(1, u"交換ファイルがありません: " + exchangeFile, readFailed(TFileError::NotFound));
 
-    const auto because = [](JwwGaibu::TFileError error) { return u"（" + std::u16string(FileErrorReason(error)) + u"）"; };
+    const auto because = [](TFileError error) { return u"（" + std::u16string(FileErrorReason(error)) + u"）"; };
     std::optional<JwwGaibu::TJGdata> JG;
     ExchangeRunResult result;
     try {
         JG.emplace();
         if (!JG->OpenTempFile(exchangeFile))
-            return fail(1, u"交換ファイルを読めません: " + exchangeFile + because(JG->FileError()));
+            return fail(1, u"交換ファイルを読めません: " + exchangeFile + because(JG->FileError()),
+                        readFailed(JG->FileError()));
         JG->S_Init();
         result = SendAndSave(*JG, exchangeFile, options);
     } catch (const std::bad_alloc&) {
         JG.reset(); // the memory back before the message needs some
-        return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(JwwGaibu::TFileError::OutOfMemory));
+        return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(TFileError::OutOfMemory),
+                    saveFailed(TFileError::OutOfMemory));
     }
     if (result.refusal)
-        return fail(2, RefusalMessage(*result.refusal));
+        return fail(2, RefusalMessage(*result.refusal), RefusalMessage(*result.refusal));
     if (!result.saved)
-        return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(JG->FileError()));
-    out(Counted(JG->EntLineN, u"line", u"lines") + u", " + Counted(JG->EntCircN, u"circle", u"circles") + u", " +
-        Counted(JG->EntArcN, u"arc", u"arcs") + u": " + Counted(result.points, u"point", u"points") +
-        u" written to " + exchangeFile + u"\n");
+        return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(JG->FileError()),
+                    saveFailed(JG->FileError()));
+    out(Summary(*JG, result.points, exchangeFile));
     return 0;
 }
 

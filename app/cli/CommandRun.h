@@ -16,7 +16,9 @@ using TextSink = std::function<void(std::u16string_view text)>;
 // one message on `err`, and returns the exit code: 0 done, 1 the exchange file could
 // not be read or written, 2 the options cannot be used on it (too many points) or the
 // folder does not exist. Nothing is written unless the code is 0 (or a failed save).
+// On a failure `message` also gets what the dialog says in that case, for a user who
+// started the run from the CAD host and sees no console.
 int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folder, const TextSink& out,
-                     const TextSink& err);
+                     const TextSink& err, const TextSink& message = {});
 
 } // namespace app

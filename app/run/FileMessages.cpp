@@ -20,10 +20,14 @@ std::u16string_view FileErrorReason(JwwGaibu::TFileError error)
     return u"原因不明のエラーです";
 }
 
+std::u16string ReadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error)
+{
+    return std::u16string(fileName) + u" を読み込めませんでした（" + std::u16string(FileErrorReason(error)) + u"）";
+}
+
 std::u16string LoadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error)
 {
-    return std::u16string(fileName) + u" を読み込めませんでした（" + std::u16string(FileErrorReason(error)) +
-           u"）\nＯＫを押してもこのファイルは書き換えません";
+    return ReadFailedMessage(fileName, error) + u"\nＯＫを押してもこのファイルは書き換えません";
 }
 
 std::u16string SaveFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error)

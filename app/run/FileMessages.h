@@ -11,7 +11,10 @@ namespace app {
 // Why, in a few Japanese words ("ディスクがいっぱいです").
 std::u16string_view FileErrorReason(JwwGaibu::TFileError error);
 
-// "JWC_TEMP.TXT を読み込めませんでした（…）" and that OK will leave the file alone.
+// "JWC_TEMP.TXT を読み込めませんでした（…）".
+std::u16string ReadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error);
+
+// The same, and that OK will leave the file alone (the dialog's message).
 std::u16string LoadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error);
 
 // "JWC_TEMP.TXT に書き込めませんでした（…）": no point reached the host.

@@ -115,11 +115,45 @@ TEST(ArgumentsTest, BadArgumentsSayWhatIsWrong)
     EXPECT_EQ(app::ParseArguments({u"/bogus"}, true).action, Action::Error);
 }
 
+// Silence is asked for wherever it stands, also on a line that is wrong otherwise (the
+// message box would tell of that too), and it changes nothing else.
+TEST(ArgumentsTest, QuietHoldsForTheWholeLine)
+{
+    struct Case {
+        const char* name;
+        Args args;
+        bool windows;
+        Action action;
+        bool quiet;
+    } cases[] = {
+        {"a run", {u"--count", u"2"}, false, Action::Run, false},
+        {"a quiet run", {u"--quiet", u"--count", u"2", u"d"}, false, Action::Run, true},
+        {"Windows style", {u"/count", u"2", u"/quiet"}, true, Action::Run, true},
+        {"before a bad count", {u"--quiet", u"--count", u"abc"}, false, Action::Error, true},
+        {"after a bad count", {u"--count", u"1", u"--quiet"}, false, Action::Error, true},
+        {"after an unknown option", {u"--bogus", u"--quiet"}, false, Action::Error, true},
+        {"with a value", {u"--count", u"2", u"--quiet=1"}, false, Action::Error, false},
+        {"a folder after --", {u"--count", u"2", u"--", u"--quiet"}, false, Action::Run, false},
+        {"with the dialog", {u"--quiet"}, false, Action::Dialog, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Invocation i = app::ParseArguments(c.args, c.windows);
+        EXPECT_EQ(i.action, c.action) << Utf8(i.error);
+        EXPECT_EQ(i.quiet, c.quiet);
+    }
+    const Invocation quiet = app::ParseArguments({u"--quiet", u"--pitch", u"2.5", u"--ends", u"d"}, false);
+    EXPECT_EQ(quiet.options.mode, DivisionMode::Pitch);
+    EXPECT_EQ(quiet.options.pitch, 2.5);
+    EXPECT_TRUE(quiet.options.ends);
+    EXPECT_EQ(quiet.folder, u"d");
+}
+
 TEST(ArgumentsTest, UsageAndVersion)
 {
     const std::u16string usage = app::UsageText(false);
     for (const char16_t* option : {u"--count N", u"--pitch L", u"--arc-length", u"--ends", u"--chains",
-                                   u"--help", u"--version"})
+                                   u"--quiet", u"--help", u"--version"})
         EXPECT_NE(usage.find(option), std::u16string::npos) << Utf8(option);
     EXPECT_EQ(usage.back(), u'\n');
     EXPECT_NE(app::UsageText(true).find(u"/count 4"), std::u16string::npos);

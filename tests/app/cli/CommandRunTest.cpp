@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,7 @@ using vemo_test::WriteBytes;
 struct Outcome {
     int code = -1;
     std::u16string out, err;
+    std::vector<std::u16string> messages; // for message boxes
 };
 
 Outcome RunIn(const std::filesystem::path& folder, const app::DivisionOptions& options)
@@ -26,7 +28,8 @@ Outcome RunIn(const std::filesystem::path& folder, const app::DivisionOptions& o
     Outcome run;
     run.code = app::RunWithoutDialog(
         options, ToProgramPath(folder), [&](std::u16string_view t) { run.out += t; },
-        [&](std::u16string_view t) { run.err += t; });
+        [&](std::u16string_view t) { run.err += t; },
+        [&](std::u16string_view t) { run.messages.emplace_back(t); });
     return run;
 }
 
@@ -48,15 +51,16 @@ TEST(CommandRunTest, WritesTheDialogsOutputAndOneSummaryLine)
     EXPECT_EQ(run.code, 0);
     EXPECT_TRUE(run.err.empty());
     const std::u16string file = ToProgramPath(dir.path() / "JWC_TEMP.TXT");
-    EXPECT_EQ(run.out, u"1 line, 1 circle, 1 arc: 10 points written to " + file + u"\n");
+    EXPECT_EQ(run.out, u"線 1・円 1・弧 1 → 10 点を書き込みました: " + file + u"\n");
+    EXPECT_TRUE(run.messages.empty());
     const std::string head = "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\npt 7 5\r\n";
     EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT").substr(0, head.size()), head);
 
-    // A folder given with its delimiter, and plural counts.
+    // A folder given with its delimiter, and kinds that are not there.
     WriteBytes(dir.path() / "JWC_TEMP.TXT", kLine + kLine.substr(kLine.size() - 10));
     const Outcome again = RunIn(dir.path() / "", Pitch(2.5));
     EXPECT_EQ(again.code, 0);
-    EXPECT_EQ(again.out, u"2 lines, 0 circles, 0 arcs: 6 points written to " + file + u"\n");
+    EXPECT_EQ(again.out, u"線 2・円 0・弧 0 → 6 点を書き込みました: " + file + u"\n");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "vemo.dat"));
 }
 
@@ -71,11 +75,16 @@ TEST(CommandRunTest, FailuresLeaveEveryFileAsItWas)
         app::DivisionOptions options;
         int code;
         std::u16string message;
+        std::u16string box; // what the dialog says in the same case
     } cases[] = {
-        {"no such folder", dir.path() / "missing", true, app::EqualParts(2), 2, u"フォルダーがありません"},
-        {"a file, not a folder", dir.path() / "JWC_TEMP.TXT", true, app::EqualParts(2), 2, u"フォルダーがありません"},
-        {"no exchange file", dir.path(), false, app::EqualParts(2), 1, u"交換ファイルがありません"},
-        {"too many points for the pitch", dir.path(), true, Pitch(1e-4), 2, u"10000"},
+        {"no such folder", dir.path() / "missing", true, app::EqualParts(2), 2, u"フォルダーがありません",
+         u"JWC_TEMP.TXT を読み込めませんでした（ファイルまたはフォルダーが見つかりません）"},
+        {"a file, not a folder", dir.path() / "JWC_TEMP.TXT", true, app::EqualParts(2), 2, u"フォルダーがありません",
+         u"JWC_TEMP.TXT を読み込めませんでした（ファイルまたはフォルダーが見つかりません）"},
+        {"no exchange file", dir.path(), false, app::EqualParts(2), 1, u"交換ファイルがありません",
+         u"JWC_TEMP.TXT を読み込めませんでした（ファイルまたはフォルダーが見つかりません）"},
+        {"too many points for the pitch", dir.path(), true, Pitch(1e-4), 2, u"10000",
+         u"ピッチが小さすぎます: 1 つの線に分割点が 10000 を超えます。ピッチを大きくしてください"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,6 +96,7 @@ TEST(CommandRunTest, FailuresLeaveEveryFileAsItWas)
         EXPECT_TRUE(run.out.empty());
         EXPECT_NE(run.err.find(c.message), std::u16string::npos);
         EXPECT_EQ(run.err.back(), u'\n');
+        EXPECT_EQ(run.messages, std::vector<std::u16string>{c.box});
         EXPECT_EQ(std::filesystem::exists(dir.path() / "JWC_TEMP.TXT"), c.exchangeFile);
         if (c.exchangeFile) {
             EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"), drawing);
