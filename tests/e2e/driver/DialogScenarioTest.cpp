@@ -19,6 +19,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -100,6 +101,10 @@ public:
 private:
     void Play(const Start& start)
     {
+        if (!start.args.empty()) {
+            PlayWithoutDialog(start);
+            return;
+        }
         const fs::path folder = folder_;
         const Expected& expected = start.expected;
         // The host writes its file before every start of the tool.
@@ -151,6 +156,51 @@ private:
             EXPECT_TRUE(name == program_.FileName() || name == "JWC_TEMP.TXT" || name == program_.SettingsName())
                 << "left behind: " << name;
         }
+    }
+
+    // A run without the dialog: a failure says so in a message box of its own (the user who
+    // started it from the host sees no console), which the user closes; every file stays.
+    void PlayWithoutDialog(const Start& start)
+    {
+        const Expected& expected = start.expected;
+        WriteBytes(folder_ / "JWC_TEMP.TXT", scenario_.host);
+        const auto process = program_.Start(folder_, start.args, start.environment);
+        if (expected.message) {
+            std::vector<std::string> boxes;
+            const auto deadline = std::chrono::steady_clock::now() + program_.StartPatience();
+            while (boxes.empty() && process->Running() && std::chrono::steady_clock::now() < deadline)
+                boxes = program_.WaitForWindows(*process, DialogTitle(), 1, 1s);
+            ASSERT_EQ(boxes.size(), 1u) << "no message box";
+            if (program_.backend == Backend::Wine) {
+                EXPECT_EQ(MessageText(), *expected.message);
+            }
+            if (program_.FocusedByTest()) {
+                ASSERT_TRUE(Xdotool({"windowfocus", "--sync", boxes[0]}));
+            }
+            ASSERT_TRUE(Xdotool({"key", "Return"})); // its OK has the focus
+        }
+        EXPECT_EQ(process->WaitForExit(program_.StartPatience()), expected.exitCode)
+            << (expected.message ? "after the message box was closed" : "it waits for something");
+        EXPECT_EQ(ReadBytes(folder_ / "JWC_TEMP.TXT"), scenario_.host);
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == program_.FileName() || name == "JWC_TEMP.TXT") << "left behind: " << name;
+        }
+    }
+
+    // The text of the open message box with the dialog's caption, as the user reads it.
+    std::string MessageText() const
+    {
+        std::string text;
+        for (int i = 0; i < 100 && text.empty(); ++i) {
+            if (const auto out = program_.RunHelper({program_.messageText.string(), DialogTitle()}))
+                for (char c : *out)
+                    if (c != '\r' && c != '\n')
+                        text += c;
+            if (text.empty())
+                std::this_thread::sleep_for(100ms);
+        }
+        return text;
     }
 
     // What the program writes without its dialog for these arguments, on a copy of the

@@ -9,12 +9,14 @@
 #include "DesktopTest.h"
 #include "DialogWindow.h"
 #include "TestFiles.h"
+#include "app/dialog/Form1Design.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -289,6 +291,18 @@ protected:
         program_.messageText = release.messageText;
     }
 
+    // A dialog or message that a failed test left open would be found by the next test:
+    // its Wine process goes with this test.
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        Process none(std::vector<std::string>{"/bin/true"});
+        for (const std::string& window : program_.Windows(none, DialogTitle()))
+            if (const auto pid = Xdotool({"getwindowpid", window}); pid && std::atoi(pid->c_str()) > 0)
+                kill(std::atoi(pid->c_str()), SIGKILL);
+    }
+
     fs::path Exchange() const { return folder_ / "JWC_TEMP.TXT"; }
 
     // The host: the exchange file beside the batch file (#cd), unless the test wrote it,
@@ -371,8 +385,12 @@ TEST_F(HostSide, DialogBatchFilePitchIsARealSizeLength)
     std::string why;
     auto dialog = DialogWindow::Open(program_, *batch, &why);
     ASSERT_TRUE(dialog) << why << "\ncmd said: " << CmdLog();
-    // The details, the pitch, and back to the box with its text selected.
-    ASSERT_TRUE(dialog->Keys({"alt+d", kUnfolded, "alt+p", "Tab", "Tab", "Tab", "Tab", "ctrl+a"}));
+    // With the mouse: the details, the pitch, and the box, whose text the typing replaces.
+    ASSERT_TRUE(dialog->Click(app::kDetailsToggle));
+    ASSERT_TRUE(dialog->Keys({kUnfolded}));
+    ASSERT_TRUE(dialog->Click(app::kPitchMode));
+    ASSERT_TRUE(dialog->Click(app::kEdit1));
+    ASSERT_TRUE(dialog->Keys({"ctrl+a"}));
     ASSERT_TRUE(dialog->Type("2500"));
     ASSERT_TRUE(dialog->Keys({"Return"}));
     WaitForBatch(*batch);

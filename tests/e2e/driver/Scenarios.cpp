@@ -442,6 +442,22 @@ std::vector<Scenario> Table()
         // new file: the host finds the old file or the new one, byte for byte, never a part.
         KilledWhileSaving(),
 
+        // A run without the dialog, as the host starts a preset from its batch file, tells a
+        // failure in the dialog's words in a message box; --quiet leaves the console and the
+        // exit code alone to say it.
+        {.name = "WithoutTheDialogARefusalComesAsAMessageBox",
+         .host = kLine,
+         .starts = {{.expected = {.exitCode = 2,
+                                  .message = "ピッチが小さすぎます: 1 つの線に分割点が 10000 を超えます。"
+                                             "ピッチを大きくしてください"},
+                     .args = {"--pitch", "0.0001"}}}},
+        {.name = "WithoutTheDialogABadCountComesAsAMessageBox",
+         .host = kLine,
+         .starts = {{.expected = {.exitCode = 2, .message = "入力範囲は、2～10000 です: 1"}, .args = {"--count", "1"}}}},
+        {.name = "WithoutTheDialogQuietShowsNoMessageBox",
+         .host = kLine,
+         .starts = {{.expected = {.exitCode = 2}, .args = {"--pitch", "0.0001", "--quiet"}}}},
+
         // Some megabytes of points into 64 KiB: the save runs out of space half way.
         {.name = "SaveIntoANearlyFullDisk",
          .host = ManyLines(50),

@@ -42,12 +42,18 @@ struct Expected {
     // whole; the kill's temporary file is cleared away. A start that ended by itself before
     // the kill came is a whole save; some start of the scenario must end by the kill.
     bool killed = false;
+    // A run without the dialog that fails: the message box it shows alone, with the dialog's
+    // caption and this text (read on Wine; a Qt box is seen and closed). Unset: it shows
+    // none and ends by itself.
+    std::optional<std::string> message{};
 };
 
 struct Start {
     std::vector<Step> steps{};
     Expected expected{};
     std::vector<std::string> environment{}; // added to the program's environment
+    // Arguments of a run without the dialog (no steps then: no dialog comes up).
+    std::vector<std::string> args{};
 };
 
 struct Scenario {
