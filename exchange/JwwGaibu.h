@@ -34,6 +34,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,40 @@ struct Access;       // test access to private members
 /// The exchange file the host wrote for the running command: JWC_TEMP.TXT in the folder of
 /// the running executable, whatever the current folder. Example: C:\Tools\JWC_TEMP.TXT.
 std::u16string ExchangeFilePath();
-/// UTF-16 text of UTF-8 bytes; invalid sequences become U+FFFD. Example: FromUtf8("長さ") == u"長さ".
+/// The command's arguments after the program's name (args[0] is argv[1]) as the library's
+/// text, on every platform: on Windows the system's UTF-16 command line (argv would lose
+/// what the ANSI code page cannot hold, a Japanese folder name on a Western system), on
+/// Linux argv decoded as UTF-8. Throws TArgumentError for an argument that is not valid
+/// UTF-8 (never on Windows).
+/// Example: `vemo-tool 外部変形` gives {u"外部変形"}.
+std::vector<std::u16string> Arguments(int argc, char** argv);
+
+/// An argument that is not valid UTF-8. what() is an English sentence in UTF-8 with the
+/// argument shown as Shown() shows it.
+class TArgumentError : public std::runtime_error {
+public:
+    TArgumentError(int32_t index, std::u16string shown);
+    /// Its place in argv: 1 for the first argument after the program's name.
+    int32_t Index() const { return index_; }
+    /// The argument, its valid characters as they are, each invalid byte as \xHH.
+    /// Example: the bytes "/tmp/\xFF外" show as u"/tmp/\\xFF外".
+    const std::u16string& Shown() const { return shown_; }
+
+private:
+    int32_t index_;
+    std::u16string shown_;
+};
+
+/// Writes text and a line break to standard output: UTF-8, or the console's own characters
+/// in a Windows console, so that a Japanese path reads right in both. Writes nothing when
+/// the program has no standard output (a windowed program started by the host).
+void WriteLine(std::u16string_view text);
+/// The same to standard error.
+void WriteErrorLine(std::u16string_view text);
+
+/// UTF-16 text of UTF-8 bytes; invalid sequences become U+FFFD. For the program's own texts
+/// and for files and data in UTF-8; the command line comes through Arguments(), which is
+/// right on Windows too. Example: FromUtf8("長さ") == u"長さ".
 std::u16string FromUtf8(std::string_view utf8);
 /// UTF-8 bytes of UTF-16 text; an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
@@ -72,6 +106,81 @@ enum class TFileError {
     OutOfMemory,
     Other,
 };
+
+/// The language of the library's texts for people.
+enum class TLanguage { Japanese, English };
+
+/// Why a load or save failed, as a short phrase to show after the file's name; a value
+/// outside TFileError gets the text of Other.
+/// Example: FileErrorText(TFileError::DiskFull, TLanguage::English) == u"the disk is full",
+/// FileErrorText(TFileError::DiskFull, TLanguage::Japanese) == u"ディスクがいっぱいです".
+std::u16string FileErrorText(TFileError error, TLanguage language);
+
+// --- named values: each converts to the int32_t the operations take ----------------------
+// Unscoped enumerations in namespaces of their own, so that JwwGaibu::Colour::Red reads
+// where a bare 8 stood, and every existing call with a number still compiles.
+
+/// The mode argument of S_Col, S_Ltp, S_Mjs, S_PCol and the matching A_ setters.
+namespace Mode {
+enum TMode : int32_t {
+    Host = 0,    ///< the value is a host number (colour 1..9, 101..116; line type), used as it is
+    Compact = 1, ///< the value is a compact code, converted (colour 10 -> 101, line type 19 -> 31)
+};
+} // namespace Mode
+
+/// Host colour numbers (mode Mode::Host): the nine screen colours and the sixteen SXF
+/// colours, named by how they are drawn (RGB in exchange/README.md). 10 is no colour of its
+/// own: a solid in its RGB value (S_SCol).
+namespace Colour {
+enum TColour : int32_t {
+    Cyan = 1, Black = 2, Green = 3, Yellow = 4, Magenta = 5, Blue = 6, Teal = 7, Red = 8,
+    Auxiliary = 9, ///< the colour of auxiliary lines
+    SolidRgb = 10, ///< a solid drawn in its own RGB value
+    SxfBlack = 101, SxfRed = 102, SxfGreen = 103, SxfBlue = 104, SxfYellow = 105,
+    SxfMagenta = 106, SxfCyan = 107,
+    SxfWhite = 108, ///< the background's opposite: its RGB value is black
+    SxfDeepPink = 109, SxfBrown = 110,
+    SxfOrange = 111, SxfLightGreen = 112, SxfLightBlue = 113, SxfLavender = 114,
+    SxfLightGray = 115, SxfDarkGray = 116,
+};
+} // namespace Colour
+
+/// The host's nine standard line types (mode Mode::Host).
+namespace LineType {
+enum TLineType : int32_t {
+    Solid = 1, Dotted1 = 2, Dotted2 = 3, Dotted3 = 4, Chain1 = 5, Chain2 = 6,
+    DoubleChain1 = 7, DoubleChain2 = 8,
+    Auxiliary = 9, ///< the line type of auxiliary lines
+};
+} // namespace LineType
+
+/// The keyword code `no` of S_Text, A_Text and TJwwEntText: the keyword of the text's
+/// placement line. The library only maps the code to the keyword; Ch is the plain text,
+/// Cs the one dimensions use.
+namespace Keyword {
+enum TKeyword : int32_t { Ch = 0, Cv = 1, Cs = 2, Cr = 3, Co = 4, Cp = 5, Ct = 6, Ck = 7, Cz = 8, C2 = 9 };
+} // namespace Keyword
+
+/// The entity kind codes: TJwwEntNo::yn, one per array of TJGdata.
+namespace EntityKind {
+enum TEntityKind : int32_t {
+    Line = 1,       ///< Lines()
+    Circle = 2,     ///< Circles()
+    Arc = 3,        ///< Arcs()
+    Text = 4,       ///< Texts()
+    Point = 5,      ///< Points()
+    Mark = 6,       ///< Marks()
+    Dimension = 7,  ///< Dims()
+    Block = 8,      ///< Blocks()
+    Solid2 = 9,     ///< Solids2(), two corners
+    Solid3 = 10,    ///< Solids3(), three corners
+    Solid4 = 11,    ///< Solids4(), four corners
+    SolidC = 12,    ///< SolidsC(), "sc"
+    SolidE = 13,    ///< SolidsE(), "se"
+    SolidO = 14,    ///< SolidsO(), "so"
+    SolidG = 15,    ///< SolidsG(), "sg"
+};
+} // namespace EntityKind
 
 /// Attributes every entity carries.
 struct TJwwEntAttr {
@@ -322,6 +431,11 @@ public:
     void S_Attr(int32_t att);
     void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5); ///< the same as five switches
     void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5); ///< nonzero: on
+    /// The host's current group, layer, colour, line type and width (CurLGrp, CurLay, CurCol,
+    /// CurLtp, CurWid), for a command that draws as the user draws now: S_LGrp, S_Lay,
+    /// S_Col and S_Ltp with mode Mode::Host, and S_Wid, each sent as those send it.
+    /// Example: right after S_Init with the defaults it sends "lg0", "ly0", "lc1", "lt1".
+    void S_CurAttr();
 
     // --- entity commands -------------------------------------------------------------
 

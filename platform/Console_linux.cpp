@@ -8,9 +8,21 @@ namespace platform {
 
 std::vector<std::u16string> CommandLineArguments(int argc, char** argv)
 {
+    int invalid = -1;
+    return CommandLineArguments(argc, argv, invalid);
+}
+
+std::vector<std::u16string> CommandLineArguments(int argc, char** argv, int& invalid)
+{
+    invalid = -1;
     std::vector<std::u16string> args;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         args.push_back(detail::DecodeUtf8(argv[i]));
+        // Valid UTF-8 comes back byte for byte; a replaced sequence (an overlong form or an
+        // encoded surrogate included) does not.
+        if (invalid < 0 && detail::EncodeUtf8(args.back()) != argv[i])
+            invalid = i - 1;
+    }
     return args;
 }
 

@@ -22,6 +22,12 @@ std::vector<std::u16string> CommandLineArguments(int, char**)
     return args;
 }
 
+std::vector<std::u16string> CommandLineArguments(int argc, char** argv, int& invalid)
+{
+    invalid = -1; // UTF-16 from the system: nothing to decode
+    return CommandLineArguments(argc, argv);
+}
+
 namespace {
 
 // A windowed program gets no standard streams from a console it was started from;

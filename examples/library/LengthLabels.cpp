@@ -3,12 +3,11 @@
 // arc length. Each label is a text that starts at the middle of its entity and runs along
 // it, in the host's current group, layer, text kind and font; the lengths are in the
 // drawing's own units, with two decimals.
-//   length-labels [exchange file]   (default: JWC_TEMP.TXT beside the program)
+//   length-labels [folder]   (default: the folder of the program)
 #include <jwwgaibu/JwwGaibu.h>
 
 #include <cmath>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -68,11 +67,24 @@ double ArcLength(const JwwGaibu::TJwwEntArc& arc)
 
 int main(int argc, char** argv)
 {
-    const std::u16string file = argc > 1 ? std::filesystem::path(argv[1]).u16string()
-                                         : JwwGaibu::ExchangeFilePath();
+    std::u16string file = JwwGaibu::ExchangeFilePath();
+    try {
+        const std::vector<std::u16string> args = JwwGaibu::Arguments(argc, argv);
+        if (!args.empty()) {
+            if (!std::filesystem::is_directory(std::filesystem::path(args[0]))) {
+                JwwGaibu::WriteErrorLine(u"length-labels: no folder " + args[0]);
+                return 2;
+            }
+            file = (std::filesystem::path(args[0]) / u"JWC_TEMP.TXT").u16string();
+        }
+    } catch (const JwwGaibu::TArgumentError& e) {
+        JwwGaibu::WriteErrorLine(u"length-labels: argument " + e.Shown() + u" is not UTF-8");
+        return 2;
+    }
     JwwGaibu::TJGdata jg;
     if (!jg.OpenTempFile(file)) {
-        std::cerr << "length-labels: no exchange file " << JwwGaibu::ToUtf8(file) << "\n";
+        JwwGaibu::WriteErrorLine(u"length-labels: " + file + u": " +
+                                 JwwGaibu::FileErrorText(jg.FileError(), JwwGaibu::TLanguage::English));
         return 1;
     }
     jg.S_Init();
@@ -90,22 +102,22 @@ int main(int argc, char** argv)
         const double length = MyFunc::GetLength(line.x1, line.y1, line.x2, line.y2);
         std::u16string label = u"L=";
         label += JwwGaibu::FixedText(length, 2);
-        jg.S_Text(0, at.x, at.y, at.dx, at.dy, label);
+        jg.S_Text(JwwGaibu::Keyword::Ch, at.x, at.y, at.dx, at.dy, label);
     }
     for (const JwwGaibu::TJwwEntArc& arc : jg.Arcs()) {
         const Placement at = ArcAt(arc, arc.sa + Sweep(arc) / 2);
         const double length = ArcLength(arc);
         std::u16string label = u"\u5F27\u9577="; // 弧長, the arc length
         label += JwwGaibu::FixedText(length, 2);
-        jg.S_Text(0, at.x, at.y, at.dx, at.dy, label);
+        jg.S_Text(JwwGaibu::Keyword::Ch, at.x, at.y, at.dx, at.dy, label);
     }
 
     std::vector<int32_t> lost;
     const bool saved = jg.SaveTempFile(file, lost);
     for (const int32_t i : lost)
-        std::cerr << "length-labels: characters lost in "
-                  << JwwGaibu::ToUtf8(jg.Commands()[static_cast<size_t>(i)]) << "\n";
-    std::cout << jg.Lines().size() << " lines, " << jg.Arcs().size() << " arcs labelled"
-              << (saved ? "" : " (not saved)") << "\n";
+        JwwGaibu::WriteErrorLine(u"length-labels: characters lost in " + jg.Commands()[static_cast<size_t>(i)]);
+    JwwGaibu::WriteLine(MyFunc::IToStr(static_cast<int32_t>(jg.Lines().size())) + u" lines, " +
+                        MyFunc::IToStr(static_cast<int32_t>(jg.Arcs().size())) + u" arcs labelled" +
+                        (saved ? u"" : u" (not saved)"));
     return saved ? 0 : 1;
 }

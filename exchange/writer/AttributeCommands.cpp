@@ -159,4 +159,13 @@ void TJGdata::S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t
     S_Attr(at1 != 0, at2 != 0, at3 != 0, at4 != 0, at5 != 0);
 }
 
+void TJGdata::S_CurAttr()
+{
+    S_LGrp(CurLGrp);
+    S_Lay(CurLay);
+    S_Col(CurCol, Mode::Host);
+    S_Ltp(CurLtp, Mode::Host);
+    S_Wid(CurWid);
+}
+
 } // namespace JwwGaibu

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -52,6 +53,52 @@ TEST(AttributeCommands, ColourLineTypeAndPointColour)
         {"first point colour goes out although it is the default",
          [](TJGdata& jg) { jg.S_PCol(1, 0); jg.S_PCol(1, 0); }, {u"pn1"}},
     });
+}
+
+TEST(AttributeCommands, TheHostsCurrentSettingsInOneCall)
+{
+    RunCases({
+        {"group, layer, colour and line type; no width for a host that writes none",
+         [](TJGdata& jg) { jg.CurLGrp = 10; jg.CurLay = 3; jg.CurCol = 5; jg.CurLtp = 2; jg.CurWid = 4;
+                           jg.S_CurAttr(); },
+         {u"lgA", u"ly3", u"lc5", u"lt2"}},
+        {"with the width; host numbers, never converted; unchanged ones not sent again",
+         [](TJGdata& jg) { jg.WidF = true; jg.CurCol = 101; jg.CurLtp = 31; jg.CurWid = 7;
+                           jg.S_CurAttr(); jg.S_CurAttr(); jg.S_Col(JwwGaibu::Colour::Red, JwwGaibu::Mode::Host);
+                           jg.S_CurAttr(); },
+         {u"lg0", u"ly0", u"lc101", u"lt31", u"lw7", u"lc8", u"lc101"}},
+        {"named values wherever a number is taken",
+         [](TJGdata& jg) { jg.S_Col(JwwGaibu::Colour::SxfOrange, JwwGaibu::Mode::Host);
+                           jg.S_Ltp(JwwGaibu::LineType::Chain1, JwwGaibu::Mode::Compact);
+                           jg.S_PCol(JwwGaibu::Colour::Auxiliary, JwwGaibu::Mode::Host);
+                           jg.S_Text(JwwGaibu::Keyword::Cs, 0, 0, 1, 0, u"a"); },
+         {u"lc111", u"lt5", u"pn9", u"cs 0 0 1 0 \"", u"a"}},
+    });
+}
+
+// The names say how the host draws each colour: they must agree with its RGB table.
+TEST(AttributeCommands, ColourNamesMatchTheirRgbValues)
+{
+    namespace C = JwwGaibu::Colour;
+    const auto rgb = [](int32_t r, int32_t g, int32_t b) { return r + g * 256 + b * 65536; };
+    const std::pair<int32_t, int32_t> cases[] = {
+        {C::Cyan, rgb(0, 192, 192)}, {C::Black, rgb(0, 0, 0)}, {C::Green, rgb(0, 192, 0)},
+        {C::Yellow, rgb(192, 192, 0)}, {C::Magenta, rgb(192, 0, 192)}, {C::Blue, rgb(0, 0, 255)},
+        {C::Teal, rgb(0, 128, 128)}, {C::Red, rgb(255, 0, 128)}, {C::Auxiliary, rgb(255, 128, 255)},
+        {C::SxfRed, rgb(255, 0, 0)}, {C::SxfGreen, rgb(0, 255, 0)}, {C::SxfBlue, rgb(0, 0, 255)},
+        {C::SxfYellow, rgb(255, 255, 0)}, {C::SxfMagenta, rgb(255, 0, 255)},
+        {C::SxfCyan, rgb(0, 255, 255)}, {C::SxfDeepPink, rgb(192, 0, 128)},
+        {C::SxfBrown, rgb(192, 128, 64)}, {C::SxfOrange, rgb(255, 128, 0)},
+        {C::SxfLightGreen, rgb(128, 192, 128)}, {C::SxfLightBlue, rgb(0, 128, 255)},
+        {C::SxfLavender, rgb(128, 64, 255)}, {C::SxfLightGray, rgb(192, 192, 192)},
+        {C::SxfDarkGray, rgb(128, 128, 128)}, {C::SxfBlack, rgb(0, 0, 0)},
+        {C::SxfWhite, rgb(0, 0, 0)}, // the table gives black
+    };
+    for (const auto& [colour, value] : cases) {
+        TJGdata jg;
+        jg.A_Col(colour, JwwGaibu::Mode::Host);
+        EXPECT_EQ(jg.aCol, value) << colour;
+    }
 }
 
 TEST(AttributeCommands, SolidColourAndLineColourShareTheHostColour)
