@@ -13,11 +13,12 @@ endif()
 
 install(TARGETS vemo RUNTIME DESTINATION . COMPONENT program)
 
-# The guide's Markdown reads well as plain text; only the pictures cannot come along.
+# The guide's Markdown becomes plain text for Notepad: no marks, tables in columns, each
+# picture its caption.
 set(guide_text ${PROJECT_BINARY_DIR}/package/読んでください.txt)
 set(licence_text ${PROJECT_BINARY_DIR}/package/LICENSE.txt)
 add_custom_command(OUTPUT ${guide_text} ${licence_text}
-  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/docs/ja/README.md -DOUT=${guide_text}
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/docs/ja/README.md -DOUT=${guide_text} -DMARKDOWN=ON
     -P ${PROJECT_SOURCE_DIR}/cmake/NotepadText.cmake
   COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${licence_text}
     -P ${PROJECT_SOURCE_DIR}/cmake/NotepadText.cmake
