@@ -2,22 +2,13 @@
 
 namespace app {
 
-std::u16string_view FileErrorReason(JwwGaibu::TFileError error)
+std::u16string FileErrorReason(JwwGaibu::TFileError error)
 {
-    using E = JwwGaibu::TFileError;
-    switch (error) {
-    case E::NotFound: return u"ファイルまたはフォルダーが見つかりません";
-    case E::NotAFile: return u"通常のファイルではありません";
-    case E::AccessDenied: return u"アクセスが拒否されました";
-    case E::InUse: return u"ほかのプログラムが使用中です";
-    case E::DiskFull: return u"ディスクがいっぱいです";
-    case E::TooLarge: return u"ファイルが大きすぎます";
-    case E::NoConverter: return u"文字コードを変換できません";
-    case E::OutOfMemory: return u"メモリが足りません";
-    case E::None:
-    case E::Other: break;
-    }
-    return u"原因不明のエラーです";
+    // The library's texts, so that the reasons live in one place. A failure that gave no
+    // reason (None) is told as the unknown one.
+    if (error == JwwGaibu::TFileError::None)
+        error = JwwGaibu::TFileError::Other;
+    return JwwGaibu::FileErrorText(error, JwwGaibu::TLanguage::Japanese);
 }
 
 std::u16string ReadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error)

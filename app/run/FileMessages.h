@@ -8,8 +8,8 @@
 
 namespace app {
 
-// Why, in a few Japanese words ("ディスクがいっぱいです").
-std::u16string_view FileErrorReason(JwwGaibu::TFileError error);
+// Why, in a few Japanese words ("ディスクがいっぱいです"): the library's text.
+std::u16string FileErrorReason(JwwGaibu::TFileError error);
 
 // "JWC_TEMP.TXT を読み込めませんでした（…）".
 std::u16string ReadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error);
