@@ -19,7 +19,6 @@
 #include <iostream>
 #include <map>
 #include <string>
-#include <thread>
 
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -172,7 +171,7 @@ private:
                 boxes = program_.WaitForWindows(*process, DialogTitle(), 1, 1s);
             ASSERT_EQ(boxes.size(), 1u) << "no message box";
             if (program_.backend == Backend::Wine) {
-                EXPECT_EQ(MessageText(), *expected.message);
+                EXPECT_EQ(program_.MessageText(DialogTitle()), *expected.message);
             }
             if (program_.FocusedByTest()) {
                 ASSERT_TRUE(Xdotool({"windowfocus", "--sync", boxes[0]}));
@@ -186,21 +185,6 @@ private:
             const std::string name = entry.path().filename().string();
             EXPECT_TRUE(name == program_.FileName() || name == "JWC_TEMP.TXT") << "left behind: " << name;
         }
-    }
-
-    // The text of the open message box with the dialog's caption, as the user reads it.
-    std::string MessageText() const
-    {
-        std::string text;
-        for (int i = 0; i < 100 && text.empty(); ++i) {
-            if (const auto out = program_.RunHelper({program_.messageText.string(), DialogTitle()}))
-                for (char c : *out)
-                    if (c != '\r' && c != '\n')
-                        text += c;
-            if (text.empty())
-                std::this_thread::sleep_for(100ms);
-        }
-        return text;
     }
 
     // What the program writes without its dialog for these arguments, on a copy of the

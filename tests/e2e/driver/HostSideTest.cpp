@@ -14,14 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <iconv.h>
 
@@ -424,17 +420,7 @@ TEST_F(HostSide, MidpointsBatchFileOnAReadOnlyFileSaysSoInAMessageBox)
     while (boxes.empty() && batch->Running() && std::chrono::steady_clock::now() < deadline)
         boxes = program_.WaitForWindows(*batch, DialogTitle(), 1, 1s);
     ASSERT_EQ(boxes.size(), 1u) << "no message box; cmd said: " << CmdLog();
-    std::string text;
-    for (int i = 0; i < 100 && text.empty(); ++i) {
-        const auto out = program_.RunHelper({program_.messageText.string(), DialogTitle()});
-        if (out)
-            for (char c : *out)
-                if (c != '\r' && c != '\n')
-                    text += c;
-        if (text.empty())
-            std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_EQ(text, "JWC_TEMP.TXT に書き込めませんでした（アクセスが拒否されました）");
+    EXPECT_EQ(program_.MessageText(DialogTitle()), "JWC_TEMP.TXT に書き込めませんでした（アクセスが拒否されました）");
     // Its OK has the focus.
     ASSERT_TRUE(Xdotool({"key", "Return"}));
     WaitForBatch(*batch);

@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include <thread>
+
 namespace vemo_e2e {
 
 std::unique_ptr<Process> Program::Start(const std::filesystem::path& folder,
@@ -26,6 +28,20 @@ std::optional<std::string> Program::RunHelper(const std::vector<std::string>& co
         line += "'";
     }
     return Shell(line);
+}
+
+std::string Program::MessageText(const std::string& title) const
+{
+    std::string text;
+    for (int i = 0; i < 100 && text.empty(); ++i) {
+        if (const auto out = RunHelper({messageText.string(), title}))
+            for (char c : *out)
+                if (c != '\r' && c != '\n')
+                    text += c;
+        if (text.empty())
+            std::this_thread::sleep_for(100ms);
+    }
+    return text;
 }
 
 std::vector<std::string> Program::Windows(const Process& process, const std::string& title) const

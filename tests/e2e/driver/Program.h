@@ -32,6 +32,9 @@ struct Program {
                                    const std::vector<std::string>& environment = {}) const;
     // A Windows helper program run to its end; its standard output, nullopt when it failed.
     std::optional<std::string> RunHelper(const std::vector<std::string>& command) const;
+    // Wine: the text of the open message box with this title as the user reads it (its
+    // lines joined), through vemo_message_text; empty when none came up within seconds.
+    std::string MessageText(const std::string& title) const;
 
     // The dialog's windows (the dialog, a message over it) of the started process. Qt's
     // windows carry its pid; a Wine window's _NET_WM_PID is whatever Wine's process is, so

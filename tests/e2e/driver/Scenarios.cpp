@@ -153,18 +153,7 @@ Step SaveFailedMessage(std::string reason)
         const auto boxes = s.dialog.WaitForMessage();
         ASSERT_EQ(boxes.size(), 1u) << "no message";
         if (s.program.backend == Backend::Wine) {
-            const std::string expected = "JWC_TEMP.TXT に書き込めませんでした（" + reason + "）";
-            std::string text;
-            for (int i = 0; i < 100 && text.empty(); ++i) {
-                const auto out = s.program.RunHelper({s.program.messageText.string(), DialogTitle()});
-                if (out)
-                    for (char c : *out)
-                        if (c != '\r' && c != '\n')
-                            text += c;
-                if (text.empty())
-                    std::this_thread::sleep_for(100ms);
-            }
-            EXPECT_EQ(text, expected);
+            EXPECT_EQ(s.program.MessageText(DialogTitle()), "JWC_TEMP.TXT に書き込めませんでした（" + reason + "）");
         }
         ASSERT_TRUE(s.dialog.CloseMessage(boxes[0]));
     };
