@@ -1,6 +1,7 @@
 // Plane geometry in extended precision, rounded to double where a value is returned.
-// The two 15-digit approximations of pi below are part of the exchange results.
+// Angles convert with the host's own pi (HostPi.h): part of the exchange results.
 #include "MyFunc.h"
+#include "HostPi.h"
 
 #include "platform/ExtendedMath.h"
 
@@ -10,7 +11,7 @@ namespace MyFunc {
 
 void RotPoint(double x, double y, double cx, double cy, double ang, double& rx, double& ry)
 {
-    const long double t = ang * 0.017453292519943277778L; // 3.14159265358979 / 180
+    const long double t = ang * kHostRadiansPerDegree;
     const long double c = platform::Cos(t);
     const long double s = platform::Sin(t);
     const long double dx = static_cast<long double>(x) - cx;
@@ -27,7 +28,7 @@ double GetAngle(double dx, double dy)
     if (IsSame(r, 0))
         return 0;
     if (r < 0)
-        r = static_cast<double>(r + 6.28318530717958L); // 2 x 3.14159265358979
+        r = static_cast<double>(r + kHostFullTurn);
     return r;
 }
 

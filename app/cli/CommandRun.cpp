@@ -23,10 +23,12 @@ std::u16string Number(int64_t n)
 }
 
 // "線 3・円 2・弧 4 → 30 点を書き込みました: <file>", in the words of the dialog's status line.
-std::u16string Summary(const JwwGaibu::TJGdata& JG, int64_t points, const std::u16string& exchangeFile)
+std::u16string Summary(const JwwGaibu::TJGdata& JG, const ExchangeRunResult& result,
+                       const std::u16string& exchangeFile)
 {
+    const std::u16string skipped = result.skipped > 0 ? u"（" + SkippedMessage(result.skipped) + u"）" : u"";
     return u"線 " + Number(JG.EntLineN) + u"・円 " + Number(JG.EntCircN) + u"・弧 " + Number(JG.EntArcN) + u" → " +
-           Number(points) + u" 点を書き込みました: " + exchangeFile + u"\n";
+           Number(result.points) + u" 点を書き込みました" + skipped + u": " + exchangeFile + u"\n";
 }
 
 } // namespace
@@ -72,7 +74,7 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
     if (!result.saved)
         return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(JG->FileError()),
                     saveFailed(JG->FileError()));
-    out(Summary(*JG, result.points, exchangeFile));
+    out(Summary(*JG, result, exchangeFile));
     return 0;
 }
 

@@ -266,11 +266,12 @@ void TForm1::Button1Click()
     }
     // Too many points on one entity: said now, and the dialog stays open for another value.
     if (JG) {
-        const DivisionPlan plan = PlanDivision(*JG, *options);
+        DivisionPlan plan = PlanDivision(*JG, *options);
         if (plan.refusal) {
             Reject(RefusalMessage(*plan.refusal));
             return;
         }
+        okPlan_ = std::move(plan);
     }
     OKflag = true;
     window_->Close();
@@ -303,8 +304,11 @@ void TForm1::WritePoints(const DivisionOptions& options)
 {
     JwwGaibu::TFileError error = JwwGaibu::TFileError::None;
     try {
-        const auto result = SendAndSave(*JG, AppPath + std::u16string(kExchangeFileName),
-                                             options);
+        // The plan that OK accepted, unless the options have changed since.
+        if (!okPlan_ || !(okPlan_->options == options))
+            okPlan_ = PlanDivision(*JG, options);
+        const auto result = SendAndSave(*JG, AppPath + std::u16string(kExchangeFileName), *okPlan_);
+        okPlan_.reset();
         if (!result.refusal && !result.saved)
             error = JG->FileError();
     } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 
 #include "app/dialog/DialogSettings.h"
 #include "app/division/DivisionOptions.h"
+#include "app/division/DivisionPoints.h"
 #include "app/dialog/preview/PreviewWorker.h"
 
 #include "JwwGaibu.h"
@@ -69,6 +70,7 @@ private:
     std::u16string AppPath;
     std::u16string DatFile;
     bool OKflag = false;
+    std::optional<DivisionPlan> okPlan_; // planned when OK was accepted: carried out at close
 
     DialogOptions options_; // the details, and the pitch as last typed
     std::u16string countText_;   // the count as last typed (the box shows it in count mode)

@@ -12,8 +12,10 @@ namespace app {
 
 namespace {
 
-constexpr int32_t kLine = 1;
-constexpr int32_t kArc = 3;
+constexpr auto kLine = EntityKind::Line;
+constexpr auto kArc = EntityKind::Arc;
+constexpr auto kLineCode = static_cast<int32_t>(kLine);
+constexpr auto kArcCode = static_cast<int32_t>(kArc);
 
 struct End {
     double x = 0, y = 0;
@@ -35,10 +37,10 @@ std::vector<Entity> EntitiesInFileOrder(const JwwGaibu::TJGdata& JG)
     std::vector<ChainPiece> order;
     for (int32_t i = 0; i < JG.EntN && static_cast<size_t>(i) < JG.EntNo.size(); ++i) {
         const auto& entry = JG.EntNo[static_cast<size_t>(i)];
-        if (entry.yn == kLine && entry.no >= 0 && entry.no < JG.EntLineN && !lineSeen[static_cast<size_t>(entry.no)]) {
+        if (entry.yn == kLineCode && entry.no >= 0 && entry.no < JG.EntLineN && !lineSeen[static_cast<size_t>(entry.no)]) {
             lineSeen[static_cast<size_t>(entry.no)] = true;
             order.push_back({kLine, entry.no, false});
-        } else if (entry.yn == kArc && entry.no >= 0 && entry.no < JG.EntArcN && !arcSeen[static_cast<size_t>(entry.no)]) {
+        } else if (entry.yn == kArcCode && entry.no >= 0 && entry.no < JG.EntArcN && !arcSeen[static_cast<size_t>(entry.no)]) {
             arcSeen[static_cast<size_t>(entry.no)] = true;
             order.push_back({kArc, entry.no, false});
         }
@@ -54,15 +56,19 @@ std::vector<Entity> EntitiesInFileOrder(const JwwGaibu::TJGdata& JG)
     for (const ChainPiece& piece : order) {
         Entity e;
         e.piece = piece;
+        // An entity that is not divided has no ends to join, and none that could be NaN
+        // in the sort below.
         if (piece.kind == kLine) {
             const auto& l = JG.EntLine[static_cast<size_t>(piece.index)];
+            if (!IsDivisible(l))
+                continue;
             e.ends[0] = {l.x1, l.y1, 0};
             e.ends[1] = {l.x2, l.y2, 0};
         } else {
             const auto& a = JG.EntArc[static_cast<size_t>(piece.index)];
             const ArcSpan span = SpanOf(a);
-            if (!span.valid || span.whole)
-                continue; // never chained: divided on its own
+            if (!IsDivisible(a) || span.whole)
+                continue; // never chained: divided on its own, or not at all
             ArcPointAt(a, span.start, e.ends[0].x, e.ends[0].y);
             ArcPointAt(a, span.start + span.sweep, e.ends[1].x, e.ends[1].y);
         }
@@ -84,6 +90,7 @@ void Link(std::vector<Entity>& entities)
     for (size_t i = 0; i < entities.size(); ++i)
         for (int end = 0; end < 2; ++end)
             refs.push_back({i, end, entities[i].ends[end].x, entities[i].ends[end].y});
+    // Every end is finite (divisible entities only): a strict weak order.
     std::sort(refs.begin(), refs.end(), [](const Ref& a, const Ref& b) { return a.x < b.x; });
 
     // For every end: how many ends of other entities meet it, and the last one found.
@@ -92,7 +99,7 @@ void Link(std::vector<Entity>& entities)
     const auto slot = [](size_t entity, int end) { return entity * 2 + static_cast<size_t>(end); };
     for (size_t i = 0; i < refs.size(); ++i) {
         // Sorted by x: only the ends within 1e-10 in x further on can meet this one.
-        for (size_t j = i + 1; j < refs.size() && refs[j].x - refs[i].x <= 1e-10; ++j) {
+        for (size_t j = i + 1; j < refs.size() && refs[j].x - refs[i].x <= kEndsMeet; ++j) {
             if (refs[i].entity == refs[j].entity || !MyFunc::IsSame(refs[i].x, refs[j].x) ||
                 !MyFunc::IsSame(refs[i].y, refs[j].y))
                 continue;

@@ -1,6 +1,8 @@
 // Lines and arcs that meet end to start, joined into paths without branches.
 #pragma once
 
+#include "app/division/FormatConstants.h"
+
 #include "JwwGaibu.h"
 
 #include <cstdint>
@@ -10,7 +12,7 @@ namespace app {
 
 // One entity of a path, run forwards (its own start to end) or backwards.
 struct ChainPiece {
-    int32_t kind = 0;  // 1 line, 3 arc
+    EntityKind kind = EntityKind::Line; // a line or an arc
     int32_t index = 0; // in EntLine or EntArc
     bool reversed = false;
 };
@@ -21,7 +23,8 @@ struct Chain {
     ChainPiece first;               // the path's first entity in file order (its place in the output)
 };
 
-// Every line and every arc that is not a whole ellipse, each in exactly one chain
+// Every divisible line and every divisible arc that is not a whole ellipse, each in
+// exactly one chain
 // (an entity that meets nothing is a chain of its own). Ends meet when they lie within
 // 1e-10 in both coordinates; a point where three or more ends meet joins none of them.
 // Chains come in the file order of their first entities (the entity index; entities

@@ -5,14 +5,13 @@
 #include "MyFunc.h"
 #include "platform/ExtendedMath.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace app {
 
 namespace {
-
-constexpr long double kArcPi = 3.14159265358979L;
-constexpr long double kWholeEllipse = 1e-14L;
 
 // The sweep brought into (0, 360]. Equal to adding or subtracting 360 until it lies there
 // (both are exact below 2^55), but bounded: a huge or infinite angle in a damaged exchange
@@ -32,21 +31,56 @@ double NormalisedSweep(double sa, double ea)
     return sweep;
 }
 
+bool AllFinite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// Every point within `reach` of the centre has double coordinates. Computed in extended
+// precision, where the sum cannot overflow; the points' own rounding stays below the
+// double's last half unit, so a point in this box never rounds to infinity.
+bool FitsAround(double cx, double cy, long double reach)
+{
+    return std::fabs(static_cast<long double>(cx)) + reach <= DBL_MAX &&
+           std::fabs(static_cast<long double>(cy)) + reach <= DBL_MAX;
+}
+
 } // namespace
 
 ArcSpan SpanOf(const JwwGaibu::TJwwEntArc& e)
 {
     ArcSpan span;
-    const double start = static_cast<long double>(e.sa) / 180.0L * kArcPi;
+    const double start = static_cast<long double>(e.sa) / 180.0L * kHostPi;
     const double sweep = NormalisedSweep(e.sa, e.ea);
     span.valid = std::isfinite(sweep);
     if (!span.valid)
         return span;
     span.sweepDegrees = sweep;
-    span.whole = std::fabs(static_cast<long double>(sweep) - 360.0L) <= kWholeEllipse;
+    span.whole = std::fabs(static_cast<long double>(sweep) - 360.0L) <= kWholeEllipseDegrees;
     span.start = span.whole ? 0.0 : start;
-    span.sweep = static_cast<long double>(sweep) / 180.0L * kArcPi;
+    span.sweep = static_cast<long double>(sweep) / 180.0L * kHostPi;
     return span;
+}
+
+bool IsDivisible(const JwwGaibu::TJwwEntLine& e)
+{
+    // Every point lies between the ends; the length is what equal parts step by.
+    return AllFinite({e.x1, e.y1, e.x2, e.y2}) && std::isfinite(LineLength(e));
+}
+
+bool IsDivisible(const JwwGaibu::TJwwEntCircle& e)
+{
+    return AllFinite({e.cx, e.cy, e.cr}) && FitsAround(e.cx, e.cy, std::fabs(static_cast<long double>(e.cr)));
+}
+
+bool IsDivisible(const JwwGaibu::TJwwEntArc& e)
+{
+    if (!AllFinite({e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka}) || !SpanOf(e).valid)
+        return false;
+    // A point of the ellipse lies within its larger semi-axis of the centre, whatever the tilt.
+    const long double r = std::fabs(static_cast<long double>(e.cr));
+    const long double minor = r * std::fabs(static_cast<long double>(e.he));
+    return minor <= DBL_MAX && FitsAround(e.cx, e.cy, std::max(r, minor));
 }
 
 bool IsCircular(const JwwGaibu::TJwwEntArc& e)
@@ -66,6 +100,69 @@ void ArcPointAt(const JwwGaibu::TJwwEntArc& e, long double t, double& x, double&
     y = static_cast<long double>(e.cy) + ry;
 }
 
+void ArcTangentAt(const JwwGaibu::TJwwEntArc& e, long double t, double& dx, double& dy)
+{
+    // d/dt (r cos t, r he sin t), turned by the tilt; a negative radius or ratio turns the
+    // derivative with the points, so the direction is still that of increasing t.
+    const long double r = e.cr;
+    const long double px = -platform::Sin(t) * r;
+    const long double py = platform::Cos(t) * r * e.he;
+    const long double tilt = e.ka * MyFunc::kHostRadiansPerDegree;
+    const long double c = platform::Cos(tilt), s = platform::Sin(tilt);
+    const long double tx = c * px - s * py;
+    const long double ty = s * px + c * py;
+    const long double n = platform::Sqrt(tx * tx + ty * ty);
+    if (!(n > 0) || !std::isfinite(static_cast<double>(n))) {
+        dx = dy = 0.0;
+        return;
+    }
+    dx = static_cast<double>(tx / n);
+    dy = static_cast<double>(ty / n);
+}
+
+int ArcTurns(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span, long double (&turns)[4])
+{
+    // x turns where its derivative -a sin t cos k - b cos t sin k vanishes, y where
+    // -a sin t sin k + b cos t cos k does (k the tilt, a and b the semi-axes); each every
+    // half turn.
+    const long double a = e.cr;
+    const long double b = static_cast<long double>(e.cr) * e.he;
+    const long double tilt = e.ka * MyFunc::kHostRadiansPerDegree;
+    const long double c = platform::Cos(tilt), s = platform::Sin(tilt);
+    const long double roots[] = {std::atan2(-b * s, a * c), std::atan2(b * c, a * s)};
+    int n = 0;
+    for (long double root : roots) {
+        for (long double t : {root, root + kFullTurn / 2}) {
+            // t's first occurrence at or after the start.
+            long double u = std::fmod(t - span.start, kFullTurn);
+            if (u < 0)
+                u += kFullTurn;
+            if (u <= span.sweep)
+                turns[n++] = span.start + u;
+        }
+    }
+    std::sort(turns, turns + n);
+    return n;
+}
+
+JwwGaibu::TJwwEntArc WholeEllipse(double cx, double cy, double r, double ratio, double tiltDegrees)
+{
+    JwwGaibu::TJwwEntArc e;
+    e.cx = cx;
+    e.cy = cy;
+    e.cr = r;
+    e.sa = 0.0;
+    e.ea = 360.0;
+    e.he = ratio;
+    e.ka = tiltDegrees;
+    return e;
+}
+
+double LineLength(const JwwGaibu::TJwwEntLine& l)
+{
+    return MyFunc::GetLength(l.x1, l.y1, l.x2, l.y2);
+}
+
 long double ArcLength(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span)
 {
     if (!span.valid)
@@ -78,7 +175,7 @@ long double ArcLength(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span)
 int64_t PitchCount(long double length, double pitch, bool closed)
 {
     // The end, in pitches, pulled back by the tolerance: points strictly before it count.
-    const long double end = length / pitch - 1e-9L;
+    const long double end = length / pitch - kPitchEndTolerance;
     if (!(end < static_cast<long double>(kPitchCountLimit)))
         return std::isnan(end) ? 0 : kPitchCountLimit;
     if (!(end > 0))

@@ -1,6 +1,10 @@
-// The geometry that every division mode shares: where an arc runs, its points and lengths,
-// and how many points a pitch puts on a length.
+// The one geometry of the curves that the division divides: which entities it can divide,
+// where an arc runs, its points, tangents and lengths, and how many points a pitch puts on
+// a length. The division, the chains and the preview all see the curves through it, so
+// the preview draws exactly what the division divides.
 #pragma once
+
+#include "app/division/FormatConstants.h"
 
 #include "JwwGaibu.h"
 
@@ -19,11 +23,32 @@ struct ArcSpan {
 
 ArcSpan SpanOf(const JwwGaibu::TJwwEntArc& e);
 
+// Whether the division divides the entity: every value it is computed from is finite, and
+// so is every point on it and its length. An entity that fails gives no point at all (a
+// damaged record must never put an infinite or undefined coordinate into the host's file).
+bool IsDivisible(const JwwGaibu::TJwwEntLine& e);
+bool IsDivisible(const JwwGaibu::TJwwEntCircle& e);
+bool IsDivisible(const JwwGaibu::TJwwEntArc& e);
+
 // Ratio 1 (or -1): a circular arc, whose parameter is proportional to its length.
 bool IsCircular(const JwwGaibu::TJwwEntArc& e);
 
 // The point of parameter t (radians), computed as the classic division computes it.
 void ArcPointAt(const JwwGaibu::TJwwEntArc& e, long double t, double& x, double& y);
+
+// The direction of increasing t at parameter t, as a unit vector (0, 0 where the arc has
+// no direction: a radius of 0).
+void ArcTangentAt(const JwwGaibu::TJwwEntArc& e, long double t, double& dx, double& dy);
+
+// The parameters within the span where the arc turns in x or in y (at most four), in
+// increasing order from the start: with the ends they bound the arc.
+int ArcTurns(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span, long double (&turns)[4]);
+
+// The whole ellipse of a circle or of a solid's outline, as an arc record.
+JwwGaibu::TJwwEntArc WholeEllipse(double cx, double cy, double r, double ratio, double tiltDegrees);
+
+// Length of a line, rounded to double as the classic division stores it.
+double LineLength(const JwwGaibu::TJwwEntLine& l);
 
 // Length of the span: radius × sweep for circular arcs, the ellipse's arc length else.
 long double ArcLength(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span);

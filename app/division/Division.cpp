@@ -2,57 +2,63 @@
 #include "app/division/DivisionPoints.h"
 
 #include "app/division/Chains.h"
+#include "app/division/Curves.h"
 #include "app/division/EntityDivision.h"
 #include "app/division/PathDivision.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace app {
 
 namespace {
 
-constexpr int32_t kLine = 1;
-constexpr int32_t kCircle = 2;
-constexpr int32_t kArc = 3;
+// Per line and per arc, how the division takes it: on its own, as the start of a chain
+// (the chain's number), or as a later piece of a chain (left out where it comes).
+constexpr int kOnItsOwn = -1;
+constexpr int kInsideChain = -2;
 
-// Visits the units of the division in output order: every entity on its own, or with
-// chains a chain at the place of its first entity in file order (the other entities of
-// a chain are skipped). visit(kind, index, chain or nullptr) returns false to stop.
-template <typename Visit>
-void ForEachUnit(const JwwGaibu::TJGdata& JG, const DivisionOptions& o, Visit visit)
+struct ChainMarks {
+    std::vector<int> line, arc;
+};
+
+ChainMarks MarkChains(const JwwGaibu::TJGdata& JG, const std::vector<Chain>& chains)
 {
-    std::vector<Chain> chains;
-    // Per line and arc: -1 when it is divided on its own, the chain's number where it
-    // starts a chain of several entities, -2 when it belongs to one but does not start it.
-    std::vector<int> lineChain(static_cast<size_t>(std::max(JG.EntLineN, 0)), -1);
-    std::vector<int> arcChain(static_cast<size_t>(std::max(JG.EntArcN, 0)), -1);
-    if (o.chains) {
-        chains = BuildChains(JG);
-        for (size_t c = 0; c < chains.size(); ++c) {
-            if (chains[c].pieces.size() < 2)
-                continue;
-            for (const ChainPiece& p : chains[c].pieces)
-                (p.kind == kLine ? lineChain : arcChain)[static_cast<size_t>(p.index)] = -2;
-            const ChainPiece& f = chains[c].first;
-            (f.kind == kLine ? lineChain : arcChain)[static_cast<size_t>(f.index)] = static_cast<int>(c);
-        }
-    }
-    const auto unit = [&](int32_t kind, int32_t i, const std::vector<int>& marks) {
-        const int mark = marks[static_cast<size_t>(i)];
-        if (mark == -2)
-            return true;
-        return visit(kind, i, mark >= 0 ? &chains[static_cast<size_t>(mark)] : nullptr);
+    ChainMarks marks{std::vector<int>(static_cast<size_t>(std::max(JG.EntLineN, 0)), kOnItsOwn),
+                     std::vector<int>(static_cast<size_t>(std::max(JG.EntArcN, 0)), kOnItsOwn)};
+    const auto mark = [&](const ChainPiece& p) -> int& {
+        return (p.kind == EntityKind::Line ? marks.line : marks.arc)[static_cast<size_t>(p.index)];
     };
-    for (int32_t i = 0; i < JG.EntLineN; ++i)
-        if (!unit(kLine, i, lineChain))
-            return;
-    for (int32_t i = 0; i < JG.EntCircN; ++i)
-        if (!visit(kCircle, i, nullptr))
-            return;
-    for (int32_t i = 0; i < JG.EntArcN; ++i)
-        if (!unit(kArc, i, arcChain))
-            return;
+    for (size_t c = 0; c < chains.size(); ++c) {
+        if (chains[c].pieces.size() < 2)
+            continue;
+        for (const ChainPiece& p : chains[c].pieces)
+            mark(p) = kInsideChain;
+        mark(chains[c].first) = static_cast<int>(c);
+    }
+    return marks;
+}
+
+// The unit's points through `point`, in order along it.
+void DivideUnit(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, const DivisionUnit& u,
+                const PointSink& point)
+{
+    const auto i = static_cast<size_t>(u.index);
+    if (u.chain >= 0)
+        Divide(JG, plan.chains[static_cast<size_t>(u.chain)], plan.options, point);
+    else if (u.kind == EntityKind::Line)
+        Divide(JG.EntLine[i], plan.options, point);
+    else if (u.kind == EntityKind::Circle)
+        Divide(JG.EntCirc[i], plan.options, point);
+    else
+        Divide(JG.EntArc[i], plan.options, point);
+}
+
+int64_t EntitiesOf(const DivisionPlan& plan, const DivisionUnit& u)
+{
+    return u.chain >= 0 ? static_cast<int64_t>(plan.chains[static_cast<size_t>(u.chain)].pieces.size()) : 1;
 }
 
 } // namespace
@@ -60,65 +66,101 @@ void ForEachUnit(const JwwGaibu::TJGdata& JG, const DivisionOptions& o, Visit vi
 DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& o)
 {
     DivisionPlan plan;
-    ForEachUnit(JG, o, [&](int32_t kind, int32_t i, const Chain* chain) {
+    plan.options = o;
+    if (o.chains)
+        plan.chains = BuildChains(JG); // only divisible entities: a chain is never skipped
+    const ChainMarks marks = MarkChains(JG, plan.chains);
+
+    // Adds the unit; false when it is refused, which ends the plan.
+    const auto add = [&](EntityKind kind, int32_t index, int mark, auto&& entity) {
+        if (mark == kInsideChain)
+            return true;
         int64_t pitchPoints = 0;
-        int64_t points = 0;
-        const auto index = static_cast<size_t>(i);
-        if (chain)
-            points = CountPoints(JG, *chain, o, pitchPoints);
-        else if (kind == kLine)
-            points = CountPoints(JG.EntLine[index], o, pitchPoints);
-        else if (kind == kCircle)
-            points = CountPoints(JG.EntCirc[index], o, pitchPoints);
-        else
-            points = CountPoints(JG.EntArc[index], o, pitchPoints);
+        DivisionUnit unit{kind, index, mark, 0};
+        if (mark >= 0) {
+            unit.points = CountPoints(JG, plan.chains[static_cast<size_t>(mark)], o, pitchPoints);
+        } else if (!IsDivisible(entity)) {
+            ++plan.skipped;
+            return true;
+        } else {
+            unit.points = CountPoints(entity, o, pitchPoints);
+        }
         if (pitchPoints > kMaxPointsPerEntity) {
-            plan.refusal = DivisionRefusal{kind, i, pitchPoints, chain != nullptr};
+            plan.refusal = DivisionRefusal{kind, index, pitchPoints, mark >= 0};
             return false;
         }
-        plan.points += points;
+        plan.points += unit.points;
+        plan.units.push_back(unit);
         return true;
-    });
-    if (plan.refusal)
+    };
+    bool going = true;
+    for (int32_t i = 0; going && i < JG.EntLineN; ++i)
+        going = add(EntityKind::Line, i, marks.line[static_cast<size_t>(i)], JG.EntLine[static_cast<size_t>(i)]);
+    for (int32_t i = 0; going && i < JG.EntCircN; ++i)
+        going = add(EntityKind::Circle, i, kOnItsOwn, JG.EntCirc[static_cast<size_t>(i)]);
+    for (int32_t i = 0; going && i < JG.EntArcN; ++i)
+        going = add(EntityKind::Arc, i, marks.arc[static_cast<size_t>(i)], JG.EntArc[static_cast<size_t>(i)]);
+    if (plan.refusal) {
         plan.points = 0;
+        plan.units.clear();
+    }
     return plan;
 }
 
-std::optional<DivisionRefusal> ForEachDivisionPoint(
-    const JwwGaibu::TJGdata& JG, const DivisionOptions& o,
-    const std::function<void(double x, double y)>& point)
+DivisionResult CarryOutDivision(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan,
+                                const PointSink& point)
 {
-    // Counting first: a refusal must come before any point.
-    if (o.mode == DivisionMode::Pitch) {
-        const DivisionPlan plan = PlanDivision(JG, o);
-        if (plan.refusal)
-            return plan.refusal;
+    DivisionResult result;
+    result.skipped = plan.skipped;
+    if (plan.refusal)
+        return result;
+    // Each unit's points are held until the unit is whole: a unit with a point that is not
+    // finite gives none. The entities that reach here are divisible, so this is the last
+    // guard, not the way they are found.
+    std::vector<std::pair<double, double>> held;
+    const PointSink hold = [&held](double x, double y) { held.emplace_back(x, y); };
+    for (const DivisionUnit& unit : plan.units) {
+        held.clear();
+        DivideUnit(JG, plan, unit, hold);
+        const bool finite = std::all_of(held.begin(), held.end(), [](const auto& p) {
+            return std::isfinite(p.first) && std::isfinite(p.second);
+        });
+        if (!finite) {
+            result.skipped += EntitiesOf(plan, unit);
+            continue;
+        }
+        for (const auto& [x, y] : held)
+            point(x, y);
+        result.points += static_cast<int64_t>(held.size());
     }
-    ForEachUnit(JG, o, [&](int32_t kind, int32_t i, const Chain* chain) {
-        const auto index = static_cast<size_t>(i);
-        if (chain)
-            Divide(JG, *chain, o, point);
-        else if (kind == kLine)
-            Divide(JG.EntLine[index], o, point);
-        else if (kind == kCircle)
-            Divide(JG.EntCirc[index], o, point);
-        else
-            Divide(JG.EntArc[index], o, point);
-        return true;
-    });
-    return std::nullopt;
+    return result;
 }
 
-void ForEachDivisionPoint(const JwwGaibu::TJGdata& JG, int32_t count,
-                          const std::function<void(double x, double y)>& point)
+std::optional<DivisionRefusal> ForEachDivisionPoint(const JwwGaibu::TJGdata& JG,
+                                                    const DivisionOptions& o,
+                                                    const PointSink& point)
+{
+    // Planned first: a refusal comes before any point.
+    const DivisionPlan plan = PlanDivision(JG, o);
+    CarryOutDivision(JG, plan, point);
+    return plan.refusal;
+}
+
+void ForEachDivisionPoint(const JwwGaibu::TJGdata& JG, int32_t count, const PointSink& point)
 {
     ForEachDivisionPoint(JG, EqualParts(count), point);
 }
 
-std::optional<DivisionRefusal> SendDivisionPoints(JwwGaibu::TJGdata& JG,
-                                                       const DivisionOptions& options)
+DivisionResult SendPlannedPoints(JwwGaibu::TJGdata& JG, const DivisionPlan& plan)
 {
-    return ForEachDivisionPoint(JG, options, [&JG](double x, double y) { JG.S_Ten(x, y); });
+    return CarryOutDivision(JG, plan, [&JG](double x, double y) { JG.S_Ten(x, y); });
+}
+
+std::optional<DivisionRefusal> SendDivisionPoints(JwwGaibu::TJGdata& JG, const DivisionOptions& options)
+{
+    const DivisionPlan plan = PlanDivision(JG, options);
+    SendPlannedPoints(JG, plan);
+    return plan.refusal;
 }
 
 void SendDivisionPoints(JwwGaibu::TJGdata& JG, int32_t count)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/division/DivisionOptions.h"
+#include "app/division/DivisionPoints.h"
 
 #include "JwwGaibu.h"
 
@@ -18,6 +19,9 @@ void SendDivisionPoints(JwwGaibu::TJGdata& JG, int32_t count);
 // exactly the classic division. When an entity would get too many points nothing is
 // sent and the refusal is returned.
 std::optional<DivisionRefusal> SendDivisionPoints(JwwGaibu::TJGdata& JG,
-                                                       const DivisionOptions& options);
+                                                  const DivisionOptions& options);
+
+// Sends the points of a plan (none when it was refused), as CarryOutDivision reports them.
+DivisionResult SendPlannedPoints(JwwGaibu::TJGdata& JG, const DivisionPlan& plan);
 
 } // namespace app

@@ -154,12 +154,22 @@ std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& option
 std::u16string RefusalMessage(const DivisionRefusal& refusal)
 {
     const std::u16string what = refusal.chain       ? u"つながった線"
-                                : refusal.kind == 1 ? u"線"
-                                : refusal.kind == 2 ? u"円"
+                                : refusal.kind == EntityKind::Line ? u"線"
+                                : refusal.kind == EntityKind::Circle ? u"円"
                                                     : u"円弧";
     return u"ピッチが小さすぎます: 1 つの" + what + u"に分割点が "
            + MyFunc::IToStr(static_cast<int32_t>(kMaxPointsPerEntity)) + u" を超えます。"
            u"ピッチを大きくしてください";
+}
+
+} // namespace app
+
+namespace app {
+
+std::u16string SkippedMessage(int64_t skipped)
+{
+    const std::string digits = std::to_string(skipped);
+    return u"座標が不正な図形 " + std::u16string(digits.begin(), digits.end()) + u" 個は分割しません";
 }
 
 } // namespace app

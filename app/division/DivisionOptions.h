@@ -1,6 +1,8 @@
 // What the division step does beyond dividing every entity into equal parts.
 #pragma once
 
+#include "app/division/FormatConstants.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -64,7 +66,7 @@ std::u16string LengthRangeMessage();
 
 // An entity (or chain) that would get too many points: nothing may be written then.
 struct DivisionRefusal {
-    int32_t kind = 0;   // entity kind of the exchange format: 1 line, 2 circle, 3 arc
+    EntityKind kind = EntityKind::Line;
     int32_t index = 0;  // its index in that kind's array (a chain: of its first entity)
     int64_t points = 0; // how many it would get (saturated at a large value)
     bool chain = false; // a chain of several lines and arcs, starting with that entity
@@ -72,5 +74,8 @@ struct DivisionRefusal {
 
 // The refusal as the user reads it (Japanese).
 std::u16string RefusalMessage(const DivisionRefusal& refusal);
+
+// That `skipped` entities get no point because a value of theirs is not finite (Japanese).
+std::u16string SkippedMessage(int64_t skipped);
 
 } // namespace app

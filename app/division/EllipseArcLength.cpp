@@ -1,5 +1,7 @@
 #include "app/division/EllipseArcLength.h"
 
+#include "app/division/FormatConstants.h"
+
 #include "platform/ExtendedMath.h"
 
 #include <algorithm>
@@ -35,7 +37,7 @@ const GaussLegendre& Rule()
 {
     static const GaussLegendre rule = [] {
         GaussLegendre g;
-        const long double pi = 3.141592653589793238462643383279502884L;
+        const long double pi = kFullTurn / 2;
         for (int i = 0; i < kNodes; ++i) {
             long double z = std::cos(pi * (i + 0.75L) / (kNodes + 0.5L));
             long double dp = 0;
@@ -120,7 +122,7 @@ long double EllipseArcLength::Length(long double t0, long double t1) const
     // Split at the ends of the axes (multiples of pi / 2): there the speed has its extremes,
     // and for a flat ellipse its sharp turns (a kink for ratio 0), which no rule integrates
     // well across.
-    const long double quarter = 1.570796326794896619231321691639751442L;
+    const long double quarter = kQuarterTurn;
     long double total = 0;
     long double a = t0;
     while (a < t1) {
@@ -154,7 +156,10 @@ long double EllipseArcLength::Solve(long double from, long double s, int directi
         return direction > 0 ? Length(from, from + d) : Length(from - d, from);
     };
     long double lo = s / maxSpeed_;
-    long double hi = minSpeed_ > 0 ? s / minSpeed_ : s / r_ + 4 * 3.1416L;
+    // A flat ellipse (ratio 0) has no speed bound from below. It runs 2 r per half turn, so
+    // a length s, at most the whole ellipse's 4 r, lies within pi (s / (2 r) + 1) of
+    // parameter: s / r plus two full turns is beyond that.
+    long double hi = minSpeed_ > 0 ? s / minSpeed_ : s / r_ + 2 * kFullTurn;
     // The start: the distance at the speed half way there, good to the third order in a
     // short step, so that Newton's method needs only a few more.
     long double d = 2 * s / (minSpeed_ + maxSpeed_);

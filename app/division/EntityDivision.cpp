@@ -12,11 +12,6 @@ namespace app {
 
 namespace {
 
-// Circles turn by the exact full turn; arcs convert degrees with the host's 15-digit pi.
-// The two differ in the 15th digit, and both are part of the points the host receives.
-constexpr long double kFullTurn = 6.283185307179586477L;
-constexpr long double kArcPi = 3.14159265358979L;
-
 // Sine and cosine are the platform's: the same digits in every build, also for the tiny
 // residues on the axes that the host receives.
 // Every expression runs in extended precision; assigning to a double is where the value
@@ -24,7 +19,7 @@ constexpr long double kArcPi = 3.14159265358979L;
 
 void EqualLinePoints(const JwwGaibu::TJwwEntLine& l, int32_t count, const PointSink& point)
 {
-    const double len = MyFunc::GetLength(l.x1, l.y1, l.x2, l.y2);
+    const double len = LineLength(l);
     const double step = static_cast<long double>(len) / count;
     const double dir = MyFunc::GetAngle(l.x2 - l.x1, l.y2 - l.y1);
     const long double c = platform::Cos(static_cast<long double>(dir));
@@ -58,7 +53,7 @@ void EqualArcPoints(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span, int32_t 
 {
     double a = static_cast<double>(span.start);
     const int32_t n = span.whole ? count : count - 1;
-    const double step = static_cast<long double>(span.sweepDegrees) / count / 180.0L * kArcPi;
+    const double step = static_cast<long double>(span.sweepDegrees) / count / 180.0L * kHostPi;
     for (int32_t i = 0; i < n; ++i) {
         a = static_cast<long double>(a) + step;
         double x = 0.0;
@@ -98,7 +93,7 @@ int64_t CountPoints(const JwwGaibu::TJwwEntLine& l, const DivisionOptions& o, in
     const int64_t ends = o.ends ? 2 : 0;
     if (o.mode == DivisionMode::EqualParts)
         return o.count - 1 + ends;
-    pitchPoints = PitchCount(MyFunc::GetLength(l.x1, l.y1, l.x2, l.y2), o.pitch, false);
+    pitchPoints = PitchCount(LineLength(l), o.pitch, false);
     return pitchPoints + ends;
 }
 
@@ -132,7 +127,7 @@ void Divide(const JwwGaibu::TJwwEntLine& l, const DivisionOptions& o, const Poin
         EqualLinePoints(l, o.count, point);
     } else {
         // Each point from the start by its own fraction: no error adds up along the line.
-        const long double length = MyFunc::GetLength(l.x1, l.y1, l.x2, l.y2);
+        const long double length = LineLength(l);
         Distances(length, o, false, [&](long double s) {
             const long double f = s / length;
             const double x = l.x1 + f * (static_cast<long double>(l.x2) - l.x1);

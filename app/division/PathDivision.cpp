@@ -18,9 +18,9 @@ class Piece {
 public:
     Piece(const JwwGaibu::TJGdata& JG, const ChainPiece& piece) : reversed_(piece.reversed)
     {
-        if (piece.kind == 1) {
+        if (piece.kind == EntityKind::Line) {
             line_ = &JG.EntLine[static_cast<size_t>(piece.index)];
-            length_ = MyFunc::GetLength(line_->x1, line_->y1, line_->x2, line_->y2);
+            length_ = LineLength(*line_);
         } else {
             arc_ = &JG.EntArc[static_cast<size_t>(piece.index)];
             span_ = SpanOf(*arc_);

@@ -8,8 +8,13 @@ namespace app {
 ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
                               const DivisionOptions& options)
 {
+    return SendAndSave(JG, exchangeFile, PlanDivision(JG, options));
+}
+
+ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
+                              const DivisionPlan& plan)
+{
     ExchangeRunResult result;
-    const DivisionPlan plan = PlanDivision(JG, options);
     if (plan.refusal) {
         result.refusal = plan.refusal;
         return result;
@@ -26,7 +31,7 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
     if (lines > JG.t_Mem.capacity())
         JG.t_Mem.reserve(lines);
     const int32_t before = JG.t_MemN;
-    SendDivisionPoints(JG, options);
+    result.skipped = SendPlannedPoints(JG, plan).skipped;
     result.points = JG.t_MemN - before;
     result.saved = JG.SaveTempFile(exchangeFile);
     return result;

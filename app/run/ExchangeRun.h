@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/division/DivisionOptions.h"
+#include "app/division/DivisionPoints.h"
 
 #include "JwwGaibu.h"
 
@@ -17,6 +18,7 @@ struct ExchangeRunResult {
     std::optional<DivisionRefusal> refusal; // too many points: nothing sent, nothing saved
     bool saved = false;                     // the exchange file was written
     int64_t points = 0;                     // point commands sent
+    int64_t skipped = 0;                    // entities not divided: a value not finite
 };
 
 // On JG as FormShow leaves it (loaded, S_Init done): "bz", the host's current attributes,
@@ -24,5 +26,8 @@ struct ExchangeRunResult {
 // encoding it was read in. A refusal of the options comes before anything is sent.
 ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
                               const DivisionOptions& options);
+// The same with the division already planned on JG (PlanDivision), as the dialog's OK has.
+ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
+                              const DivisionPlan& plan);
 
 } // namespace app

@@ -47,7 +47,8 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
     } else {
         int64_t points = 0, measured = 0, measuredBytes = 0;
         try {
-            const auto refusal = ForEachDivisionPoint(JG, *request.options, [&](double x, double y) {
+            const DivisionPlan plan = PlanDivision(JG, *request.options);
+            const DivisionResult done = CarryOutDivision(JG, plan, [&](double x, double y) {
                 picture.AddPoint(x, y);
                 if (points < kPointsMeasuredFirst || points % kPointsMeasuredEvery == 0) {
                     measuredBytes += PointLineBytes(x, y);
@@ -60,8 +61,9 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                 measured == 0 ? 0
                               : static_cast<int64_t>(static_cast<double>(measuredBytes) / measured
                                                      * static_cast<double>(points));
-            result.status = refusal ? RefusalMessage(*refusal)
-                                    : SelectionStatus(selection, points, fileBytes, request.statusWidth);
+            result.status = plan.refusal ? RefusalMessage(*plan.refusal)
+                                         : SelectionStatus(selection, done.points, fileBytes,
+                                                           request.statusWidth, done.skipped);
         } catch (const Cancelled&) {
             return std::nullopt;
         }

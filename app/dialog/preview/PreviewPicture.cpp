@@ -1,5 +1,7 @@
 #include "app/dialog/preview/PreviewPicture.h"
 
+#include "app/division/Curves.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,42 +14,9 @@ namespace {
 using JwwGaibu::TJGdata;
 
 constexpr double kMargin = 6.0; // pixels kept free around the drawing for the dots
-constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kMarkerHalf = 1.5; // faint points, marks and blocks: a small cross
 
-// An arc of an ellipse in the drawing: centre, first semi-axis a along the tilt, second b.
-struct EllipseArc {
-    double cx, cy, a, b, tilt; // tilt in radians
-    double start, sweep;       // parameter, radians; sweep > 0
-};
-
-// The sweep of an arc record brought into (0, 360] degrees, as the division sees it; a
-// sweep within 1e-14 of a full turn is the whole ellipse, from parameter 0.
-EllipseArc ArcOf(const JwwGaibu::TJwwEntArc& e)
-{
-    double sweep = std::fmod(e.ea - e.sa, 360.0);
-    if (!(sweep > 0.0))
-        sweep += 360.0;
-    double start = e.sa;
-    if (std::fabs(sweep - 360.0) <= 1e-14 || !std::isfinite(sweep)) {
-        sweep = 360.0;
-        start = 0.0;
-    }
-    return {e.cx, e.cy, e.cr, e.cr * e.he, e.ka * kDegree, start * kDegree, sweep * kDegree};
-}
-
-EllipseArc WholeEllipse(double cx, double cy, double r, double ratio, double tiltDegrees)
-{
-    return {cx, cy, r, r * ratio, tiltDegrees * kDegree, 0.0, 2.0 * std::numbers::pi};
-}
-
-void PointAt(const EllipseArc& e, double t, double& x, double& y)
-{
-    const double px = e.a * std::cos(t);
-    const double py = e.b * std::sin(t);
-    x = e.cx + px * std::cos(e.tilt) - py * std::sin(e.tilt);
-    y = e.cy + px * std::sin(e.tilt) + py * std::cos(e.tilt);
-}
+using JwwGaibu::TJwwEntArc;
 
 struct Box {
     double left = std::numeric_limits<double>::infinity();
@@ -67,26 +36,21 @@ struct Box {
     bool Empty() const { return left > right; }
 
     // The arc's ends and the parameters where it turns in x or in y.
-    void Add(const EllipseArc& e)
+    void Add(const TJwwEntArc& e)
     {
+        const ArcSpan span = SpanOf(e);
+        if (!span.valid)
+            return;
+        long double turns[4];
+        const int n = ArcTurns(e, span, turns);
         double x = 0.0, y = 0.0;
-        PointAt(e, e.start, x, y);
-        Add(x, y);
-        PointAt(e, e.start + e.sweep, x, y);
-        Add(x, y);
-        const double c = std::cos(e.tilt), s = std::sin(e.tilt);
-        const double turns[] = {std::atan2(-e.b * s, e.a * c), std::atan2(e.b * c, e.a * s)};
-        for (double t0 : turns) {
-            for (double t : {t0, t0 + std::numbers::pi}) {
-                // t's first occurrence at or after the start.
-                double u = e.start + std::fmod(std::fmod(t - e.start, 2.0 * std::numbers::pi)
-                                                   + 2.0 * std::numbers::pi,
-                                               2.0 * std::numbers::pi);
-                if (u - e.start <= e.sweep) {
-                    PointAt(e, u, x, y);
-                    Add(x, y);
-                }
-            }
+        for (long double t : {span.start, span.start + span.sweep}) {
+            ArcPointAt(e, t, x, y);
+            Add(x, y);
+        }
+        for (int i = 0; i < n; ++i) {
+            ArcPointAt(e, turns[i], x, y);
+            Add(x, y);
         }
     }
 };
@@ -122,16 +86,29 @@ void VisitDrawing(const TJGdata& m, Visitor&& v)
         const double p[] = {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4, e.x1, e.y1};
         v.Polygon(p, 5);
     });
-    auto solid = [&](const auto& e) { v.Arc(WholeEllipse(e.cx, e.cy, e.cr, e.he, e.ka), Ink::Faint); };
+    auto solid = [&](const auto& e) {
+        const TJwwEntArc outline = WholeEllipse(e.cx, e.cy, e.cr, e.he, e.ka);
+        if (IsDivisible(outline))
+            v.Arc(outline, Ink::Faint);
+    };
     First(m.EntSldC, m.EntSldCN, solid);
     First(m.EntSldE, m.EntSldEN, solid);
     First(m.EntSldO, m.EntSldON, solid);
     First(m.EntSldG, m.EntSldGN, solid);
 
-    First(m.EntLine, m.EntLineN, [&](const auto& e) { v.Line(e.x1, e.y1, e.x2, e.y2, Ink::Dark); });
-    First(m.EntCirc, m.EntCircN,
-          [&](const auto& e) { v.Arc(WholeEllipse(e.cx, e.cy, e.cr, 1.0, 0.0), Ink::Dark); });
-    First(m.EntArc, m.EntArcN, [&](const auto& e) { v.Arc(ArcOf(e), Ink::Dark); });
+    // The divided kinds as the division sees them: what it does not divide is not drawn.
+    First(m.EntLine, m.EntLineN, [&](const auto& e) {
+        if (IsDivisible(e))
+            v.Line(e.x1, e.y1, e.x2, e.y2, Ink::Dark);
+    });
+    First(m.EntCirc, m.EntCircN, [&](const auto& e) {
+        if (IsDivisible(e))
+            v.Arc(WholeEllipse(e.cx, e.cy, e.cr, 1.0, 0.0), Ink::Dark);
+    });
+    First(m.EntArc, m.EntArcN, [&](const auto& e) {
+        if (IsDivisible(e))
+            v.Arc(e, Ink::Dark);
+    });
 }
 
 } // namespace
@@ -157,7 +134,7 @@ PreviewPicture::PreviewPicture(const TJGdata& model, int width, int height)
             for (int i = 0; i < n; ++i)
                 box.Add(p[2 * i], p[2 * i + 1]);
         }
-        void Arc(const EllipseArc& e, gui::Ink) { box.Add(e); }
+        void Arc(const TJwwEntArc& e, gui::Ink) { box.Add(e); }
     } bounds{box};
     VisitDrawing(model, bounds);
 
@@ -209,20 +186,22 @@ PreviewPicture::PreviewPicture(const TJGdata& model, int width, int height)
             for (int i = 0; i < n; ++i)
                 Vertex(self.Map(p[2 * i], p[2 * i + 1]));
         }
-        void Arc(const EllipseArc& e, gui::Ink ink)
+        void Arc(const TJwwEntArc& e, gui::Ink ink)
         {
+            const ArcSpan span = SpanOf(e);
             // Chords no further than a quarter pixel from the curve: n >= pi sqrt(2 r) per
             // turn for a radius of r pixels, between 2 and 512 per arc.
-            const double radius = std::max(std::fabs(e.a), std::fabs(e.b)) * self.scale_;
+            const double axis = std::max(std::fabs(e.cr), std::fabs(e.cr * e.he));
+            const double radius = axis * self.scale_;
             const double perTurn = std::numbers::pi * std::sqrt(2.0 * std::max(radius, 0.0));
-            double wanted = std::ceil(perTurn * e.sweep / (2.0 * std::numbers::pi));
+            double wanted = std::ceil(perTurn * static_cast<double>(span.sweep / kFullTurn));
             if (!std::isfinite(wanted))
                 wanted = 2.0;
             const int n = static_cast<int>(std::clamp(wanted, 2.0, 512.0));
             Begin(ink);
             for (int i = 0; i <= n; ++i) {
                 double x = 0.0, y = 0.0;
-                PointAt(e, e.start + e.sweep * i / n, x, y);
+                ArcPointAt(e, span.start + span.sweep * i / n, x, y);
                 Vertex(self.Map(x, y));
             }
         }

@@ -1,5 +1,7 @@
 #include "app/dialog/preview/StatusText.h"
 
+#include "app/division/DivisionOptions.h"
+
 #include <cmath>
 #include <string_view>
 
@@ -61,7 +63,7 @@ int EstimatedTextWidth(std::u16string_view text)
 }
 
 std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points, int64_t fileBytes,
-                               int widthPx)
+                               int widthPx, int64_t skipped)
 {
     const int64_t entities = selection.lines + selection.circles + selection.arcs;
     if (entities == 0)
@@ -82,7 +84,9 @@ std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points,
     part(u"線", selection.lines);
     part(u"円", selection.circles);
     part(u"弧", selection.arcs);
-    const std::u16string result = u"→ " + Grouped(points) + u" 点" + FileSize(fileBytes);
+    std::u16string result = u"→ " + Grouped(points) + u" 点" + FileSize(fileBytes);
+    if (skipped > 0)
+        result += u"（" + SkippedMessage(skipped) + u"）";
     // The longest form that fits; the last one is the count alone.
     const std::u16string forms[] = {each + u" " + result, kinds + u" " + Grouped(entities) + u" " + result};
     for (const std::u16string& form : forms)

@@ -339,7 +339,7 @@ TEST(DivisionOptionsTest, TooManyPointsOnOneEntityIsRefusedBeforeAnyPoint)
         ASSERT_EQ(plan.refusal.has_value(), c.refused);
         if (c.refused) {
             EXPECT_EQ(called, 0);
-            EXPECT_EQ(refusal->kind, 1);
+            EXPECT_EQ(refusal->kind, app::EntityKind::Line);
             EXPECT_EQ(refusal->index, c.index);
             EXPECT_GT(refusal->points, 10000);
             EXPECT_FALSE(refusal->chain);
@@ -567,7 +567,7 @@ TEST(DivisionOptionsTest, PitchOnAChainCountsItsWholeLength)
     EXPECT_FALSE(app::ForEachDivisionPoint(jg, Pitch(1e-3), [](double, double) {})); // 5999 each
     const auto refusal = app::ForEachDivisionPoint(jg, o, [](double, double) { ADD_FAILURE(); });
     ASSERT_TRUE(refusal); // 11999 on the one path
-    EXPECT_EQ(refusal->kind, 1);
+    EXPECT_EQ(refusal->kind, app::EntityKind::Line);
     EXPECT_EQ(refusal->index, 0);
     EXPECT_TRUE(refusal->chain);
     EXPECT_NE(app::RefusalMessage(*refusal).find(u"つながった線"), std::u16string::npos);
