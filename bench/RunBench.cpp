@@ -21,6 +21,7 @@
 //   run_bench open FILE                                         one OpenTempFile, to profile
 #include "app/dialog/Unit1.h"
 #include "app/dialog/Form1Design.h"
+#include "app/division/FormatConstants.h"
 
 #include "JwwGaibu.h"
 #include "platform/TextFile.h"
@@ -316,15 +317,15 @@ void Run(const fs::path& in, const fs::path& outPath)
         for (int32_t i = 0; i < n; ++i) {
             const long double la = a;
             Point(out, double(std::cos(la) * e.cr + e.cx), double(std::sin(la) * e.cr + e.cy));
-            a = 6.283185307179586477L / n + a;
+            a = app::kFullTurn / n + a;
         }
     }
     for (const Arc& e : arcs) {
-        double a = static_cast<long double>(e.sa) / 180.0L * 3.14159265358979L;
+        double a = static_cast<long double>(e.sa) / 180.0L * app::kHostPi;
         const double sweep = static_cast<long double>(e.ea) - e.sa;
-        const double step = static_cast<long double>(sweep) / n / 180.0L * 3.14159265358979L;
+        const double step = static_cast<long double>(sweep) / n / 180.0L * app::kHostPi;
         const long double minor = static_cast<long double>(e.cr) * e.he;
-        const long double t = e.ka * 0.017453292519943277778L;
+        const long double t = e.ka * MyFunc::kHostRadiansPerDegree;
         const long double kc = std::cos(t), ks = std::sin(t);
         for (int32_t i = 0; i < n - 1; ++i) {
             a = static_cast<long double>(a) + step;
