@@ -64,6 +64,21 @@ TEST(CommandRunTest, WritesTheDialogsOutputAndOneSummaryLine)
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "vemo.dat"));
 }
 
+TEST(CommandRunTest, EntitiesWithValuesBeyondADoubleAreSkippedAndCounted)
+{
+    ScratchDir dir;
+    WriteBytes(dir.path() / "JWC_TEMP.TXT", "hq\r\n" + kLine + " 1e308 0 -1e308 0\r\nci 1e308 1e308 1e308\r\n"
+                                              "ci 0 0 1e300 0 90 1e10 0\r\n");
+    app::DivisionOptions o = app::EqualParts(4);
+    o.ends = o.chains = true;
+    const Outcome run = RunIn(dir.path(), o);
+    EXPECT_EQ(run.code, 0);
+    const std::u16string file = ToProgramPath(dir.path() / "JWC_TEMP.TXT");
+    EXPECT_EQ(run.out, u"線 2・円 1・弧 1 → 5 点を書き込みました（座標が不正な図形 3 個は分割しません）: " + file + u"\n");
+    EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"),
+              "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 0 0\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\npt 10 0\r\n");
+}
+
 TEST(CommandRunTest, FailuresLeaveEveryFileAsItWas)
 {
     ScratchDir dir;
