@@ -14,6 +14,7 @@
 #include <functional>
 #include <new>
 #include <optional>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 
@@ -295,12 +296,14 @@ auto Guarded(FileError& error, Action action) -> decltype(action())
     return {};
 }
 
-} // namespace
-
-std::optional<TextEncoding> ForEachTextLine(const std::u16string& path, FileError& error,
-                                            const std::function<void(std::u16string_view)>& line)
+// The lines of the file, or of its first `limit` bytes; `cut` tells whether there was more.
+std::optional<TextEncoding> ForEachLineUpTo(const std::u16string& path, FileError& error,
+                                            const std::function<void(std::u16string_view)>& line,
+                                            size_t limit, bool& cut)
 {
     detail::SetLastFileErrorCode(0);
+    cut = false;
+    size_t read = 0;
     return Guarded(error, [&]() -> std::optional<TextEncoding> {
         // The first bytes decide the encoding; UTF-16 (rare) is read whole and decoded at once.
         std::string head;
@@ -322,12 +325,21 @@ std::optional<TextEncoding> ForEachTextLine(const std::u16string& path, FileErro
             head.clear();
         };
         error = detail::ReadFileChunks(path, [&](std::string_view bytes) {
+            if (bytes.size() > limit - read) {
+                bytes = bytes.substr(0, limit - read);
+                cut = true;
+            }
+            read += bytes.size();
+            if (decoder && cut) {
+                decoder->Add(bytes);
+                return false;
+            }
             if (decoder)
                 return decoder->Add(bytes);
             head.append(bytes);
             if (!encoding && head.size() >= 3)
                 decide();
-            return true;
+            return !cut;
         });
         if (error != FileError::None)
             return std::nullopt;
@@ -339,6 +351,29 @@ std::optional<TextEncoding> ForEachTextLine(const std::u16string& path, FileErro
             SplitLines(DecodeUtf16(head, *encoding == TextEncoding::Utf16BE), line);
         return encoding;
     });
+}
+
+} // namespace
+
+std::optional<TextEncoding> ForEachTextLine(const std::u16string& path, FileError& error,
+                                            const std::function<void(std::u16string_view)>& line)
+{
+    bool cut = false;
+    return ForEachLineUpTo(path, error, line, SIZE_MAX, cut);
+}
+
+std::optional<TextLines> LoadTextHead(const std::u16string& path, size_t limit, FileError& error)
+{
+    TextLines result;
+    bool cut = false;
+    const auto encoding = ForEachLineUpTo(
+        path, error, [&](std::u16string_view line) { result.lines.emplace_back(line); }, limit, cut);
+    if (!encoding)
+        return std::nullopt;
+    if (cut && !result.lines.empty())
+        result.lines.pop_back(); // the line the limit cut off
+    result.encoding = *encoding;
+    return result;
 }
 
 std::optional<TextLines> LoadTextLines(const std::u16string& path, FileError& error)

@@ -36,6 +36,11 @@ std::optional<TextLines> LoadTextLines(const std::u16string& path);
 std::optional<TextEncoding> ForEachTextLine(const std::u16string& path, FileError& error,
                                             const std::function<void(std::u16string_view)>& line);
 
+// A small file of the program's own (settings): only its first `limit` bytes are read, so
+// a huge file costs no time and no memory. Where the file is longer, the last line read
+// (which the limit may have cut) is dropped with everything after it.
+std::optional<TextLines> LoadTextHead(const std::u16string& path, size_t limit, FileError& error);
+
 // Writes the lines, each followed by CR LF, replacing the file: UTF-8 with a byte-order
 // mark, or the ANSI code page (characters it cannot hold are replaced as the platform's
 // conversion does). Utf16 encodings are not written. The file is replaced in one step:

@@ -1,5 +1,7 @@
 #include "app/dialog/DialogSettings.h"
 
+#include "MyFunc.h"
+
 #include <optional>
 #include <string_view>
 
@@ -16,8 +18,11 @@ constexpr std::u16string_view kChains = u"chains";
 
 // More lines than any version writes: the rest of a damaged file is not read.
 constexpr size_t kMostLines = 64;
-// A pitch longer than this was not typed into the count box.
+// A pitch or count text longer than this was not typed into the count box.
 constexpr size_t kLongestPitch = 64;
+constexpr size_t kLongestBoxText = kLongestPitch;
+// "-2147483648" and a little room for spaces.
+constexpr size_t kLongestPosition = 16;
 
 std::optional<bool> Flag(std::u16string_view value)
 {
@@ -34,6 +39,25 @@ std::u16string Line(std::u16string_view key, std::u16string_view value)
 }
 
 } // namespace
+
+std::optional<int32_t> ReadPositionLine(std::u16string_view line)
+{
+    if (line.size() > kLongestPosition)
+        return std::nullopt;
+    return MyFunc::StrToI(std::u16string(line));
+}
+
+std::optional<std::u16string> ReadBoxTextLine(std::u16string_view line)
+{
+    if (line.size() > kLongestBoxText)
+        return std::nullopt;
+    return std::u16string(line);
+}
+
+std::u16string BoxTextLine(std::u16string_view text, std::u16string_view fallback)
+{
+    return std::u16string(text.size() > kLongestBoxText ? fallback : text);
+}
 
 DialogOptions ReadDialogOptions(std::span<const std::u16string> lines)
 {
@@ -83,7 +107,7 @@ std::vector<std::u16string> DialogOptionLines(const DialogOptions& options)
     auto flag = [](bool b) { return b ? u"1" : u"0"; };
     return {Line(kUnfolded, flag(options.unfolded)),
             Line(kMode, options.pitchMode ? u"pitch" : u"count"),
-            Line(kPitch, options.pitch),
+            Line(kPitch, options.pitch.size() > kLongestPitch ? u"" : options.pitch),
             Line(kArcLength, flag(options.arcLength)),
             Line(kEnds, flag(options.ends)),
             Line(kChains, flag(options.chains))};

@@ -2,11 +2,26 @@
 // details are unfolded and the division options chosen there.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
 namespace app {
+
+// The settings file is ours and small: only this much of it is read, so that a damaged or
+// foreign file of megabytes cannot delay the dialog.
+inline constexpr size_t kSettingsFileLimit = 64 * 1024;
+
+// The first lines: a position as a number (nullopt for a line longer than any number, which
+// leaves the default), the count box's last text (nullopt for a line longer than any text
+// worth keeping), and what is written back for the box's text: a text beyond that length is
+// no count, and the default takes its place rather than a line the next start would refuse.
+std::optional<int32_t> ReadPositionLine(std::u16string_view line);
+std::optional<std::u16string> ReadBoxTextLine(std::u16string_view line);
+std::u16string BoxTextLine(std::u16string_view text, std::u16string_view fallback);
 
 struct DialogOptions {
     bool unfolded = false;

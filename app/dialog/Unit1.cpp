@@ -28,6 +28,7 @@ bool Blank(std::u16string_view text)
 {
     return text.find_first_not_of(u" \u3000") == std::u16string_view::npos;
 }
+constexpr std::u16string_view kDefaultCountText = u"2";
 
 // The preview area of the design, inside its one-pixel frame.
 gui::Bounds PreviewArea()
@@ -150,17 +151,20 @@ void TForm1::FormShow()
 void TForm1::OpenDatFile()
 {
     savedPosition_ = {50, 50};
-    window_->SetText(kEdit1, u"2");
+    window_->SetText(kEdit1, std::u16string(kDefaultCountText));
     options_ = {};
     if (MyFunc::IsFile(DatFile)) {
-        if (const auto text = platform::LoadTextLines(DatFile)) {
+        platform::FileError error = platform::FileError::None;
+        if (const auto text = platform::LoadTextHead(DatFile, kSettingsFileLimit, error)) {
+            // A line longer than any value of ours leaves that setting at its default.
             const auto& lines = text->lines;
             if (lines.size() > 0)
-                savedPosition_.left = MyFunc::StrToI(lines[0]);
+                savedPosition_.left = ReadPositionLine(lines[0]).value_or(savedPosition_.left);
             if (lines.size() > 1)
-                savedPosition_.top = MyFunc::StrToI(lines[1]);
+                savedPosition_.top = ReadPositionLine(lines[1]).value_or(savedPosition_.top);
             if (lines.size() > 2)
-                window_->SetText(kEdit1, lines[2]);
+                if (const auto boxText = ReadBoxTextLine(lines[2]))
+                    window_->SetText(kEdit1, *boxText);
             if (lines.size() > 3)
                 options_ = ReadDialogOptions(std::span(lines).subspan(3));
         }
@@ -330,7 +334,7 @@ void TForm1::SaveDatFile()
     if (position == placedPosition_)
         position = savedPosition_;
     std::vector<std::u16string> lines{MyFunc::IToStr(position.left), MyFunc::IToStr(position.top),
-                                      countText_};
+                                      BoxTextLine(countText_, kDefaultCountText)};
     for (std::u16string& line : DialogOptionLines(options_))
         lines.push_back(std::move(line));
     // Replaced in one step: a failed save keeps the previous settings, whole. The dialog's

@@ -533,3 +533,30 @@ TEST_F(TextFile, AFailureKeepsTheSystemsOwnCode)
 }
 
 } // namespace
+
+namespace {
+
+// Only the head of a file within the limit: the last line read may be cut, so it goes.
+TEST_F(TextFile, AHeadIsReadUpToItsLimit)
+{
+    vemo_test::WriteBytes(dir / "JWC_TEMP.TXT", "\xEF\xBB\xBF" "10\r\n20\r\n" + std::string(1 << 20, '4') + "\r\nx\r\n");
+    const struct {
+        size_t limit;
+        Lines lines;
+    } cases[] = {
+        {SIZE_MAX, {u"10", u"20", std::u16string(1 << 20, u'4'), u"x"}},
+        {64 << 10, {u"10", u"20"}},
+        {9, {u"10"}},
+        {3, {}},
+    };
+    for (const auto& c : cases) {
+        FileError error = FileError::Other;
+        const auto head = platform::LoadTextHead(path, c.limit, error);
+        ASSERT_TRUE(head);
+        EXPECT_EQ(error, FileError::None);
+        EXPECT_EQ(head->encoding, TextEncoding::Utf8);
+        EXPECT_EQ(head->lines, c.lines) << c.limit;
+    }
+}
+
+} // namespace

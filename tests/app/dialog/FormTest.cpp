@@ -65,6 +65,15 @@ TEST_F(FormTest, SettingsFileRestoresPositionAndCount)
         {"trailing blank is no number", "\xEF\xBB\xBF" "10 \r\n20\r\n", 0, 20, u"2"},
         {"UTF-16", "\xFF\xFE" "5\0\n\0" "6\0\n\0" "8\0"s, 5, 6, u"8"},
         {"ANSI (CP932)", "11\r\n12\r\n\x82\x54\x82\x4F\r\n", 11, 12, u"５０"},
+        // A line longer than any value of ours leaves that item at its default.
+        {"a left longer than any number", kBom + std::string(17, '1') + "\r\n20\r\n7\r\n", 50, 20, u"7"},
+        {"a count text of 64 is kept", kBom + "1\r\n2\r\n" + std::string(64, 'x') + "\r\n", 1, 2,
+         std::u16string(64, u'x')},
+        {"a count text of 65 is not", kBom + "1\r\n2\r\n" + std::string(65, 'x') + "\r\n", 1, 2, u"2"},
+        {"a count line of a megabyte", kBom + "300\r\n200\r\n" + std::string(1 << 20, '4') + "\r\n", 300, 200,
+         u"2"},
+        {"megabytes after the count", kBom + "300\r\n200\r\n4\r\n" + std::string(3 << 20, 'x'), 300, 200,
+         u"4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,6 +99,24 @@ TEST_F(FormTest, EveryCloseWritesTheSettingsFile)
     EXPECT_EQ(second->window.Position().left, 320);
     second->window.CloseBox();
     EXPECT_EQ(ReadBytes(Settings()), kBom + "320\r\n240\r\nabc\r\n");
+}
+
+// The settings file stays small whatever is typed: a text longer than any count is
+// written back as the default count, a pitch as none.
+TEST_F(FormTest, NothingUnboundedIsWrittenBack)
+{
+    auto run = Start();
+    run->window.Type(std::u16string(100000, u'9'));
+    run->window.Click(app::kButton2);
+    EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n2\r\n");
+
+    WriteBytes(Settings(), kBom + "50\r\n50\r\n2\r\nmode=pitch\r\n");
+    auto pitch = Start();
+    pitch->window.Type(std::u16string(100000, u'9'));
+    pitch->window.Click(app::kButton2);
+    const std::string settings = ReadBytes(Settings());
+    EXPECT_LT(settings.size(), 200u);
+    EXPECT_NE(settings.find("\r\npitch=\r\n"), std::string::npos) << settings;
 }
 
 TEST_F(FormTest, FirstStartThenCancelWritesTheDefaults)

@@ -341,6 +341,15 @@ std::vector<Scenario> Table()
                     {.steps = {MoveTo(400, 300), Keys({"Escape"})},
                      .expected = AsHostWrote(Settings("400", "300", "4"))}}},
 
+        // A count line of a megabyte is no count: the dialog comes up as at any start, with
+        // the default count, and the settings file is small again afterwards.
+        {.name = "AMegabyteCountLineOpensTheDialogAsUsual",
+         .host = kLine,
+         .settings = Settings("300", "200", std::string(1 << 20, '4')),
+         .starts = {{.steps = {ExpectPosition(300, 200), Keys({"Return"})},
+                     .expected = Rewritten("bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 5 0\r\n",
+                                           Settings("300", "200", "2"))}}},
+
         // Japanese bytes survive: the CP932 file is left alone on cancel, the Japanese
         // count text goes through the box and back into the UTF-8 settings, and a second
         // run rewrites the CP932 file with the commands.
