@@ -353,6 +353,9 @@ public:
     /// Why the last OpenTempFile or SaveTempFile returned false (None after success).
     /// Example: if (!jg.SaveTempFile(fn) && jg.FileError() == JwwGaibu::TFileError::DiskFull) ...
     TFileError FileError() const { return fileError_; }
+    /// The system's own code for that failure (errno, or GetLastError's code on Windows),
+    /// 0 when it had none: for a message that lets a user report what nobody foresaw.
+    uint32_t FileErrorCode() const { return fileErrorCode_; }
 
     // --- read-only views, sized by the counts (the arrays themselves are longer) -------
 
@@ -660,6 +663,7 @@ public:
 
 private:
     TFileError fileError_ = TFileError::None;
+    uint32_t fileErrorCode_ = 0;
 
     void AddEntNo(int32_t yn, int32_t no);
     void GetCurAttr(TJwwEntAttr& att);

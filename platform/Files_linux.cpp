@@ -1,5 +1,6 @@
 // Files by UTF-16 path on a POSIX file system (UTF-8 names).
 #include "platform/Files.h"
+#include "platform/FileStamp.h"
 
 #include "platform/Iconv_linux.h"
 #include "platform/detail/Os.h"
@@ -115,6 +116,29 @@ FileError FromErrno(int code)
     default:
         return FileError::Other;
     }
+}
+
+std::optional<FileStamp> FileIdentity(const std::u16string& path, FileError& error)
+{
+    const auto native = NativePath(path);
+    struct stat info {};
+    if (!native || native->empty()) {
+        error = FileError::NotFound;
+        return std::nullopt;
+    }
+    if (::stat(native->c_str(), &info) != 0) {
+        error = FromErrno(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = FileError::NotAFile;
+        return std::nullopt;
+    }
+    error = FileError::None;
+    return FileStamp{.volume = uint64_t(info.st_dev),
+                     .file = uint64_t(info.st_ino),
+                     .size = uint64_t(info.st_size),
+                     .modified = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 FileError ReadFileChunks(const std::u16string& path, const std::function<bool(std::string_view)>& chunk)

@@ -1,5 +1,6 @@
 // Files by UTF-16 path through the W functions of Win32.
 #include "platform/Files.h"
+#include "platform/FileStamp.h"
 
 #include "platform/Handle_win.h"
 #include "platform/detail/Os.h"
@@ -145,6 +146,33 @@ bool DeleteOnClose(HANDLE file, bool on)
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 } // namespace
+
+std::optional<FileStamp> FileIdentity(const std::u16string& path, FileError& error)
+{
+    std::wstring wide;
+    if (!ToWide(path, wide) || wide.empty()) {
+        error = FileError::NotFound;
+        return std::nullopt;
+    }
+    // No access right asked: a file another program holds still tells what it is.
+    Handle file(CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || !GetFileInformationByHandle(file.get(), &info)) {
+        error = FromWin32(GetLastError());
+        return std::nullopt;
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || GetFileType(file.get()) != FILE_TYPE_DISK) {
+        error = FileError::NotAFile;
+        return std::nullopt;
+    }
+    error = FileError::None;
+    return FileStamp{.volume = info.dwVolumeSerialNumber,
+                     .file = uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow,
+                     .size = uint64_t(info.nFileSizeHigh) << 32 | info.nFileSizeLow,
+                     .modified = int64_t(uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32 |
+                                         info.ftLastWriteTime.dwLowDateTime)};
+}
 
 FileError ReadFileChunks(const std::u16string& path, const std::function<bool(std::string_view)>& chunk)
 {

@@ -44,8 +44,8 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
             message(dialogText);
         return code;
     };
-    const auto readFailed = [](TFileError e) { return ReadFailedMessage(kExchangeFileName, e); };
-    const auto saveFailed = [](TFileError e) { return SaveFailedMessage(kExchangeFileName, e); };
+    const auto readFailed = [](TFileError e, uint32_t code = 0) { return ReadFailedMessage(kExchangeFileName, e, code); };
+    const auto saveFailed = [](TFileError e, uint32_t code = 0) { return SaveFailedMessage(kExchangeFileName, e, code); };
     if (!platform::IsFolder(folder))
         return fail(2, u"フォルダーがありません: " + folder, readFailed(TFileError::NotFound));
     if (!platform::IsWritableFolder(folder))
@@ -54,16 +54,17 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
     if (!platform::IsRegularFile(exchangeFile))
         return fail(1, u"交換ファイルがありません: " + exchangeFile, readFailed(TFileError::NotFound));
 
-    const auto because = [](TFileError error) { return u"（" + std::u16string(FileErrorReason(error)) + u"）"; };
+    const auto because = [](TFileError error, uint32_t code = 0) { return u"（" + FileErrorReason(error, code) + u"）"; };
     std::optional<JwwGaibu::TJGdata> JG;
     ExchangeRunResult result;
     try {
         JG.emplace();
+        const auto asRead = StampBeforeReading(exchangeFile);
         if (!JG->OpenTempFile(exchangeFile))
-            return fail(1, u"交換ファイルを読めません: " + exchangeFile + because(JG->FileError()),
-                        readFailed(JG->FileError()));
+            return fail(1, u"交換ファイルを読めません: " + exchangeFile + because(JG->FileError(), JG->FileErrorCode()),
+                        readFailed(JG->FileError(), JG->FileErrorCode()));
         JG->S_Init();
-        result = SendAndSave(*JG, exchangeFile, options);
+        result = SendAndSave(*JG, exchangeFile, options, asRead);
     } catch (const std::bad_alloc&) {
         JG.reset(); // the memory back before the message needs some
         return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(TFileError::OutOfMemory),
@@ -71,9 +72,11 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
     }
     if (result.refusal)
         return fail(2, RefusalMessage(*result.refusal), RefusalMessage(*result.refusal));
+    if (result.rewritten)
+        return fail(1, RewrittenMessage(u"交換ファイル " + exchangeFile), RewrittenMessage(kExchangeFileName));
     if (!result.saved)
-        return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(JG->FileError()),
-                    saveFailed(JG->FileError()));
+        return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(result.error, result.errorCode),
+                    saveFailed(result.error, result.errorCode));
     out(Summary(*JG, result, exchangeFile));
     return 0;
 }

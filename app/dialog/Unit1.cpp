@@ -132,10 +132,14 @@ void TForm1::FormShow()
     // other failure is said now, and OK then leaves the file as it is: what could not be
     // read must not be overwritten.
     JwwGaibu::TFileError error = JwwGaibu::TFileError::None;
+    uint32_t errorCode = 0;
     try {
         JG = std::make_unique<JwwGaibu::TJGdata>();
-        if (!JG->OpenTempFile(AppPath + std::u16string(kExchangeFileName)))
+        exchangeAsRead_ = StampBeforeReading(AppPath + std::u16string(kExchangeFileName));
+        if (!JG->OpenTempFile(AppPath + std::u16string(kExchangeFileName))) {
             error = JG->FileError();
+            errorCode = JG->FileErrorCode();
+        }
         JG->S_Init();
     } catch (const std::bad_alloc&) {
         error = JwwGaibu::TFileError::OutOfMemory;
@@ -143,7 +147,7 @@ void TForm1::FormShow()
     if (error != JwwGaibu::TFileError::None && error != JwwGaibu::TFileError::NotFound) {
         loadFailed_ = true;
         JG.reset(); // a partly read drawing gives its memory back
-        window_->ShowMessage(LoadFailedMessage(kExchangeFileName, error));
+        window_->ShowMessage(LoadFailedMessage(kExchangeFileName, error, errorCode));
     }
     UpdatePreview();
 }
@@ -306,24 +310,23 @@ void TForm1::FormClose()
 
 void TForm1::WritePoints(const DivisionOptions& options)
 {
-    JwwGaibu::TFileError error = JwwGaibu::TFileError::None;
+    ExchangeRunResult result;
     try {
         // The plan that OK accepted, unless the options have changed since.
         if (!okPlan_ || !(okPlan_->options == options))
             okPlan_ = PlanDivision(*JG, options);
-        const auto result = SendAndSave(*JG, AppPath + std::u16string(kExchangeFileName), *okPlan_);
+        result = SendAndSave(*JG, AppPath + std::u16string(kExchangeFileName), *okPlan_, exchangeAsRead_);
         okPlan_.reset();
-        if (!result.refusal && !result.saved)
-            error = JG->FileError();
     } catch (const std::bad_alloc&) {
-        error = JwwGaibu::TFileError::OutOfMemory;
+        result.error = JwwGaibu::TFileError::OutOfMemory;
     }
-    if (error == JwwGaibu::TFileError::None)
+    if (result.refusal || result.saved)
         return;
     // The host's file is as it was: no point reaches the drawing, and the user is told.
     JG.reset(); // the commands' memory back before the message needs some
     exitCode_ = 1;
-    window_->ShowMessage(SaveFailedMessage(kExchangeFileName, error));
+    window_->ShowMessage(result.rewritten ? RewrittenMessage(kExchangeFileName)
+                                          : SaveFailedMessage(kExchangeFileName, result.error, result.errorCode));
 }
 
 void TForm1::SaveDatFile()

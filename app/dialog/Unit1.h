@@ -8,6 +8,7 @@
 #include "app/dialog/preview/PreviewWorker.h"
 
 #include "JwwGaibu.h"
+#include "platform/FileStamp.h"
 #include "platform/gui/Dialog.h"
 
 #include <memory>
@@ -61,6 +62,7 @@ private:
     std::u16string exchangeFolder_;
     gui::Window* window_ = nullptr; // set from OnShow until the window has closed
     bool loadFailed_ = false;       // the exchange file exists but could not be read
+    std::optional<platform::FileStamp> exchangeAsRead_; // what was read: OK writes only over that
     int exitCode_ = 0;
     // The saved position, and where the window took it (another place when that is off
     // every monitor): unless the user moves the dialog, the saved one is kept.

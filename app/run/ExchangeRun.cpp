@@ -5,14 +5,44 @@
 
 namespace app {
 
-ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
-                              const DivisionOptions& options)
+namespace {
+
+// The platform's reason as the library gives it.
+JwwGaibu::TFileError AsLibraryError(platform::FileError error)
 {
-    return SendAndSave(JG, exchangeFile, PlanDivision(JG, options));
+    using P = platform::FileError;
+    using E = JwwGaibu::TFileError;
+    switch (error) {
+    case P::None: return E::None;
+    case P::NotFound: return E::NotFound;
+    case P::NotAFile: return E::NotAFile;
+    case P::AccessDenied: return E::AccessDenied;
+    case P::InUse: return E::InUse;
+    case P::DiskFull: return E::DiskFull;
+    case P::TooLarge: return E::TooLarge;
+    case P::NoConverter: return E::NoConverter;
+    case P::OutOfMemory: return E::OutOfMemory;
+    case P::Other: break;
+    }
+    return E::Other;
+}
+
+} // namespace
+
+std::optional<platform::FileStamp> StampBeforeReading(const std::u16string& exchangeFile)
+{
+    platform::FileError error = platform::FileError::None;
+    return platform::StampFile(exchangeFile, error);
 }
 
 ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
-                              const DivisionPlan& plan)
+                              const DivisionOptions& options, const std::optional<platform::FileStamp>& asRead)
+{
+    return SendAndSave(JG, exchangeFile, PlanDivision(JG, options), asRead);
+}
+
+ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
+                              const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead)
 {
     ExchangeRunResult result;
     if (plan.refusal) {
@@ -33,7 +63,24 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
     const int32_t before = JG.t_MemN;
     result.skipped = SendPlannedPoints(JG, plan).skipped;
     result.points = JG.t_MemN - before;
+    // Last thing before the save: the file the points were made for, unchanged.
+    platform::FileError error = platform::FileError::None;
+    const auto now = platform::StampFile(exchangeFile, error);
+    if (!now && error != platform::FileError::NotFound) {
+        // Not even readable now (held by another program, say): the reason is the save's.
+        result.error = AsLibraryError(error);
+        result.errorCode = platform::LastFileErrorCode();
+        return result;
+    }
+    if (now != asRead) {
+        result.rewritten = true;
+        return result;
+    }
     result.saved = JG.SaveTempFile(exchangeFile);
+    if (!result.saved) {
+        result.error = JG.FileError();
+        result.errorCode = JG.FileErrorCode();
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "app/division/DivisionPoints.h"
 
 #include "JwwGaibu.h"
+#include "platform/FileStamp.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,17 +18,28 @@ inline constexpr std::u16string_view kExchangeFileName = u"JWC_TEMP.TXT";
 struct ExchangeRunResult {
     std::optional<DivisionRefusal> refusal; // too many points: nothing sent, nothing saved
     bool saved = false;                     // the exchange file was written
-    int64_t points = 0;                     // point commands sent
-    int64_t skipped = 0;                    // entities not divided: a value not finite
+    bool rewritten = false; // another program rewrote the file after it was read: left alone
+    // Why it was not written (the save's failure, or the look at the file before it).
+    JwwGaibu::TFileError error = JwwGaibu::TFileError::None;
+    uint32_t errorCode = 0; // the system's own code for it, 0 when none
+    int64_t points = 0;     // point commands sent
+    int64_t skipped = 0;    // entities not divided: a value not finite
 };
+
+// The exchange file as it is before it is read (nullopt: there is none, or it cannot be
+// read, which the load then says), to tell before the save whether it is still that file.
+// Taken before the load, so a rewrite during the load shows too.
+std::optional<platform::FileStamp> StampBeforeReading(const std::u16string& exchangeFile);
 
 // On JG as FormShow leaves it (loaded, S_Init done): "bz", the host's current attributes,
 // one point command per division point, then the exchange file overwritten in the
-// encoding it was read in. A refusal of the options comes before anything is sent.
+// encoding it was read in, unless it is no longer the file `asRead` describes (another
+// program has written it since): then it is left alone. A refusal of the options comes
+// before anything is sent.
 ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
-                              const DivisionOptions& options);
+                              const DivisionOptions& options, const std::optional<platform::FileStamp>& asRead);
 // The same with the division already planned on JG (PlanDivision), as the dialog's OK has.
 ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
-                              const DivisionPlan& plan);
+                              const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead);
 
 } // namespace app

@@ -2,28 +2,40 @@
 
 namespace app {
 
-std::u16string FileErrorReason(JwwGaibu::TFileError error)
+std::u16string FileErrorReason(JwwGaibu::TFileError error, uint32_t code)
 {
     // The library's texts, so that the reasons live in one place. A failure that gave no
     // reason (None) is told as the unknown one.
-    if (error == JwwGaibu::TFileError::None)
-        error = JwwGaibu::TFileError::Other;
-    return JwwGaibu::FileErrorText(error, JwwGaibu::TLanguage::Japanese);
+    using E = JwwGaibu::TFileError;
+    if (error == E::None)
+        error = E::Other;
+    std::u16string reason = JwwGaibu::FileErrorText(error, JwwGaibu::TLanguage::Japanese);
+    if (code != 0 && reason == JwwGaibu::FileErrorText(E::Other, JwwGaibu::TLanguage::Japanese)) {
+        const std::string digits = std::to_string(code);
+        reason += u"、エラーコード " + std::u16string(digits.begin(), digits.end());
+    }
+    return reason;
 }
 
-std::u16string ReadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error)
+std::u16string ReadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error, uint32_t code)
 {
-    return std::u16string(fileName) + u" を読み込めませんでした（" + std::u16string(FileErrorReason(error)) + u"）";
+    return std::u16string(fileName) + u" を読み込めませんでした（" + FileErrorReason(error, code) + u"）";
 }
 
-std::u16string LoadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error)
+std::u16string LoadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error, uint32_t code)
 {
-    return ReadFailedMessage(fileName, error) + u"\nＯＫを押してもこのファイルは書き換えません";
+    return ReadFailedMessage(fileName, error, code) + u"\nＯＫを押してもこのファイルは書き換えません";
 }
 
-std::u16string SaveFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error)
+std::u16string SaveFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error, uint32_t code)
 {
-    return std::u16string(fileName) + u" に書き込めませんでした（" + std::u16string(FileErrorReason(error)) + u"）";
+    return std::u16string(fileName) + u" に書き込めませんでした（" + FileErrorReason(error, code) + u"）";
+}
+
+std::u16string RewrittenMessage(std::u16string_view fileName)
+{
+    return std::u16string(fileName) +
+           u" は読み込んだ後に書き換えられました。新しい内容を消さないよう、このファイルには書き込んでいません";
 }
 
 } // namespace app

@@ -3,21 +3,26 @@
 
 #include "JwwGaibu.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace app {
 
-// Why, in a few Japanese words ("ディスクがいっぱいです"): the library's text.
-std::u16string FileErrorReason(JwwGaibu::TFileError error);
+// Why, in a few Japanese words ("ディスクがいっぱいです"): the library's text. A reason
+// nobody foresaw carries the system's own code, when there is one, for the user to report.
+std::u16string FileErrorReason(JwwGaibu::TFileError error, uint32_t code = 0);
 
 // "JWC_TEMP.TXT を読み込めませんでした（…）".
-std::u16string ReadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error);
+std::u16string ReadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error, uint32_t code = 0);
 
 // The same, and that OK will leave the file alone (the dialog's message).
-std::u16string LoadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error);
+std::u16string LoadFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error, uint32_t code = 0);
 
 // "JWC_TEMP.TXT に書き込めませんでした（…）": no point reached the host.
-std::u16string SaveFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error);
+std::u16string SaveFailedMessage(std::u16string_view fileName, JwwGaibu::TFileError error, uint32_t code = 0);
+
+// Another program rewrote the file after it was read: it is left alone, whole.
+std::u16string RewrittenMessage(std::u16string_view fileName);
 
 } // namespace app

@@ -25,6 +25,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn)
         detail::RecordReader::ParseLine(*this, line, tokens);
     });
     fileError_ = detail::ToFileError(error);
+    fileErrorCode_ = error == platform::FileError::None ? 0 : platform::LastFileErrorCode();
     if (!encoding)
         return false;
     sized();

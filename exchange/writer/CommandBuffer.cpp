@@ -86,9 +86,11 @@ bool TJGdata::SaveTempFile(const std::u16string& fn, std::vector<int32_t>& lostL
                 lostLines.push_back(i);
     } catch (const platform::ConverterUnavailable&) {
         fileError_ = TFileError::NoConverter; // the save could not convert either
+        fileErrorCode_ = 0;
         return false;
     } catch (const std::bad_alloc&) {
         fileError_ = TFileError::OutOfMemory;
+        fileErrorCode_ = 0;
         return false;
     }
     return SaveTempFile(fn);
@@ -105,6 +107,7 @@ bool TJGdata::SaveTempFile(const std::u16string& fn)
     platform::FileError error = platform::FileError::None;
     const bool saved = platform::SaveTextLines(fn, lines, encoding, error);
     fileError_ = detail::ToFileError(error);
+    fileErrorCode_ = saved ? 0 : platform::LastFileErrorCode();
     return saved;
 }
 

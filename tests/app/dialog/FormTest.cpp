@@ -4,12 +4,14 @@
 
 #include "app/dialog/Form1Design.h"
 #include "app/dialog/Unit1.h"
+#include "app/run/FileMessages.h"
 
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -293,6 +295,64 @@ TEST_F(FormTest, ASaveThatFailsAfterOkIsSaidAndTheExitCodeSaysSo)
     second->window.Click(app::kButton1);
     EXPECT_TRUE(second->window.messages.empty());
     EXPECT_EQ(second->form.ExitCode(), 0);
+}
+
+// Another program writes the exchange file while the dialog is open: OK leaves the newer
+// file alone, says so and exits with 1. Each way of writing it shows, even a rewrite of
+// the same size with the old time put back.
+TEST_F(FormTest, AFileRewrittenWhileTheDialogIsOpenIsLeftAlone)
+{
+    namespace fs = std::filesystem;
+    const std::string newer = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 20 0\r\n"; // as long as kHostFile
+    ASSERT_EQ(newer.size(), kHostFile.size());
+    const struct {
+        const char* name;
+        std::optional<std::string> before; // none: no file when the dialog opened
+        std::function<void(const fs::path&)> rewrite;
+    } cases[] = {
+        {"in place, same size, same time", kHostFile,
+         [&](const fs::path& file) {
+             const auto time = fs::last_write_time(file);
+             WriteBytes(file, newer);
+             fs::last_write_time(file, time);
+         }},
+        {"renamed over it", kHostFile,
+         [&](const fs::path& file) {
+             WriteBytes(file.string() + ".new", newer);
+             fs::rename(file.string() + ".new", file);
+         }},
+        {"made where there was none", std::nullopt, [&](const fs::path& file) { WriteBytes(file, newer); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = StartWith(Exchange(), c.before);
+        c.rewrite(Exchange());
+        run->window.Type(u"4");
+        run->window.Click(app::kButton1);
+        EXPECT_TRUE(run->window.closed);
+        EXPECT_EQ(run->window.messages,
+                  std::vector<std::u16string>{u"JWC_TEMP.TXT は読み込んだ後に書き換えられました。"
+                                              u"新しい内容を消さないよう、このファイルには書き込んでいません"});
+        EXPECT_EQ(run->form.ExitCode(), 1);
+        EXPECT_EQ(ReadBytes(Exchange()), newer);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2); // and Vemo.dat
+    }
+}
+
+// A failure nobody foresaw shows the system's own code, for the user to report: here a
+// link that leads back to itself, on Linux (Windows' codes are the platform tests').
+TEST_F(FormTest, AnUnforeseenFailureShowsTheSystemsCode)
+{
+    EXPECT_EQ(app::FileErrorReason(JwwGaibu::TFileError::Other, 1117), u"原因不明のエラーです、エラーコード 1117");
+    EXPECT_EQ(app::FileErrorReason(JwwGaibu::TFileError::Other), u"原因不明のエラーです");
+#ifndef _WIN32
+    std::filesystem::create_symlink("JWC_TEMP.TXT", Exchange());
+    auto run = Start();
+    EXPECT_EQ(run->window.messages,
+              std::vector<std::u16string>{u"JWC_TEMP.TXT を読み込めませんでした（原因不明のエラーです、エラーコード " +
+                                          std::u16string(u"40") + u"）\nＯＫを押してもこのファイルは書き換えません"});
+    run->window.Click(app::kButton2);
+#endif
 }
 
 TEST_F(FormTest, CancelWithoutExchangeFileCreatesNone)

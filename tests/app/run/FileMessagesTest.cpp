@@ -36,4 +36,15 @@ TEST(FileMessages, ReasonsAreTheLibrarysJapaneseTextsWordForWord)
               u"JWC_TEMP.TXT に書き込めませんでした（ディスクがいっぱいです）");
 }
 
+// Only a reason nobody foresaw carries the system's code: the others say enough.
+TEST(FileMessages, AnUnforeseenReasonCarriesTheSystemsCode)
+{
+    EXPECT_EQ(app::FileErrorReason(TFileError::Other, 1117), u"原因不明のエラーです、エラーコード 1117");
+    EXPECT_EQ(app::FileErrorReason(TFileError::None, 5), u"原因不明のエラーです、エラーコード 5");
+    EXPECT_EQ(app::FileErrorReason(TFileError::Other, 0), u"原因不明のエラーです");
+    EXPECT_EQ(app::FileErrorReason(TFileError::DiskFull, 112), u"ディスクがいっぱいです");
+    EXPECT_EQ(app::SaveFailedMessage(u"JWC_TEMP.TXT", TFileError::Other, 1117),
+              u"JWC_TEMP.TXT に書き込めませんでした（原因不明のエラーです、エラーコード 1117）");
+}
+
 } // namespace

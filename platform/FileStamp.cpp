@@ -1,0 +1,26 @@
+#include "platform/FileStamp.h"
+
+#include "platform/detail/Os.h"
+
+namespace platform {
+
+std::optional<FileStamp> StampFile(const std::u16string& path, FileError& error)
+{
+    detail::SetLastFileErrorCode(0);
+    auto stamp = detail::FileIdentity(path, error);
+    if (!stamp)
+        return std::nullopt;
+    // FNV-1a: quick, and any change of the bytes shows with near certainty.
+    uint64_t hash = 14695981039346656037ull;
+    error = detail::ReadFileChunks(path, [&](std::string_view bytes) {
+        for (const char c : bytes)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return true;
+    });
+    if (error != FileError::None)
+        return std::nullopt;
+    stamp->hash = hash;
+    return stamp;
+}
+
+} // namespace platform

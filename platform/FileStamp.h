@@ -1,0 +1,34 @@
+// What a file is at one moment, to tell later whether another program has rewritten it.
+#pragma once
+
+#include "platform/FileError.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Which file it is (volume and file number: a file renamed over it is another one), its
+// size, its last write time and a hash of all its bytes (a rewrite within the clock's
+// step, or with the time set back, still shows).
+struct FileStamp {
+    uint64_t volume = 0;
+    uint64_t file = 0;
+    uint64_t size = 0;
+    int64_t modified = 0; // in the system's own unit
+    uint64_t hash = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The regular file at path, read whole; nullopt and the reason in `error` when it cannot be
+// read (NotFound: there is none).
+std::optional<FileStamp> StampFile(const std::u16string& path, FileError& error);
+
+namespace detail {
+// The OS's part: everything but the hash.
+std::optional<FileStamp> FileIdentity(const std::u16string& path, FileError& error);
+} // namespace detail
+
+} // namespace platform
