@@ -115,7 +115,7 @@ private:
         std::string why;
         auto dialog = DialogWindow::Open(program_, *process, &why);
         ASSERT_TRUE(dialog) << why;
-        Session session{program_, folder, aside_.path(), *process, *dialog, {}, saved};
+        Session session{program_, folder, aside_.path(), *process, *dialog, {}, saved, TemporaryFiles(folder)};
         for (const Step& step : start.steps) {
             step(session);
             if (HasFatalFailure())
@@ -128,13 +128,15 @@ private:
         ASSERT_FALSE(HasFatalFailure());
 
         const std::string exchange = ReadBytes(session.Exchange());
-        if (expected.killed && exitCode == 128 + SIGKILL) {
+        // What SIGKILL left of the Linux program's save: its temporary file, by its process id.
+        std::string killedOwn;
+        if (expected.killed && exitCode == 128 + expected.signal) {
             ++kills_;
             EXPECT_TRUE(exchange == before || exchange == saved)
                 << "a file of " << exchange.size() << " bytes is neither the old one nor the new one";
             std::cout << "  and left " << (exchange == before ? "the old file" : "the new file") << "\n";
-            for (const fs::path& leftover : TemporaryFiles(folder))
-                fs::remove(leftover);
+            if (expected.signal == SIGKILL && program_.backend == Backend::Qt)
+                killedOwn = "JWC_TEMP.TXT." + std::to_string(process->pid()) + "-";
         } else if (expected.killed) { // it ended by itself before the kill came
             EXPECT_EQ(exitCode, 0);
             EXPECT_EQ(exchange, saved);
@@ -149,9 +151,12 @@ private:
         if (expected.settingsContains) {
             EXPECT_NE(settings.find(*expected.settingsContains), std::string::npos) << settings;
         }
-        // Nothing else left beside the program: no temporary file of a save.
+        // Nothing else left beside the program: no temporary file of a save, neither this
+        // start's nor one an earlier start's kill left (this start's save removed it).
         for (const auto& entry : fs::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
+            if (!killedOwn.empty() && name.rfind(killedOwn, 0) == 0)
+                continue; // no handler sees SIGKILL: the next save's to remove
             EXPECT_TRUE(name == program_.FileName() || name == "JWC_TEMP.TXT" || name == program_.SettingsName())
                 << "left behind: " << name;
         }

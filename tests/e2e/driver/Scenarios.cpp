@@ -1,11 +1,14 @@
 #include "Scenarios.h"
 
 #include "HostFiles.h"
+#include "TestFiles.h"
 #include "app/dialog/Form1Design.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -144,33 +147,48 @@ Step ExpectColours(std::vector<Pixel> pixels)
     };
 }
 
-// After OK the save fails: one message box names the file and the reason, its OK ends the
-// program. Its text is read through the Windows helper (a Qt message box has no such
-// reader here: there the box is only seen and closed).
-Step SaveFailedMessage(std::string reason)
+// After OK the save does not happen: one message box says why, its OK ends the program.
+// Its text is read through the Windows helper (a Qt message box has no such reader here:
+// there the box is only seen and closed).
+Step SaveMessage(std::string expected)
 {
-    return [reason](Session& s) {
+    return [expected](Session& s) {
         const auto boxes = s.dialog.WaitForMessage();
         ASSERT_EQ(boxes.size(), 1u) << "no message";
         if (s.program.backend == Backend::Wine) {
-            EXPECT_EQ(s.program.MessageText(DialogTitle()), "JWC_TEMP.TXT に書き込めませんでした（" + reason + "）");
+            EXPECT_EQ(s.program.MessageText(DialogTitle()), expected);
         }
         ASSERT_TRUE(s.dialog.CloseMessage(boxes[0]));
     };
 }
 
-// kill -9 of the process that shows the dialog once the new exchange file under its
-// temporary name holds `fraction` of its bytes (1: all of them, maybe already renamed).
-Step KillWhileSaving(double fraction)
+Step SaveFailedMessage(std::string reason)
 {
-    return [fraction](Session& s) {
+    return SaveMessage("JWC_TEMP.TXT に書き込めませんでした（" + reason + "）");
+}
+
+// Another program writes the exchange file while the dialog is open.
+Step RewriteExchange(std::string bytes)
+{
+    return [bytes](Session& s) { vemo_test::WriteBytes(s.Exchange(), bytes); };
+}
+
+// kill -9 (or another signal) of the process that shows the dialog once the new exchange
+// file under its temporary name holds `fraction` of its bytes (1: all of them, maybe
+// already renamed). A temporary file an earlier start left is not this save's.
+Step KillWhileSaving(double fraction, int signal = SIGKILL)
+{
+    return [fraction, signal](Session& s) {
         ASSERT_GT(s.dialog.ProcessId(), 0) << "the dialog's window names no process";
         const auto bytes = static_cast<std::uintmax_t>(fraction * static_cast<double>(s.saved.size()));
         const auto deadline = std::chrono::steady_clock::now() + s.program.StartPatience();
         std::optional<std::uintmax_t> written;
         // No pause between looks: the file grows by megabytes in a second.
         while (s.process.Running() && std::chrono::steady_clock::now() < deadline) {
-            const auto temporary = TemporaryFiles(s.folder);
+            auto temporary = TemporaryFiles(s.folder);
+            std::erase_if(temporary, [&](const fs::path& file) {
+                return std::find(s.leftBefore.begin(), s.leftBefore.end(), file) != s.leftBefore.end();
+            });
             if (temporary.empty() && written)
                 break; // it has taken the exchange file's name
             std::error_code error;
@@ -185,8 +203,9 @@ Step KillWhileSaving(double fraction)
         // Near the end the program may finish first, on a busy machine even a little
         // before: the runner then expects a whole save.
         if (s.process.Running()) {
-            ASSERT_EQ(kill(s.dialog.ProcessId(), SIGKILL), 0);
-            std::cout << "killed with " << *written << " of " << s.saved.size() << " bytes written\n";
+            ASSERT_EQ(kill(s.dialog.ProcessId(), signal), 0);
+            std::cout << "killed by " << strsignal(signal) << " with " << *written << " of " << s.saved.size()
+                      << " bytes written\n";
         }
     };
 }
@@ -281,6 +300,21 @@ Scenario KilledWhileSaving()
     for (int tenth = 0; tenth <= 10; ++tenth)
         scenario.starts.push_back({.steps = {Retype("10000"), Keys({"Return"}), KillWhileSaving(tenth / 10.0)},
                                    .expected = {.withoutDialog = count, .killed = true}});
+    // Whatever the last kill left, this save removes.
+    scenario.starts.push_back({.steps = {Retype("10000"), Keys({"Return"})}, .expected = AsWithoutDialog(count)});
+    return scenario;
+}
+
+// SIGTERM, SIGINT and SIGHUP half way through the save: the program still ends by the
+// signal, the old file stays, and the temporary file is gone at once. Vemo.exe: Wine
+// turns these signals into its own ends of the process (the kill above plays there).
+Scenario SignalledWhileSaving()
+{
+    const std::vector<std::string> count{"--count", "10000"};
+    Scenario scenario{.name = "ASignalWhileSavingLeavesNoTemporaryFile", .host = ManyLines(50), .only = Backend::Qt};
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        scenario.starts.push_back({.steps = {Retype("10000"), Keys({"Return"}), KillWhileSaving(0.5, signal)},
+                                   .expected = {.withoutDialog = count, .killed = true, .signal = signal}});
     return scenario;
 }
 
@@ -436,9 +470,18 @@ std::vector<Scenario> Table()
                                SaveFailedMessage("ほかのプログラムが使用中です")},
                      .expected = {.exitCode = 1}}},
          .only = Backend::Wine},
+        // Another program rewrites the exchange file while the dialog is open: OK leaves
+        // the newer file alone and says so.
+        {.name = "AFileRewrittenWhileTheDialogIsOpenIsLeftAlone",
+         .host = kLine,
+         .starts = {{.steps = {RewriteExchange(kShapes), Type("4"), Keys({"Return"}),
+                               SaveMessage("JWC_TEMP.TXT は読み込んだ後に書き換えられました。"
+                                           "新しい内容を消さないよう、このファイルには書き込んでいません")},
+                     .expected = {.exitCode = 1, .exchange = kShapes}}}},
         // The whole save of a big job, then kill -9 at moments spread over the writing of the
         // new file: the host finds the old file or the new one, byte for byte, never a part.
         KilledWhileSaving(),
+        SignalledWhileSaving(),
 
         // A run without the dialog, as the host starts a preset from its batch file, tells a
         // failure in the dialog's words in a message box; --quiet leaves the console and the

@@ -21,6 +21,7 @@ struct Session {
     DialogWindow& dialog;
     std::vector<std::function<void()>> atEnd; // once the program has ended
     std::string saved{}; // the exchange file once this start's save has finished
+    std::vector<std::filesystem::path> leftBefore{}; // temporary files there at the start
 
     std::filesystem::path Exchange() const { return folder / "JWC_TEMP.TXT"; }
     std::filesystem::path Settings() const { return folder / program.SettingsName(); }
@@ -38,10 +39,12 @@ struct Expected {
     std::vector<std::string> withoutDialog{};
     std::optional<std::string> settings{};       // the whole settings file
     std::optional<std::string> settingsContains{}; // a part of it
-    // Killed while it saved: the exchange file is the old one or the new one (as above),
-    // whole; the kill's temporary file is cleared away. A start that ended by itself before
-    // the kill came is a whole save; some start of the scenario must end by the kill.
+    // Killed while it saved (by `signal`): the exchange file is the old one or the new one
+    // (as above), whole. A start that ended by itself before the kill came is a whole save;
+    // some start of the scenario must end by the kill. A catchable signal leaves no
+    // temporary file; SIGKILL may leave the Linux program's, which the next save removes.
     bool killed = false;
+    int signal = 9;
     // A run without the dialog that fails: the message box it shows alone, with the dialog's
     // caption and this text (read on Wine; a Qt box is seen and closed). Unset: it shows
     // none and ends by itself.
