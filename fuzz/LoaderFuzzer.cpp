@@ -15,7 +15,9 @@ namespace {
 // One file per fuzzing process (parallel jobs must not read each other's input), removed
 // when the process ends normally.
 struct ScratchPath {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
+    // In memory where there is a tmpfs for it: the file is written and read once per input.
+    std::filesystem::path path = (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                           : std::filesystem::temp_directory_path()) /
                                  ("vemo-fuzz-loader-" + std::to_string(getpid()) + ".txt");
     ~ScratchPath()
     {
@@ -48,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         jg.S_Mark(jg.EntMark[0].px, jg.EntMark[0].py, jg.EntMark[0].bai, jg.EntMark[0].ang,
                   jg.EntMark[0].cod);
     jg.S_Area();
-    jg.StopJwwGaibu();
-    vemo_test::ExerciseModel(jg);
+    // The re-emission goes on in the same command buffer, emptied after it: a buffer
+    // that starts anew makes room for a thousand lines each time.
+    vemo_test::ExerciseFuzzInput(jg, vemo_test::Pick(data, size));
     return 0;
 }

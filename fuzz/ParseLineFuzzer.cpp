@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // The invariants of the model hold after any input, and it carries the re-emission
     // and the division step.
-    vemo_test::ExerciseModel(jg);
+    vemo_test::ExerciseFuzzInput(jg, vemo_test::Pick(data, size));
     return 0;
 }

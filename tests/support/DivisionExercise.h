@@ -10,16 +10,23 @@
 
 #include "JwwGaibu.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vemo_test {
 
 // The tool's own step with the classic count and each option that changes the geometry.
-inline void Divide(JwwGaibu::TJGdata& jg)
+// `way` picks one of them (0: the classic count, 1 to 4: the options); without it, all
+// of them. With `maxPoints`, an option whose plan has more points is only planned.
+inline constexpr int32_t kDivisionWays = 5;
+
+inline void Divide(JwwGaibu::TJGdata& jg, int32_t way = -1, int64_t maxPoints = INT64_MAX)
 {
-    jg.S_Init();
-    app::SendDivisionPoints(jg, 3);
-    jg.StopJwwGaibu();
+    if (way <= 0) {
+        jg.S_Init();
+        app::SendDivisionPoints(jg, 3);
+        jg.StopJwwGaibu();
+    }
 
     app::DivisionOptions arcLength = app::EqualParts(5);
     arcLength.arcLength = true;
@@ -34,13 +41,17 @@ inline void Divide(JwwGaibu::TJGdata& jg)
     app::DivisionOptions chainPitch = pitch;
     chainPitch.chains = true;
     chainPitch.arcLength = true;
+    int32_t k = 0;
     for (const app::DivisionOptions& options : {arcLength, chains, pitch, chainPitch}) {
+        if (way >= 0 && ++k != way)
+            continue;
+        if (app::PlanDivision(jg, options).points > maxPoints)
+            continue;
         jg.S_Init();
         app::SendDivisionPoints(jg, options);
         jg.StopJwwGaibu();
         int64_t points = 0;
         app::ForEachDivisionPoint(jg, options, [&](double, double) { ++points; });
-        app::PlanDivision(jg, options);
     }
 }
 
@@ -50,6 +61,33 @@ inline void ExerciseModel(JwwGaibu::TJGdata& jg)
     Reemit(jg);
     Divide(jg);
     CheckIndex(jg);
+}
+
+// The fuzz targets' bounded work per input, so that each tries thousands of inputs a
+// second: one way of re-emission and one of division, picked by the input (`pick`, a
+// hash of it: every input is still read, and every way comes up as the fuzzer goes on).
+// A model of more than kFuzzEntities entities is not divided (the division walks every
+// entity alike, however many there are), and an option is carried out only up to
+// kFuzzPoints points. The tests divide every former finding whole, in every way.
+inline constexpr int32_t kFuzzEntities = 64;
+inline constexpr int64_t kFuzzPoints = 2000;
+
+inline void ExerciseFuzzInput(JwwGaibu::TJGdata& jg, uint32_t pick)
+{
+    CheckIndex(jg);
+    Reemit(jg, int32_t(pick % kReemitWays));
+    if (jg.EntN <= kFuzzEntities)
+        Divide(jg, int32_t(pick / kReemitWays % kDivisionWays), kFuzzPoints);
+    CheckIndex(jg);
+}
+
+// FNV-1a of the input's bytes: the fuzz targets' `pick`.
+inline uint32_t Pick(const uint8_t* data, size_t size)
+{
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < size; ++i)
+        h = (h ^ data[i]) * 16777619u;
+    return h;
 }
 
 } // namespace vemo_test

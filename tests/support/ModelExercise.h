@@ -42,20 +42,26 @@ inline void CheckIndex(const JwwGaibu::TJGdata& jg)
 }
 
 // Re-emission as a command author uses it: unchanged, and with every attribute replaced,
-// each by itself and as polylines.
-inline void Reemit(JwwGaibu::TJGdata& jg)
+// each by itself and as polylines. `batch` picks one of the four ways (0 to 3); without
+// it, all four.
+inline constexpr int32_t kReemitWays = 4;
+
+inline void Reemit(JwwGaibu::TJGdata& jg, int32_t batch = -1)
 {
     struct Batch {
         bool polylines;
         int32_t a1, a2, a3, a4, a5, a6, a7, a8;
     };
-    const Batch batches[] = {
+    const Batch batches[kReemitWays] = {
         {false, -1, -1, -1, -1, -1, -1, -1, 0},
         {false, 15, 15, 10, 5, 3, 2, 8, 0x123456},
         {true, -1, -1, -1, -1, -1, -1, -1, 0},
         {true, 0, 1, 2, 3, 4, 5, 6, 0},
     };
-    for (const Batch& b : batches) {
+    for (int32_t k = 0; k < kReemitWays; ++k) {
+        if (batch >= 0 && k != batch)
+            continue;
+        const Batch& b = batches[k];
         jg.S_Init();
         if (b.polylines)
             jg.S_EntAllp(b.a1, b.a2, b.a3, b.a4, b.a5, b.a6, b.a7, b.a8);
