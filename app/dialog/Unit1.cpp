@@ -107,14 +107,23 @@ void TForm1::OnChange(gui::Window& window, std::string_view control)
     UpdatePreview();
 }
 
+TForm1::~TForm1()
+{
+    preview_.reset();
+}
+
 void TForm1::OnWake(gui::Window& window)
 {
     window_ = &window;
     if (!preview_)
         return;
-    if (auto result = preview_->TakeResult()) {
-        window_->SetPicture(kPreview, std::move(result->picture));
-        window_->SetText(kStatus, result->status);
+    try {
+        if (auto result = preview_->TakeResult()) {
+            window_->SetPicture(kPreview, std::move(result->picture));
+            window_->SetText(kStatus, result->status);
+        }
+    } catch (...) {
+        ShowPreviewFailure(std::current_exception());
     }
 }
 
@@ -228,7 +237,30 @@ std::optional<DivisionOptions> TForm1::ChosenOptions(std::u16string* whyNot) con
     return options;
 }
 
+// The barrier of every preview path on the dialog's thread: out of memory, a thread that
+// cannot start or any other failure shows in the status line and never ends the program.
 void TForm1::UpdatePreview()
+{
+    try {
+        ShowPreview();
+    } catch (...) {
+        ShowPreviewFailure(std::current_exception());
+    }
+}
+
+void TForm1::ShowPreviewFailure(const std::exception_ptr& failure) noexcept
+{
+    try {
+        if (auto result = FailedPreview(failure)) {
+            window_->SetPicture(kPreview, std::move(result->picture));
+            window_->SetText(kStatus, result->status);
+        }
+    } catch (...) {
+        // Not even the message fits: the preview keeps what it showed.
+    }
+}
+
+void TForm1::ShowPreview()
 {
     if (!options_.unfolded || !JG) {
         preview_.reset(); // folded: nothing to show, nothing to compute
@@ -251,7 +283,7 @@ void TForm1::UpdatePreview()
     }
     if (!preview_) {
         gui::Window* window = window_;
-        preview_ = std::make_unique<PreviewWorker>(*JG, [window] { window->Wake(); });
+        preview_ = std::make_unique<PreviewWorker>(JG, [window] { window->Wake(); });
     }
     window_->SetText(kStatus, std::u16string(kCountingStatus));
     preview_->Request(std::move(request));

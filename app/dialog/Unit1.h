@@ -11,6 +11,7 @@
 #include "platform/FileStamp.h"
 #include "platform/gui/Dialog.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +26,14 @@ public:
     // exchangeFolder, when not empty, holds the exchange file instead of that folder.
     TForm1();
     explicit TForm1(std::u16string executablePath, std::u16string exchangeFolder = {});
+    // Stops the preview's thread before any member goes, whatever their order.
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
-    // The exchange object: exists from FormShow to the end of FormClose.
-    std::unique_ptr<JwwGaibu::TJGdata> JG;
+    // The exchange object: exists from FormShow to the end of FormClose. Shared with the
+    // preview's thread while that reads it.
+    std::shared_ptr<JwwGaibu::TJGdata> JG;
 
     void FormShow();
     void Button1Click();
@@ -54,7 +60,9 @@ private:
     // when the box holds no valid count or pitch.
     std::optional<DivisionOptions> ChosenOptions(std::u16string* whyNot) const;
     void ShowMode();
-    void UpdatePreview();
+    void UpdatePreview(); // never throws: a failure shows in the status line
+    void ShowPreview();
+    void ShowPreviewFailure(const std::exception_ptr& failure) noexcept;
     void Reject(const std::u16string& message);
     void WritePoints(const DivisionOptions& options); // the run after OK; says why when it fails
 

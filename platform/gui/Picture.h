@@ -36,6 +36,9 @@ inline constexpr uint32_t kPaperColour = 0x00FFFFFF;
 inline constexpr uint32_t kDarkInkColour = 0x00303030;
 inline constexpr uint32_t kFaintInkColour = 0x00C8C8C8;
 inline constexpr uint32_t kDotColour = 0x000000D0; // red
+// Backends paint strokes in batches of at most this many vertices: the memory a paint
+// takes does not grow with the drawing.
+inline constexpr int kPictureBatch = 4096;
 // In pixels of the area: 1.5 left the antialiased dots of the Qt preview hard to see
 // beside the lines; Win32 rounds it to whole pixels.
 inline constexpr float kDotRadius = 2.0f;

@@ -5,6 +5,8 @@
 
 #include "MyFunc.h"
 
+#include <new>
+
 namespace app {
 
 namespace {
@@ -70,6 +72,24 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
     }
     result.picture = picture.Take();
     return result;
+}
+
+std::optional<PreviewResult> FailedPreview(const std::exception_ptr& failure) noexcept
+{
+    bool outOfMemory = false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    } catch (...) {
+    }
+    try {
+        PreviewResult result;
+        result.status = outOfMemory ? u"メモリが足りないため、プレビューを表示できません" : u"プレビューを表示できません";
+        return result;
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 int64_t PreviewWork(const JwwGaibu::TJGdata& JG, const PreviewRequest& request)

@@ -8,6 +8,7 @@
 #include "JwwGaibu.h"
 #include "platform/gui/Picture.h"
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,11 @@ SelectionCounts CountSelection(const JwwGaibu::TJGdata& JG);
 std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                                             const PreviewRequest& request,
                                             const std::function<bool()>& cancelled);
+
+// What the preview shows when its work failed (out of memory, a thread that could not
+// start, anything else): no picture, and the status line says why. nullopt only when not
+// even that can be made; never throws.
+std::optional<PreviewResult> FailedPreview(const std::exception_ptr& failure) noexcept;
 
 // An upper bound of the work ComputePreview does, in points: small requests are answered
 // at once, large ones off the dialog's thread.

@@ -5,8 +5,8 @@
 
 namespace app {
 
-PreviewWorker::PreviewWorker(const JwwGaibu::TJGdata& JG, std::function<void()> wake)
-    : JG_(JG), wake_(std::move(wake)), thread_([this] { Run(); })
+PreviewWorker::PreviewWorker(std::shared_ptr<const JwwGaibu::TJGdata> JG, std::function<void()> wake)
+    : JG_(std::move(JG)), wake_(std::move(wake)), thread_([this] { Run(); })
 {
 }
 
@@ -55,16 +55,30 @@ void PreviewWorker::Run()
             std::lock_guard lock(mutex_);
             return stopping_ || generation_ != generation;
         };
-        std::optional<PreviewResult> result = ComputePreview(JG_, request, outdated);
-        if (!result)
-            continue;
-        {
-            std::lock_guard lock(mutex_);
-            if (stopping_ || generation_ != generation)
-                continue;
-            result_ = std::move(result);
+        // The barrier of the thread: an exception that left it would end the program.
+        std::optional<PreviewResult> result;
+        try {
+            result = ComputePreview(*JG_, request, outdated);
+        } catch (...) {
+            result = FailedPreview(std::current_exception());
         }
+        if (result)
+            Publish(std::move(result), generation);
+    }
+}
+
+void PreviewWorker::Publish(std::optional<PreviewResult> result, uint64_t generation)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_ || generation_ != generation)
+            return;
+        result_ = std::move(result);
+    }
+    try {
         wake_();
+    } catch (...) {
+        // No wake (the toolkit is out of memory too): the next event of the dialog takes it.
     }
 }
 

@@ -28,19 +28,37 @@ void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& targe
     auto at = [&](const PicturePoint& p) {
         return QPointF(target.left() + p.x * sx, target.top() + p.y * sy);
     };
-    // One path per ink: a hundred thousand strokes are two calls.
+    // Paths of a bounded number of vertices per ink: a hundred thousand strokes are a few
+    // calls, and no path grows with the drawing (one path of everything failed to allocate
+    // on a large drawing when memory ran short). A stroke longer than a batch goes on in
+    // the next one from its last vertex.
     for (Ink ink : {Ink::Faint, Ink::Dark}) {
+        QPen pen(Colour(ink == Ink::Dark ? kDarkInkColour : kFaintInkColour));
+        pen.setWidthF(1.0);
         QPainterPath path;
+        int vertices = 0;
+        auto flush = [&] {
+            if (vertices > 0)
+                painter.strokePath(path, pen);
+            path.clear();
+            vertices = 0;
+        };
         for (const Stroke& s : picture.strokes) {
             if (s.ink != ink || s.count == 0)
                 continue;
             path.moveTo(at(picture.vertices[s.first]));
-            for (uint32_t i = 1; i < s.count; ++i)
+            ++vertices;
+            for (uint32_t i = 1; i < s.count; ++i) {
+                if (vertices >= kPictureBatch) {
+                    flush();
+                    path.moveTo(at(picture.vertices[s.first + i - 1]));
+                    ++vertices;
+                }
                 path.lineTo(at(picture.vertices[s.first + i]));
+                ++vertices;
+            }
         }
-        QPen pen(Colour(ink == Ink::Dark ? kDarkInkColour : kFaintInkColour));
-        pen.setWidthF(1.0);
-        painter.strokePath(path, pen);
+        flush();
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(Colour(kDotColour));
@@ -72,7 +90,12 @@ void PictureView::paintEvent(QPaintEvent*)
     painter.setPen(QColor(255, 255, 255));
     painter.drawLine(0, height() - 1, width() - 1, height() - 1);
     painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
-    PaintPicture(painter, picture_, inner);
+    try {
+        PaintPicture(painter, picture_, inner);
+    } catch (...) {
+        // Out of memory half way: the picture stays partly painted, the program goes on
+        // (an exception must not leave an event handler of Qt).
+    }
 }
 
 } // namespace gui::qt

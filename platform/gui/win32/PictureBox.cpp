@@ -27,17 +27,21 @@ void Paint(HDC dc, const RECT& area, const Picture& picture)
         return POINT{area.left + static_cast<LONG>(std::lround(p.x * sx)),
                      area.top + static_cast<LONG>(std::lround(p.y * sy))};
     };
-    std::vector<POINT> points;
+    // One buffer of a bounded size: a stroke longer than it is drawn in pieces that share
+    // their end vertex, and the paint takes no more memory for a larger drawing.
+    POINT points[kPictureBatch];
     for (Ink ink : {Ink::Faint, Ink::Dark}) {
         OwnedPen pen(CreatePen(PS_SOLID, 1, ink == Ink::Dark ? kDarkInkColour : kFaintInkColour));
         HGDIOBJ old = SelectObject(dc, pen.get());
         for (const Stroke& s : picture.strokes) {
             if (s.ink != ink || s.count < 2)
                 continue;
-            points.clear();
-            for (uint32_t i = 0; i < s.count; ++i)
-                points.push_back(at(picture.vertices[s.first + i]));
-            Polyline(dc, points.data(), static_cast<int>(points.size()));
+            for (uint32_t from = 0; from + 1 < s.count; from += kPictureBatch - 1) {
+                const uint32_t n = std::min<uint32_t>(kPictureBatch, s.count - from);
+                for (uint32_t i = 0; i < n; ++i)
+                    points[i] = at(picture.vertices[s.first + from + i]);
+                Polyline(dc, points, static_cast<int>(n));
+            }
         }
         SelectObject(dc, old);
     }
