@@ -100,6 +100,48 @@ TEST_F(Faults, RunningOutOfMemoryIsSaidAndLeavesTheFileAlone)
     EXPECT_TRUE(TemporaryFiles(dir.path()).empty());
 }
 
+// The preview of 100,000 lines under address-space limits from what the folded dialog
+// needs upwards: wherever the memory runs out (the preview's thread, its start, the
+// picture, the painting), the dialog stays, answers and ends as asked, and the host's
+// file stays as it was.
+TEST_F(Faults, ThePreviewSurvivesMemoryRunningShort)
+{
+    const std::string host = ManyLines(100000);
+    WriteBytes(Exchange(), host);
+    long long idleKb = 0;
+    {
+        Process vemo(Program());
+        const auto dialog = Dialog(vemo);
+        ASSERT_TRUE(dialog);
+        std::ifstream status("/proc/" + std::to_string(vemo.pid()) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmPeak:", 0) == 0)
+                idleKb = std::stoll(line.substr(7));
+        ASSERT_TRUE(dialog->CloseBox());
+        EXPECT_EQ(vemo.WaitForExit(), 0);
+    }
+    ASSERT_GT(idleKb, 0);
+    for (const long long moreMb : {4, 16, 64}) {
+        SCOPED_TRACE(std::to_string(moreMb) + " MB above the folded dialog");
+        fs::remove(dir / "vemo.dat"); // folded again at the start
+        Process vemo(Wrapper("ulimit -v " + std::to_string(idleKb + moreMb * 1024)));
+        const auto dialog = Dialog(vemo);
+        ASSERT_TRUE(dialog) << "under the memory limit";
+        // Unfolded, then counts that each start the preview again.
+        ASSERT_TRUE(dialog->Keys({"alt+d"}));
+        for (const char* count : {"1000", "4", "10000"}) {
+            std::this_thread::sleep_for(500ms);
+            ASSERT_TRUE(vemo.Running()) << "ended while previewing";
+            ASSERT_TRUE(dialog->Keys({"ctrl+a"}) && dialog->Type(count));
+        }
+        std::this_thread::sleep_for(2s);
+        ASSERT_TRUE(vemo.Running()) << "ended while previewing";
+        ASSERT_TRUE(dialog->Keys({"Escape"}));
+        EXPECT_EQ(vemo.WaitForExit(60s), 0);
+        EXPECT_EQ(ReadBytes(Exchange()), host);
+    }
+}
+
 // glibc's conversion modules hidden by an empty tmpfs in a mount namespace of the
 // program's own: the CP932 file cannot be read, which is said when the dialog opens, and
 // OK leaves the file alone.
