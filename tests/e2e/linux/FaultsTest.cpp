@@ -2,8 +2,9 @@
 // under an address-space limit (Wine reserves more address space at its start than any
 // such limit leaves), no code-page converter (Vemo.exe converts with the system's code
 // pages, not iconv). The host's file must come out whole, and a failure must be said and
-// show in the exit code. A kill while saving and a full disk are in the scenario table
-// (tests/e2e/driver), played against both programs.
+// show in the exit code. Also a run without the dialog whose file another program rewrites
+// while it works (the moment found through /proc). A kill while saving and a full disk are
+// in the scenario table (tests/e2e/driver), played against both programs.
 #include "DesktopTest.h"
 #include "DialogWindow.h"
 #include "HostFiles.h"
@@ -140,6 +141,34 @@ TEST_F(Faults, ThePreviewSurvivesMemoryRunningShort)
         EXPECT_EQ(vemo.WaitForExit(60s), 0);
         EXPECT_EQ(ReadBytes(Exchange()), host);
     }
+}
+
+// The run without the dialog: the exchange file rewritten by another program while the
+// points are made (two million, a while after the file was read) is left alone, the
+// message says so and the exit code is 1.
+TEST_F(Faults, ARunWithoutTheDialogLeavesAFileRewrittenSinceItWasRead)
+{
+    WriteBytes(Exchange(), ManyLines(200));
+    const std::string newer = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n";
+    const fs::path err = dir / "err.txt";
+    Process vemo({"/bin/sh", "-c", "exec \"$0\" --quiet --count 10000 \"$1\" 2>\"$2\"", Program().string(),
+                  dir.path().string(), err.string()});
+    // Read and at work: the commands take more than 100 MB before the save.
+    auto residentKb = [&] {
+        std::ifstream status("/proc/" + std::to_string(vemo.pid()) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0)
+                return std::stoll(line.substr(6));
+        return 0LL;
+    };
+    while (vemo.Running() && residentKb() < 100 * 1024)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(vemo.Running()) << "done before the file could be rewritten";
+    WriteBytes(Exchange(), newer);
+    EXPECT_EQ(vemo.WaitForExit(60s), 1);
+    EXPECT_EQ(ReadBytes(Exchange()), newer);
+    EXPECT_NE(ReadBytes(err).find("は読み込んだ後に書き換えられました。"), std::string::npos) << ReadBytes(err);
+    EXPECT_TRUE(TemporaryFiles(dir.path()).empty());
 }
 
 // glibc's conversion modules hidden by an empty tmpfs in a mount namespace of the
