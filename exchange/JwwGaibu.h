@@ -599,7 +599,7 @@ public:
     bool MojiCode = false;          ///< the exchange file was read as UTF-8 (and is written so)
     double Jikukaku = 0.0;          ///< "hk", as the host wrote it
     std::u16string ZumenFile;       ///< "file="
-    std::array<double, 16> LGrpScale{}; ///< "hs" scale by layer group (1 when absent); never applied
+    std::array<double, 16> LGrpScale{}; ///< "hs" scale by layer group (1 when absent or not a number); never applied
     double ZumenXsize = 1189.0, ZumenYsize = 841.0; ///< "hzs" sheet size (default A0 in mm)
     std::array<TJwwMojisyu, 11> Mojisyu{}; ///< text kinds 1..10 (index 0 unused)
     std::array<int32_t, 357> RGB{};        ///< "hrgb" values 1..356 (index 0 unused); DataInit keeps them

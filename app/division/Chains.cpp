@@ -1,6 +1,7 @@
 #include "app/division/Chains.h"
 
 #include "app/division/Curves.h"
+#include "app/division/RealSize.h"
 
 #include "MyFunc.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr auto kLine = EntityKind::Line;
 constexpr auto kArc = EntityKind::Arc;
-constexpr auto kLineCode = static_cast<int32_t>(kLine);
-constexpr auto kArcCode = static_cast<int32_t>(kArc);
 
 struct End {
     double x = 0, y = 0;
@@ -24,6 +23,7 @@ struct End {
 
 struct Entity {
     ChainPiece piece;
+    double scale = 1.0; // its layer group's: entities of different scales never meet
     End ends[2]; // start, end
     // The entity and end that each of this entity's ends is joined to.
     std::optional<std::pair<size_t, int>> link[2];
@@ -37,10 +37,10 @@ std::vector<Entity> EntitiesInFileOrder(const JwwGaibu::TJGdata& JG)
     std::vector<ChainPiece> order;
     for (int32_t i = 0; i < JG.EntN && static_cast<size_t>(i) < JG.EntNo.size(); ++i) {
         const auto& entry = JG.EntNo[static_cast<size_t>(i)];
-        if (entry.yn == kLineCode && entry.no >= 0 && entry.no < JG.EntLineN && !lineSeen[static_cast<size_t>(entry.no)]) {
+        if (entry.yn == kLine && entry.no >= 0 && entry.no < JG.EntLineN && !lineSeen[static_cast<size_t>(entry.no)]) {
             lineSeen[static_cast<size_t>(entry.no)] = true;
             order.push_back({kLine, entry.no, false});
-        } else if (entry.yn == kArcCode && entry.no >= 0 && entry.no < JG.EntArcN && !arcSeen[static_cast<size_t>(entry.no)]) {
+        } else if (entry.yn == kArc && entry.no >= 0 && entry.no < JG.EntArcN && !arcSeen[static_cast<size_t>(entry.no)]) {
             arcSeen[static_cast<size_t>(entry.no)] = true;
             order.push_back({kArc, entry.no, false});
         }
@@ -62,6 +62,7 @@ std::vector<Entity> EntitiesInFileOrder(const JwwGaibu::TJGdata& JG)
             const auto& l = JG.EntLine[static_cast<size_t>(piece.index)];
             if (!IsDivisible(l))
                 continue;
+            e.scale = GroupScale(JG, l.att.LGrp);
             e.ends[0] = {l.x1, l.y1, 0};
             e.ends[1] = {l.x2, l.y2, 0};
         } else {
@@ -69,6 +70,7 @@ std::vector<Entity> EntitiesInFileOrder(const JwwGaibu::TJGdata& JG)
             const ArcSpan span = SpanOf(a);
             if (!IsDivisible(a) || span.whole)
                 continue; // never chained: divided on its own, or not at all
+            e.scale = GroupScale(JG, a.att.LGrp);
             ArcPointAt(a, span.start, e.ends[0].x, e.ends[0].y);
             ArcPointAt(a, span.start + span.sweep, e.ends[1].x, e.ends[1].y);
         }
@@ -101,7 +103,8 @@ void Link(std::vector<Entity>& entities)
         // Sorted by x: only the ends within 1e-10 in x further on can meet this one.
         for (size_t j = i + 1; j < refs.size() && refs[j].x - refs[i].x <= kEndsMeet; ++j) {
             if (refs[i].entity == refs[j].entity || !MyFunc::IsSame(refs[i].x, refs[j].x) ||
-                !MyFunc::IsSame(refs[i].y, refs[j].y))
+                !MyFunc::IsSame(refs[i].y, refs[j].y) ||
+                entities[refs[i].entity].scale != entities[refs[j].entity].scale)
                 continue;
             ++meets[slot(refs[i].entity, refs[i].end)];
             ++meets[slot(refs[j].entity, refs[j].end)];

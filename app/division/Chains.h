@@ -26,7 +26,8 @@ struct Chain {
 // Every divisible line and every divisible arc that is not a whole ellipse, each in
 // exactly one chain
 // (an entity that meets nothing is a chain of its own). Ends meet when they lie within
-// 1e-10 in both coordinates; a point where three or more ends meet joins none of them.
+// 1e-10 in both coordinates and their layer groups have the same scale; a point where
+// three or more such ends meet joins none of them.
 // Chains come in the file order of their first entities (the entity index; entities
 // missing from it follow, lines before arcs, in array order).
 std::vector<Chain> BuildChains(const JwwGaibu::TJGdata& JG);

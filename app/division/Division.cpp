@@ -5,6 +5,7 @@
 #include "app/division/Curves.h"
 #include "app/division/EntityDivision.h"
 #include "app/division/PathDivision.h"
+#include "app/division/RealSize.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,15 +46,25 @@ ChainMarks MarkChains(const JwwGaibu::TJGdata& JG, const std::vector<Chain>& cha
 void DivideUnit(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, const DivisionUnit& u,
                 const PointSink& point)
 {
+    DivisionOptions o = plan.options;
+    o.pitch = u.pitch;
     const auto i = static_cast<size_t>(u.index);
     if (u.chain >= 0)
-        Divide(JG, plan.chains[static_cast<size_t>(u.chain)], plan.options, point);
+        Divide(JG, plan.chains[static_cast<size_t>(u.chain)], o, point);
     else if (u.kind == EntityKind::Line)
-        Divide(JG.EntLine[i], plan.options, point);
+        Divide(JG.EntLine[i], o, point);
     else if (u.kind == EntityKind::Circle)
-        Divide(JG.EntCirc[i], plan.options, point);
+        Divide(JG.EntCirc[i], o, point);
     else
-        Divide(JG.EntArc[i], plan.options, point);
+        Divide(JG.EntArc[i], o, point);
+}
+
+int32_t GroupOf(const JwwGaibu::TJGdata& JG, EntityKind kind, int32_t index)
+{
+    const auto i = static_cast<size_t>(index);
+    return kind == EntityKind::Line     ? JG.EntLine[i].att.LGrp
+           : kind == EntityKind::Circle ? JG.EntCirc[i].att.LGrp
+                                        : JG.EntArc[i].att.LGrp;
 }
 
 int64_t EntitiesOf(const DivisionPlan& plan, const DivisionUnit& u)
@@ -75,16 +86,31 @@ DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& o)
     const auto add = [&](EntityKind kind, int32_t index, int mark, auto&& entity) {
         if (mark == kInsideChain)
             return true;
-        int64_t pitchPoints = 0;
-        DivisionUnit unit{kind, index, mark, 0};
-        if (mark >= 0) {
-            unit.points = CountPoints(JG, plan.chains[static_cast<size_t>(mark)], o, pitchPoints);
-        } else if (!IsDivisible(entity)) {
+        if (mark < 0 && !IsDivisible(entity)) {
             ++plan.skipped;
             return true;
-        } else {
-            unit.points = CountPoints(entity, o, pitchPoints);
         }
+        DivisionUnit unit{kind, index, mark, 0, 1.0, o.pitch};
+        // A chain's pieces share one scale (the chains join no others): its first entity's.
+        if (o.mode == DivisionMode::Pitch) {
+            const int32_t group = GroupOf(JG, kind, index);
+            unit.scale = LengthScale(JG, group);
+            if (!IsUsableScale(unit.scale)) {
+                plan.refusal = DivisionRefusal{kind, index, 0, mark >= 0, DivisionRefusal::Reason::BadScale,
+                                               group, unit.scale};
+                return false;
+            }
+            unit.pitch = o.pitch / unit.scale;
+            if (JG.Zusun && std::find(plan.scales.begin(), plan.scales.end(), unit.scale) == plan.scales.end())
+                plan.scales.push_back(unit.scale);
+        }
+        DivisionOptions unitOptions = o;
+        unitOptions.pitch = unit.pitch;
+        int64_t pitchPoints = 0;
+        if (mark >= 0)
+            unit.points = CountPoints(JG, plan.chains[static_cast<size_t>(mark)], unitOptions, pitchPoints);
+        else
+            unit.points = CountPoints(entity, unitOptions, pitchPoints);
         if (pitchPoints > kMaxPointsPerEntity) {
             plan.refusal = DivisionRefusal{kind, index, pitchPoints, mark >= 0};
             return false;
@@ -103,6 +129,7 @@ DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& o)
     if (plan.refusal) {
         plan.points = 0;
         plan.units.clear();
+        plan.scales.clear();
     }
     return plan;
 }

@@ -153,12 +153,16 @@ std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& option
 
 std::u16string RefusalMessage(const DivisionRefusal& refusal)
 {
-    const std::u16string what = refusal.chain       ? u"つながった線"
-                                : refusal.kind == EntityKind::Line ? u"線"
+    if (refusal.reason == DivisionRefusal::Reason::BadScale) {
+        const char16_t group = static_cast<char16_t>(refusal.group < 10 ? u'0' + refusal.group : u'A' + refusal.group - 10);
+        return u"レイヤグループ " + std::u16string(1, group) + u" の縮尺 (" + MyFunc::DToStr(refusal.scale) +
+               u") では実寸のピッチを図面の長さにできません。図面の縮尺を確かめてください";
+    }
+    const std::u16string what = refusal.chain                        ? u"つながった線"
+                                : refusal.kind == EntityKind::Line   ? u"線"
                                 : refusal.kind == EntityKind::Circle ? u"円"
-                                                    : u"円弧";
-    return u"ピッチが小さすぎます: 1 つの" + what + u"に分割点が "
-           + MyFunc::IToStr(static_cast<int32_t>(kMaxPointsPerEntity)) + u" を超えます。"
+                                                                     : u"円弧";
+    return u"ピッチが小さすぎます: 1 つの" + what + u"に分割点が 10000 を超えます。"
            u"ピッチを大きくしてください";
 }
 

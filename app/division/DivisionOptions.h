@@ -64,12 +64,19 @@ LengthReading ReadLength(std::u16string_view text, LengthOption which);
 std::u16string CountRangeMessage();
 std::u16string LengthRangeMessage();
 
-// An entity (or chain) that would get too many points: nothing may be written then.
+// An entity (or chain) that cannot be divided with the options: nothing may be written then.
 struct DivisionRefusal {
+    enum class Reason {
+        TooManyPoints, // the pitch would put more than kMaxPointsPerEntity points on it
+        BadScale,      // its layer group's scale cannot convert a real-size pitch
+    };
     EntityKind kind = EntityKind::Line;
     int32_t index = 0;  // its index in that kind's array (a chain: of its first entity)
-    int64_t points = 0; // how many it would get (saturated at a large value)
+    int64_t points = 0; // TooManyPoints: how many it would get (saturated at a large value)
     bool chain = false; // a chain of several lines and arcs, starting with that entity
+    Reason reason = Reason::TooManyPoints;
+    int32_t group = 0;  // BadScale: the layer group and its scale
+    double scale = 0;
 };
 
 // The refusal as the user reads it (Japanese).

@@ -23,16 +23,24 @@ struct DivisionUnit {
     int32_t index = 0;                  // in that kind's array
     int32_t chain = -1;                 // in DivisionPlan::chains, -1 for an entity on its own
     int64_t points = 0;                 // how many it gets
+    // What a real-size length is divided by on this unit (its layer group's scale in a
+    // file in paper millimetres, else 1), and so the pitch in the file's units.
+    double scale = 1.0;
+    double pitch = 0.0;
 };
 
 // What the options give on a model, found without sending anything: for a preview, to
-// refuse before anything is written, and then to carry out.
+// refuse before anything is written, and then to carry out. The pitch of the options is a
+// real-size length, converted per unit (RealSize.h).
 struct DivisionPlan {
     DivisionOptions options;
     std::vector<DivisionUnit> units; // in output order: lines, circles, arcs, each in array order
     std::vector<Chain> chains;       // built once, when the options join entities
     int64_t points = 0;              // every point that would be sent (0 when refused)
     int64_t skipped = 0;             // entities not divided: a value or a point not finite
+    // The scales that convert the pitch, in the order of the units first using them: empty
+    // unless a pitch is converted (pitch mode, a file in paper millimetres).
+    std::vector<double> scales;
     std::optional<DivisionRefusal> refusal; // the first unit with too many points
 };
 DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& options);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HostPi.h"
+#include "JwwGaibu.h"
 
 #include <cstdint>
 #include <numbers>
@@ -23,11 +24,8 @@ inline constexpr double kEndsMeet = 1e-10;
 // A pitch's point within this fraction of the pitch from the end counts as the end.
 inline constexpr long double kPitchEndTolerance = 1e-9L;
 
-// The kinds of entity the division reads, by their codes in the entity index.
-enum class EntityKind : int32_t {
-    Line = 1,
-    Circle = 2,
-    Arc = 3,
-};
+// The kinds of entity, by their codes in the entity index: the library's named values
+// (the division reads Line, Circle and Arc).
+using EntityKind = JwwGaibu::EntityKind::TEntityKind;
 
 } // namespace app

@@ -25,6 +25,19 @@ void ReadTextKinds(TJGdata& jg, const Tokens& t, Field field)
         field(jg.Mojisyu[static_cast<size_t>(k)], t, k);
 }
 
+// A number text that reads as 0: signs, points, exponents and at least one 0, no other digit.
+bool IsZeroText(std::u16string_view s)
+{
+    bool zero = false;
+    for (char16_t c : s) {
+        if (c == u'0')
+            zero = true;
+        else if (c != u'+' && c != u'-' && c != u'.' && c != u'e' && c != u'E')
+            return false;
+    }
+    return zero;
+}
+
 } // namespace
 
 void RecordReader::FileName(TJGdata& jg, const Tokens& t)
@@ -40,8 +53,12 @@ void RecordReader::AxisAngle(TJGdata& jg, const Tokens& t)
 
 void RecordReader::GroupScales(TJGdata& jg, const Tokens& t)
 {
-    for (int32_t g = 0; g < 16; ++g)
-        jg.LGrpScale[static_cast<size_t>(g)] = D(t, g + 1);
+    for (int32_t g = 0; g < 16; ++g) {
+        // A value that is no number keeps the scale of a group the host did not give (1),
+        // not the tolerant reading's 0: a scale of 0 is the host saying 0.
+        const double scale = D(t, g + 1);
+        jg.LGrpScale[static_cast<size_t>(g)] = scale == 0.0 && !IsZeroText(t[g + 1]) ? 1.0 : scale;
+    }
 }
 
 void RecordReader::SheetSize(TJGdata& jg, const Tokens& t)

@@ -65,7 +65,7 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                                                      * static_cast<double>(points));
             result.status = plan.refusal ? RefusalMessage(*plan.refusal)
                                          : SelectionStatus(selection, done.points, fileBytes,
-                                                           request.statusWidth, done.skipped);
+                                                           request.statusWidth, done.skipped, plan.scales);
         } catch (const Cancelled&) {
             return std::nullopt;
         }

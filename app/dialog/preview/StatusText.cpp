@@ -1,6 +1,7 @@
 #include "app/dialog/preview/StatusText.h"
 
 #include "app/division/DivisionOptions.h"
+#include "app/division/RealSize.h"
 
 #include <cmath>
 #include <string_view>
@@ -63,7 +64,7 @@ int EstimatedTextWidth(std::u16string_view text)
 }
 
 std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points, int64_t fileBytes,
-                               int widthPx, int64_t skipped)
+                               int widthPx, int64_t skipped, const std::vector<double>& scales)
 {
     const int64_t entities = selection.lines + selection.circles + selection.arcs;
     if (entities == 0)
@@ -87,6 +88,8 @@ std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points,
     std::u16string result = u"→ " + Grouped(points) + u" 点" + FileSize(fileBytes);
     if (skipped > 0)
         result += u"（" + SkippedMessage(skipped) + u"）";
+    if (!scales.empty())
+        result += u"（縮尺 " + ScaleText(scales) + (scales.size() > 1 ? u" 混在）" : u"）");
     // The longest form that fits; the last one is the count alone.
     const std::u16string forms[] = {each + u" " + result, kinds + u" " + Grouped(entities) + u" " + result};
     for (const std::u16string& form : forms)

@@ -79,6 +79,82 @@ TEST(CommandRunTest, EntitiesWithValuesBeyondADoubleAreSkippedAndCounted)
               "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 0 0\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\npt 10 0\r\n");
 }
 
+// A drawing as the host writes it for a command that asks for paper millimetres: group 0
+// at 1:100, group 1 at 1:50, then "bz" and the entities on paper.
+std::string PaperDrawing(const std::string& scales, bool bz, const std::string& entities)
+{
+    return "hq\r\nhs " + scales + "\r\n" + (bz ? "bz\r\n" : "") + "#\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n" + entities;
+}
+
+const std::string kScales = "100 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1";
+
+TEST(CommandRunTest, APitchIsARealSizeLengthConvertedByEachGroupsScale)
+{
+    ScratchDir dir;
+    const std::filesystem::path file = dir.path() / "JWC_TEMP.TXT";
+    struct Case {
+        const char* name;
+        std::string drawing;
+        app::DivisionOptions options;
+        std::string points;
+    } cases[] = {
+        {"1:100: 2500 real is 25 paper", PaperDrawing(kScales, true, "0 0 100 0\r\n"), Pitch(2500),
+         "pt 25 0\r\npt 50 0\r\npt 75 0\r\n"},
+        {"1:50 in group 1: 2500 real is 50 paper",
+         PaperDrawing(kScales, true, "0 0 100 0\r\nlg1\r\n0 10 100 10\r\n"), Pitch(2500),
+         "pt 25 0\r\npt 50 0\r\npt 75 0\r\npt 50 10\r\n"}, // in the current group: on paper where it is
+        {"without bz the file is real size", PaperDrawing(kScales, false, "0 0 100 0\r\n"), Pitch(25),
+         "pt 25 0\r\npt 50 0\r\npt 75 0\r\n"},
+        {"a group given as no number is 1:1", PaperDrawing("x 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1", true, "0 0 100 0\r\n"),
+         Pitch(25), "pt 25 0\r\npt 50 0\r\npt 75 0\r\n"},
+        {"a zero scale in a group without entities", PaperDrawing("100 0 1 1 1 1 1 1 1 1 1 1 1 1 1 1", true, "0 0 100 0\r\n"),
+         Pitch(2500), "pt 25 0\r\npt 50 0\r\npt 75 0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(file, c.drawing);
+        const Outcome run = RunIn(dir.path(), c.options);
+        EXPECT_EQ(run.code, 0);
+        const std::string written = ReadBytes(file);
+        const std::string attributes = "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n";
+        EXPECT_EQ(written, attributes + c.points);
+    }
+
+    // Counts do not depend on the scale: the same bytes as in a file at 1:1.
+    WriteBytes(file, PaperDrawing(kScales, true, "0 0 100 0\r\nlg1\r\n0 10 100 10\r\n"));
+    ASSERT_EQ(RunIn(dir.path(), app::EqualParts(3)).code, 0);
+    const std::string scaled = ReadBytes(file);
+    WriteBytes(file, PaperDrawing("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", true, "0 0 100 0\r\nlg1\r\n0 10 100 10\r\n"));
+    ASSERT_EQ(RunIn(dir.path(), app::EqualParts(3)).code, 0);
+    EXPECT_EQ(ReadBytes(file), scaled);
+
+    // More than 10000 points on one entity after the conversion: refused, the file untouched.
+    const std::string tooFine = PaperDrawing(kScales, true, "0 0 100 0\r\n");
+    WriteBytes(file, tooFine);
+    EXPECT_EQ(RunIn(dir.path(), Pitch(0.9)).code, 2); // 0.009 on paper: 11,111 points
+    EXPECT_EQ(ReadBytes(file), tooFine);
+}
+
+TEST(CommandRunTest, AScaleThatCannotConvertAPitchIsRefusedAndTheFileStays)
+{
+    ScratchDir dir;
+    const std::filesystem::path file = dir.path() / "JWC_TEMP.TXT";
+    for (const char* scale : {"0", "-100"}) {
+        SCOPED_TRACE(scale);
+        const std::string drawing =
+            PaperDrawing(std::string("100 ") + scale + " 1 1 1 1 1 1 1 1 1 1 1 1 1 1", true,
+                         "0 0 100 0\r\nlg1\r\n0 10 100 10\r\n");
+        WriteBytes(file, drawing);
+        const Outcome run = RunIn(dir.path(), Pitch(2500));
+        EXPECT_EQ(run.code, 2);
+        EXPECT_NE(run.err.find(u"レイヤグループ 1 の縮尺 (" + std::u16string(scale, scale + std::char_traits<char>::length(scale)) + u")"),
+                  std::u16string::npos);
+        EXPECT_EQ(ReadBytes(file), drawing);
+        // Counts need no scale.
+        EXPECT_EQ(RunIn(dir.path(), app::EqualParts(2)).code, 0);
+    }
+}
+
 TEST(CommandRunTest, FailuresLeaveEveryFileAsItWas)
 {
     ScratchDir dir;

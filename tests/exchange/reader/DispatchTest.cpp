@@ -53,6 +53,16 @@ const DispatchCase kCases[] = {
          EXPECT_EQ(jg.LGrpScale[0], 1.0);
          EXPECT_EQ(jg.LGrpScale[15], 16.0);
      }},
+    {"hs with values that are no number: those groups keep 1, a written 0 stays", {u"hs 100 abc 1,5 0 -0.0 50 7 8 9 10 11 12 13 14 15 x"},
+     [](TJGdata& jg) {
+         EXPECT_EQ(jg.LGrpScale[0], 100.0);
+         EXPECT_EQ(jg.LGrpScale[1], 1.0);
+         EXPECT_EQ(jg.LGrpScale[2], 1.0);
+         EXPECT_EQ(jg.LGrpScale[3], 0.0);
+         EXPECT_EQ(jg.LGrpScale[4], 0.0);
+         EXPECT_EQ(jg.LGrpScale[5], 50.0);
+         EXPECT_EQ(jg.LGrpScale[15], 1.0);
+     }},
     {"hs with fifteen values changes nothing", {u"hs 2 2 2 2 2 2 2 2 2 2 2 2 2 2 9"},
      [](TJGdata& jg) {
          EXPECT_EQ(jg.LGrpScale[0], 1.0);
