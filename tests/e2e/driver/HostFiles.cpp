@@ -1,5 +1,11 @@
 #include "HostFiles.h"
 
+#include <cerrno>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <system_error>
+#include <unistd.h>
+
 namespace vemo_e2e {
 
 std::string ManyLines(int lines)
@@ -20,6 +26,26 @@ std::vector<std::filesystem::path> TemporaryFiles(const std::filesystem::path& f
             found.push_back(entry.path());
     }
     return found;
+}
+
+FolderChanges::FolderChanges(const std::filesystem::path& folder) : fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
+{
+    if (fd_ < 0 || inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_FROM | IN_MOVED_TO |
+                                                             IN_DELETE | IN_CLOSE_WRITE) < 0)
+        throw std::system_error(errno, std::generic_category(), "inotify on " + folder.string());
+}
+
+FolderChanges::~FolderChanges() { close(fd_); }
+
+void FolderChanges::Wait(std::chrono::milliseconds patience)
+{
+    pollfd ready{.fd = fd_, .events = POLLIN, .revents = 0};
+    if (poll(&ready, 1, int(patience.count())) <= 0)
+        return;
+    // Every event so far is taken: the caller looks at the folder as it is now.
+    alignas(inotify_event) char events[4096];
+    while (read(fd_, events, sizeof events) > 0) {
+    }
 }
 
 } // namespace vemo_e2e

@@ -183,8 +183,13 @@ Step KillWhileSaving(double fraction, int signal = SIGKILL)
         const auto bytes = static_cast<std::uintmax_t>(fraction * static_cast<double>(s.saved.size()));
         const auto deadline = std::chrono::steady_clock::now() + s.program.StartPatience();
         std::optional<std::uintmax_t> written;
-        // No pause between looks: the file grows by megabytes in a second.
-        while (s.process.Running() && std::chrono::steady_clock::now() < deadline) {
+        // A look after each of the program's writes (it writes in pieces), and
+        // sleep in between: the program and the driver share two cores. The patience
+        // only bounds the wait for the program's end, which the folder does not show.
+        FolderChanges changes(s.folder);
+        for (bool first = true; s.process.Running() && std::chrono::steady_clock::now() < deadline; first = false) {
+            if (!first)
+                changes.Wait(100ms);
             auto temporary = TemporaryFiles(s.folder);
             std::erase_if(temporary, [&](const fs::path& file) {
                 return std::find(s.leftBefore.begin(), s.leftBefore.end(), file) != s.leftBefore.end();
