@@ -13,47 +13,62 @@ namespace {
 
 using JwwGaibu::TJGdata;
 
-constexpr double kMargin = 6.0; // pixels kept free around the drawing for the dots
+// Primitives are cut this far outside the picture: their ends stay out of sight.
+constexpr double kCutOutside = 16.0;
 constexpr double kMarkerHalf = 1.5; // faint points, marks and blocks: a small cross
 
 using JwwGaibu::TJwwEntArc;
 
-struct Box {
-    double left = std::numeric_limits<double>::infinity();
-    double bottom = std::numeric_limits<double>::infinity();
-    double right = -std::numeric_limits<double>::infinity();
-    double top = -std::numeric_limits<double>::infinity();
-
-    void Add(double x, double y)
-    {
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return; // a damaged record must not shrink the rest of the drawing to nothing
-        left = std::min(left, x);
-        right = std::max(right, x);
-        bottom = std::min(bottom, y);
-        top = std::max(top, y);
+// The arc's ends and the parameters where it turns in x or in y.
+void AddArc(DrawingExtent& extent, const TJwwEntArc& e)
+{
+    const ArcSpan span = SpanOf(e);
+    if (!span.valid)
+        return;
+    long double turns[4];
+    const int n = ArcTurns(e, span, turns);
+    double x = 0.0, y = 0.0;
+    for (long double t : {span.start, span.start + span.sweep}) {
+        ArcPointAt(e, t, x, y);
+        extent.Add(x, y);
     }
-    bool Empty() const { return left > right; }
-
-    // The arc's ends and the parameters where it turns in x or in y.
-    void Add(const TJwwEntArc& e)
-    {
-        const ArcSpan span = SpanOf(e);
-        if (!span.valid)
-            return;
-        long double turns[4];
-        const int n = ArcTurns(e, span, turns);
-        double x = 0.0, y = 0.0;
-        for (long double t : {span.start, span.start + span.sweep}) {
-            ArcPointAt(e, t, x, y);
-            Add(x, y);
-        }
-        for (int i = 0; i < n; ++i) {
-            ArcPointAt(e, turns[i], x, y);
-            Add(x, y);
-        }
+    for (int i = 0; i < n; ++i) {
+        ArcPointAt(e, turns[i], x, y);
+        extent.Add(x, y);
     }
-};
+}
+
+// Cuts the segment a-b to the rectangle (Liang and Barsky); false when none of it is inside.
+bool Cut(double& ax, double& ay, double& bx, double& by, double left, double top, double right,
+         double bottom)
+{
+    const double dx = bx - ax, dy = by - ay;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {ax - left, right - ax, ay - top, bottom - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    if (!(t0 <= t1))
+        return false; // NaN
+    const double x0 = ax + t0 * dx, y0 = ay + t0 * dy;
+    bx = ax + t1 * dx;
+    by = ay + t1 * dy;
+    ax = x0;
+    ay = y0;
+    return true;
+}
 
 // The first n records of a kind: the arrays grow in blocks and hold empty records beyond
 // the loaded count.
@@ -113,78 +128,102 @@ void VisitDrawing(const TJGdata& m, Visitor&& v)
 
 } // namespace
 
-PreviewPicture::PreviewPicture(const TJGdata& model, int width, int height)
+DrawingExtent PreviewPicture::Extent(const TJGdata& model)
 {
-    picture_.width = std::max(width, 1);
-    picture_.height = std::max(height, 1);
+    struct Bounds {
+        DrawingExtent extent;
+        void Line(double x1, double y1, double x2, double y2, gui::Ink)
+        {
+            extent.Add(x1, y1);
+            extent.Add(x2, y2);
+        }
+        void Marker(double x, double y) { extent.Add(x, y); }
+        void Polygon(const double* p, int n)
+        {
+            for (int i = 0; i < n; ++i)
+                extent.Add(p[2 * i], p[2 * i + 1]);
+        }
+        void Arc(const TJwwEntArc& e, gui::Ink) { AddArc(extent, e); }
+    } bounds;
+    VisitDrawing(model, bounds);
+    return bounds.extent;
+}
+
+PreviewPicture::PreviewPicture(const TJGdata& model, int width, int height)
+    : PreviewPicture(model, PreviewView(Extent(model), width, height))
+{
+}
+
+PreviewPicture::PreviewPicture(const TJGdata& model, const PreviewView& view) : view_(view)
+{
+    picture_.width = view_.Width();
+    picture_.height = view_.Height();
     dotTaken_.assign(static_cast<size_t>(picture_.width) * static_cast<size_t>(picture_.height),
                      false);
 
-    Box box;
-    struct Bounds {
-        Box& box;
-        void Line(double x1, double y1, double x2, double y2, gui::Ink)
-        {
-            box.Add(x1, y1);
-            box.Add(x2, y2);
-        }
-        void Marker(double x, double y) { box.Add(x, y); }
-        void Polygon(const double* p, int n)
-        {
-            for (int i = 0; i < n; ++i)
-                box.Add(p[2 * i], p[2 * i + 1]);
-        }
-        void Arc(const TJwwEntArc& e, gui::Ink) { box.Add(e); }
-    } bounds{box};
-    VisitDrawing(model, bounds);
-
-    if (!box.Empty()) {
-        const double w = box.right - box.left;
-        const double h = box.top - box.bottom;
-        const double roomX = std::max(picture_.width - 2.0 * kMargin, 1.0);
-        const double roomY = std::max(picture_.height - 2.0 * kMargin, 1.0);
-        scale_ = std::min(w > 0.0 ? roomX / w : std::numeric_limits<double>::infinity(),
-                          h > 0.0 ? roomY / h : std::numeric_limits<double>::infinity());
-        if (!std::isfinite(scale_) || scale_ <= 0.0)
-            scale_ = 1.0; // a single point: any scale shows it in the middle
-        centreX_ = box.left + w / 2.0;
-        centreY_ = box.bottom + h / 2.0;
-    }
-
     struct Painter {
         PreviewPicture& self;
-        void Begin(gui::Ink ink)
+        bool open = false; // the last stroke ends where the next segment may go on
+        double lastX = 0.0, lastY = 0.0;
+
+        void Vertex(double x, double y)
         {
-            self.picture_.strokes.push_back(
-                {static_cast<uint32_t>(self.picture_.vertices.size()), 0, ink});
-        }
-        void Vertex(gui::PicturePoint p)
-        {
-            self.picture_.vertices.push_back(p);
+            self.picture_.vertices.push_back({static_cast<float>(x), static_cast<float>(y)});
             ++self.picture_.strokes.back().count;
+        }
+        void End() { open = false; }
+        // One segment of a polyline in drawing coordinates, cut to the picture.
+        void Segment(double x1, double y1, double x2, double y2, gui::Ink ink)
+        {
+            double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+            self.view_.Map(x1, y1, ax, ay);
+            self.view_.Map(x2, y2, bx, by);
+            const double ox = ax, oy = ay, ex = bx, ey = by;
+            if (!Cut(ax, ay, bx, by, -kCutOutside, -kCutOutside, self.picture_.width + kCutOutside,
+                     self.picture_.height + kCutOutside)) {
+                open = false;
+                return;
+            }
+            // Goes on from the last stroke where this segment starts at its uncut end.
+            if (!(open && ax == ox && ay == oy && ax == lastX && ay == lastY)) {
+                self.picture_.strokes.push_back(
+                    {static_cast<uint32_t>(self.picture_.vertices.size()), 0, ink});
+                Vertex(ax, ay);
+            }
+            Vertex(bx, by);
+            open = bx == ex && by == ey;
+            lastX = bx;
+            lastY = by;
         }
         void Line(double x1, double y1, double x2, double y2, gui::Ink ink)
         {
-            Begin(ink);
-            Vertex(self.Map(x1, y1));
-            Vertex(self.Map(x2, y2));
+            End();
+            Segment(x1, y1, x2, y2, ink);
+            End();
         }
         void Marker(double x, double y)
         {
-            const gui::PicturePoint c = self.Map(x, y);
-            const float d = static_cast<float>(kMarkerHalf);
-            Begin(gui::Ink::Faint);
-            Vertex({c.x - d, c.y});
-            Vertex({c.x + d, c.y});
-            Begin(gui::Ink::Faint);
-            Vertex({c.x, c.y - d});
-            Vertex({c.x, c.y + d});
+            // A small cross of a fixed size in pixels, whatever the zoom.
+            double px = 0.0, py = 0.0;
+            self.view_.Map(x, y, px, py);
+            End();
+            if (!(px > -kCutOutside && py > -kCutOutside && px < self.picture_.width + kCutOutside
+                  && py < self.picture_.height + kCutOutside))
+                return;
+            const double d = kMarkerHalf;
+            for (int i = 0; i < 2; ++i) {
+                self.picture_.strokes.push_back(
+                    {static_cast<uint32_t>(self.picture_.vertices.size()), 0, gui::Ink::Faint});
+                Vertex(i == 0 ? px - d : px, i == 0 ? py : py - d);
+                Vertex(i == 0 ? px + d : px, i == 0 ? py : py + d);
+            }
         }
         void Polygon(const double* p, int n)
         {
-            Begin(gui::Ink::Faint);
-            for (int i = 0; i < n; ++i)
-                Vertex(self.Map(p[2 * i], p[2 * i + 1]));
+            End();
+            for (int i = 1; i < n; ++i)
+                Segment(p[2 * i - 2], p[2 * i - 1], p[2 * i], p[2 * i + 1], gui::Ink::Faint);
+            End();
         }
         void Arc(const TJwwEntArc& e, gui::Ink ink)
         {
@@ -192,18 +231,23 @@ PreviewPicture::PreviewPicture(const TJGdata& model, int width, int height)
             // Chords no further than a quarter pixel from the curve: n >= pi sqrt(2 r) per
             // turn for a radius of r pixels, between 2 and 512 per arc.
             const double axis = std::max(std::fabs(e.cr), std::fabs(e.cr * e.he));
-            const double radius = axis * self.scale_;
+            const double radius = axis * self.view_.Scale();
             const double perTurn = std::numbers::pi * std::sqrt(2.0 * std::max(radius, 0.0));
             double wanted = std::ceil(perTurn * static_cast<double>(span.sweep / kFullTurn));
             if (!std::isfinite(wanted))
                 wanted = 2.0;
             const int n = static_cast<int>(std::clamp(wanted, 2.0, 512.0));
-            Begin(ink);
-            for (int i = 0; i <= n; ++i) {
+            End();
+            double px = 0.0, py = 0.0;
+            ArcPointAt(e, span.start, px, py);
+            for (int i = 1; i <= n; ++i) {
                 double x = 0.0, y = 0.0;
                 ArcPointAt(e, span.start + span.sweep * i / n, x, y);
-                Vertex(self.Map(x, y));
+                Segment(px, py, x, y, ink);
+                px = x;
+                py = y;
             }
+            End();
         }
     } painter{*this};
     VisitDrawing(model, painter);
@@ -211,8 +255,7 @@ PreviewPicture::PreviewPicture(const TJGdata& model, int width, int height)
 
 gui::PicturePoint PreviewPicture::Map(double x, double y) const
 {
-    return {static_cast<float>(picture_.width / 2.0 + (x - centreX_) * scale_),
-            static_cast<float>(picture_.height / 2.0 - (y - centreY_) * scale_)};
+    return view_.Map(x, y);
 }
 
 void PreviewPicture::AddPoint(double x, double y)

@@ -2,6 +2,8 @@
 // drawing primitives that each dialog backend paints and the picture tool rasterises.
 #pragma once
 
+#include "app/dialog/preview/PreviewView.h"
+
 #include "JwwGaibu.h"
 #include "platform/gui/Picture.h"
 
@@ -16,6 +18,12 @@ public:
     // with a margin, the drawing's y axis up, lines, circles and arcs (circular or
     // elliptical) dark, every other kind faint.
     PreviewPicture(const JwwGaibu::TJGdata& model, int width, int height);
+    // The same through a view the user zoomed and panned: what lies outside the picture is
+    // cut off, so that no primitive reaches far beyond it however close the view.
+    PreviewPicture(const JwwGaibu::TJGdata& model, const PreviewView& view);
+
+    // The rectangle every entity of the model lies in, as the fit sees it.
+    static DrawingExtent Extent(const JwwGaibu::TJGdata& model);
 
     // A division point in the drawing's coordinates. Points that fall on the same pixel
     // are kept once, so a million points cost no more to paint than the area holds.
@@ -29,8 +37,7 @@ public:
 
 private:
     gui::Picture picture_;
-    double scale_ = 1.0;           // pixels per drawing unit
-    double centreX_ = 0.0, centreY_ = 0.0; // drawing point at the picture's centre
+    PreviewView view_;
     std::vector<bool> dotTaken_;   // one per pixel
 };
 
