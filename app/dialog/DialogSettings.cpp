@@ -15,6 +15,10 @@ constexpr std::u16string_view kPitch = u"pitch";
 constexpr std::u16string_view kArcLength = u"arc-length";
 constexpr std::u16string_view kEnds = u"ends";
 constexpr std::u16string_view kChains = u"chains";
+constexpr std::u16string_view kPreview = u"preview";
+
+// A preview larger than any screen was not made by a user.
+constexpr int kLargestPreview = 16384;
 
 // More lines than any version writes: the rest of a damaged file is not read.
 constexpr size_t kMostLines = 64;
@@ -31,6 +35,37 @@ std::optional<bool> Flag(std::u16string_view value)
     if (value == u"0")
         return false;
     return std::nullopt;
+}
+
+// "400x300": two whole numbers of pixels, each from 1 to kLargestPreview.
+bool ReadSize(std::u16string_view value, int& width, int& height)
+{
+    const size_t x = value.find(u'x');
+    if (x == std::u16string_view::npos)
+        return false;
+    auto number = [](std::u16string_view digits, int& n) {
+        if (digits.empty() || digits.size() > 5)
+            return false;
+        n = 0;
+        for (char16_t c : digits) {
+            if (c < u'0' || c > u'9')
+                return false;
+            n = n * 10 + (c - u'0');
+        }
+        return n >= 1 && n <= kLargestPreview;
+    };
+    int w = 0, h = 0;
+    if (!number(value.substr(0, x), w) || !number(value.substr(x + 1), h))
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::u16string Number(int n)
+{
+    const std::string digits = std::to_string(n);
+    return {digits.begin(), digits.end()};
 }
 
 std::u16string Line(std::u16string_view key, std::u16string_view value)
@@ -63,7 +98,7 @@ DialogOptions ReadDialogOptions(std::span<const std::u16string> lines)
 {
     DialogOptions options;
     bool seenUnfolded = false, seenMode = false, seenPitch = false;
-    bool seenArcLength = false, seenEnds = false, seenChains = false;
+    bool seenArcLength = false, seenEnds = false, seenChains = false, seenPreview = false;
     auto flag = [](std::u16string_view value, bool& seen, bool& target) {
         if (seen)
             return;
@@ -92,6 +127,8 @@ DialogOptions ReadDialogOptions(std::span<const std::u16string> lines)
                 options.pitchMode = value == u"pitch";
                 seenMode = true;
             }
+        } else if (key == kPreview && !seenPreview) {
+            seenPreview = ReadSize(value, options.previewWidth, options.previewHeight);
         } else if (key == kPitch && !seenPitch && value.size() <= kLongestPitch) {
             options.pitch = value;
             seenPitch = true;
@@ -102,15 +139,21 @@ DialogOptions ReadDialogOptions(std::span<const std::u16string> lines)
 
 std::vector<std::u16string> DialogOptionLines(const DialogOptions& options)
 {
-    if (options == DialogOptions{})
-        return {};
-    auto flag = [](bool b) { return b ? u"1" : u"0"; };
-    return {Line(kUnfolded, flag(options.unfolded)),
-            Line(kMode, options.pitchMode ? u"pitch" : u"count"),
-            Line(kPitch, options.pitch.size() > kLongestPitch ? u"" : options.pitch),
-            Line(kArcLength, flag(options.arcLength)),
-            Line(kEnds, flag(options.ends)),
-            Line(kChains, flag(options.chains))};
+    DialogOptions classic = options;
+    classic.previewWidth = classic.previewHeight = 0;
+    std::vector<std::u16string> lines;
+    if (!(classic == DialogOptions{})) {
+        auto flag = [](bool b) { return b ? u"1" : u"0"; };
+        lines = {Line(kUnfolded, flag(options.unfolded)),
+                 Line(kMode, options.pitchMode ? u"pitch" : u"count"),
+                 Line(kPitch, options.pitch.size() > kLongestPitch ? u"" : options.pitch),
+                 Line(kArcLength, flag(options.arcLength)),
+                 Line(kEnds, flag(options.ends)),
+                 Line(kChains, flag(options.chains))};
+    }
+    if (options.previewWidth > 0 && options.previewHeight > 0)
+        lines.push_back(Line(kPreview, Number(options.previewWidth) + u"x" + Number(options.previewHeight)));
+    return lines;
 }
 
 } // namespace app

@@ -30,6 +30,9 @@ struct DialogOptions {
     bool arcLength = false;
     bool ends = false;
     bool chains = false;
+    // The preview's size (frame included, pixels at 96 dpi) once the user has made the
+    // unfolded dialog larger; 0 x 0: the design's size.
+    int previewWidth = 0, previewHeight = 0;
 
     bool operator==(const DialogOptions&) const = default;
 };
@@ -40,7 +43,8 @@ struct DialogOptions {
 DialogOptions ReadDialogOptions(std::span<const std::u16string> lines);
 
 // The lines that ReadDialogOptions reads back; none when everything is at its default, so
-// that a settings file stays exactly the three classic lines until an option is used.
+// that a settings file stays exactly the three classic lines until an option is used. The
+// preview's size has a line of its own ("preview=400x300") only once it was changed.
 std::vector<std::u16string> DialogOptionLines(const DialogOptions& options);
 
 } // namespace app

@@ -32,7 +32,8 @@ constexpr std::array<ControlDesign, 15> kControls{{
      .caption = kDetailsFolded, .tabOrder = 1, .handsFocusTo = "Edit1"},
     // The details, below the classic panels while unfolded.
     {.name = "Panel3", .kind = ControlKind::Panel, .parent = "", .bounds = {0, 83, 238, 266},
-     .caption = u"", .tabOrder = 2, .raised = true},
+     .caption = u"", .tabOrder = 2, .raised = true,
+     .anchors = {.right = true, .bottom = true}},
     {.name = "RadioButton1", .kind = ControlKind::RadioButton, .parent = "Panel3",
      .bounds = {8, 6, 104, 20}, .caption = u"分割数 (&C)", .tabOrder = 0,
      .handsFocusTo = "Edit1"},
@@ -46,9 +47,10 @@ constexpr std::array<ControlDesign, 15> kControls{{
     {.name = "CheckBox3", .kind = ControlKind::CheckBox, .parent = "Panel3",
      .bounds = {8, 68, 226, 20}, .caption = u"つながった線を一本として扱う (&J)", .tabOrder = 4},
     {.name = "PaintBox1", .kind = ControlKind::Picture, .parent = "Panel3",
-     .bounds = {6, 94, 226, 144}, .caption = u"", .tabOrder = 5},
+     .bounds = {6, 94, 226, 144}, .caption = u"", .tabOrder = 5,
+     .anchors = {.right = true, .bottom = true}},
     {.name = "Label2", .kind = ControlKind::Label, .parent = "Panel3", .bounds = {8, 244, 224, 16},
-     .caption = u""},
+     .caption = u"", .anchors = {.top = false, .right = true, .bottom = true}},
 }};
 
 // Tab keeps the classic order (box, OK, Cancel); the toggle and the details come after.
@@ -69,6 +71,9 @@ constexpr gui::FormDesign kForm1{
     .controls = kControls,
     .details = "Panel3",
     .unfoldedClientHeight = 83 + 266,
+    // Unfolded, the dialog grows at the user's wish, and the preview and the status line
+    // with it.
+    .resizableUnfolded = true,
     .focusOrder = kFocusOrder,
 };
 

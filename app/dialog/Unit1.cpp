@@ -6,11 +6,14 @@
 #include "app/run/FileMessages.h"
 #include "app/run/FilePaths.h"
 #include "app/dialog/Form1Design.h"
+#include "app/dialog/preview/PreviewPicture.h"
 
 #include "MyFunc.h"
 #include "platform/Files.h"
 #include "platform/TextFile.h"
+#include "platform/gui/Layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <utility>
@@ -30,21 +33,22 @@ bool Blank(std::u16string_view text)
 }
 constexpr std::u16string_view kDefaultCountText = u"2";
 
-// The preview area of the design, inside its one-pixel frame.
-gui::Bounds PreviewArea()
+// A control of the design as the grown dialog places it.
+gui::Bounds Placed(std::string_view name, gui::Growth growth)
 {
-    for (const gui::ControlDesign& c : Form1Design().controls)
-        if (c.name == kPreview)
-            return {0, 0, c.bounds.width - 2, c.bounds.height - 2};
+    const gui::FormDesign& design = Form1Design();
+    const std::vector<gui::Bounds> placed = gui::PlaceControls(design, growth);
+    for (size_t i = 0; i < design.controls.size(); ++i)
+        if (design.controls[i].name == name)
+            return placed[i];
     return {};
 }
 
-int StatusWidth()
+// The preview area inside its one-pixel frame.
+gui::Bounds PreviewArea(gui::Growth growth)
 {
-    for (const gui::ControlDesign& c : Form1Design().controls)
-        if (c.name == kStatus)
-            return c.bounds.width;
-    return 0;
+    const gui::Bounds box = Placed(kPreview, growth);
+    return {0, 0, box.width - 2, box.height - 2};
 }
 
 } // namespace
@@ -127,6 +131,45 @@ void TForm1::OnWake(gui::Window& window)
     }
 }
 
+void TForm1::OnResize(gui::Window& window)
+{
+    window_ = &window;
+    const gui::Growth growth = window_->CurrentGrowth();
+    if (growth == growth_)
+        return;
+    growth_ = growth;
+    RememberPreviewSize();
+    UpdatePreview();
+}
+
+void TForm1::OnPicture(gui::Window& window, std::string_view control, const gui::PictureInput& input)
+{
+    window_ = &window;
+    if (control != kPreview || !options_.unfolded)
+        return;
+    switch (input.kind) {
+    case gui::PictureInput::Kind::Zoom:
+        view_.ZoomAt(input.at, input.steps);
+        break;
+    case gui::PictureInput::Kind::Pan:
+        view_.Pan(input.dx, input.dy);
+        break;
+    case gui::PictureInput::Kind::Fit:
+        view_.Fit();
+        break;
+    }
+    UpdatePreview();
+}
+
+// The preview's size for the settings file: none while it is the design's.
+void TForm1::RememberPreviewSize()
+{
+    const gui::Bounds box = Placed(kPreview, growth_);
+    const bool grown = growth_.width > 0 || growth_.height > 0;
+    options_.previewWidth = grown ? box.width : 0;
+    options_.previewHeight = grown ? box.height : 0;
+}
+
 void TForm1::FormShow()
 {
     AppPath = exchangeFolder_.empty() ? ExtractFilePath(executablePath_)
@@ -150,6 +193,8 @@ void TForm1::FormShow()
             errorCode = JG->FileErrorCode();
         }
         JG->S_Init();
+        const gui::Bounds area = PreviewArea(growth_);
+        view_ = PreviewView(PreviewPicture::Extent(*JG), area.width, area.height);
     } catch (const std::bad_alloc&) {
         error = JwwGaibu::TFileError::OutOfMemory;
     }
@@ -194,6 +239,16 @@ void TForm1::OpenDatFile()
     window_->SetChecked(kChains, options_.chains);
     if (options_.pitchMode)
         ShowMode();
+    // The preview as large as the user left it; a design grown since keeps its own size.
+    growth_ = {};
+    if (options_.previewWidth > 0 && options_.previewHeight > 0) {
+        const gui::Bounds box = Placed(kPreview, {});
+        growth_ = {std::max(options_.previewWidth - box.width, 0),
+                   std::max(options_.previewHeight - box.height, 0)};
+        window_->SetGrowth(growth_);
+        growth_ = window_->CurrentGrowth(); // as much as the screen has room for
+    }
+    RememberPreviewSize();
     if (options_.unfolded) {
         window_->ShowDetails(true);
         window_->SetText(kDetailsToggle, std::u16string(kDetailsUnfolded));
@@ -266,14 +321,18 @@ void TForm1::ShowPreview()
         preview_.reset(); // folded: nothing to show, nothing to compute
         return;
     }
-    const gui::Bounds area = PreviewArea();
+    const gui::Bounds area = PreviewArea(growth_);
+    if (area.width != view_.Width() || area.height != view_.Height())
+        view_.Resize(area.width, area.height);
     PreviewRequest request;
     request.options = ChosenOptions(&request.invalidText);
     if (!request.options && Blank(window_->Text(kEdit1)))
         request.invalidText = options_.pitchMode ? kPitchHint : kCountHint;
     request.width = area.width;
     request.height = area.height;
-    request.statusWidth = StatusWidth();
+    request.statusWidth = Placed(kStatus, growth_).width;
+    if (!view_.Fitted())
+        request.view = view_;
     if (PreviewWork(*JG, request) <= kPreviewWorkAtOnce) {
         preview_.reset();
         auto result = ComputePreview(*JG, request, [] { return false; });

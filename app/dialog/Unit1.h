@@ -5,6 +5,7 @@
 #include "app/dialog/DialogSettings.h"
 #include "app/division/DivisionOptions.h"
 #include "app/division/DivisionPoints.h"
+#include "app/dialog/preview/PreviewView.h"
 #include "app/dialog/preview/PreviewWorker.h"
 
 #include "JwwGaibu.h"
@@ -49,6 +50,9 @@ public:
     int ExitCode() const override { return exitCode_; } // 1: OK wrote no point
     void OnChange(gui::Window& window, std::string_view control) override;
     void OnWake(gui::Window& window) override;
+    void OnResize(gui::Window& window) override;
+    void OnPicture(gui::Window& window, std::string_view control,
+                   const gui::PictureInput& input) override;
 
     // Selections whose preview takes more points than this are computed off the dialog's
     // thread; smaller ones at once. At this size one keystroke costs the dialog's thread
@@ -63,6 +67,7 @@ private:
     void UpdatePreview(); // never throws: a failure shows in the status line
     void ShowPreview();
     void ShowPreviewFailure(const std::exception_ptr& failure) noexcept;
+    void RememberPreviewSize();
     void Reject(const std::u16string& message);
     void WritePoints(const DivisionOptions& options); // the run after OK; says why when it fails
 
@@ -85,6 +90,8 @@ private:
     DialogOptions options_; // the details, and the pitch as last typed
     std::u16string countText_;   // the count as last typed (the box shows it in count mode)
     std::unique_ptr<PreviewWorker> preview_; // while the details are unfolded
+    gui::Growth growth_;  // the unfolded dialog beyond its design, as the user made it
+    PreviewView view_;    // the part of the drawing the preview shows
 };
 
 } // namespace app

@@ -14,6 +14,20 @@ struct ScreenPoint {
     bool operator==(const ScreenPoint&) const = default;
 };
 
+// What the user does to a picture with the mouse and the keyboard. Points and distances
+// are in pixels of the picture at 96 dpi, as its primitives are.
+struct PictureInput {
+    enum class Kind {
+        Zoom, // the wheel over the picture: at, steps (> 0 away from the user: closer)
+        Pan,  // a drag: by dx, dy
+        Fit,  // a double click on it, or Ctrl+0 anywhere in the dialog
+    };
+    Kind kind = Kind::Fit;
+    PicturePoint at{};
+    float steps = 0.0f; // wheels that click give whole steps, smooth ones parts of one
+    float dx = 0.0f, dy = 0.0f;
+};
+
 // The open dialog window, as the logic sees it.
 class Window {
 public:
@@ -34,6 +48,11 @@ public:
     virtual void SelectText(std::string_view control) = 0;
     // Unfolds or folds the design's details panel; the window grows or shrinks below.
     virtual void ShowDetails(bool shown) = 0;
+    // The unfolded client area's size beyond the design's, where the design lets the user
+    // resize it (FormDesign::resizableUnfolded): set now if unfolded, used whenever it
+    // unfolds. The window keeps itself within its monitor's work area.
+    virtual void SetGrowth(Growth growth) = 0;
+    virtual Growth CurrentGrowth() const = 0;
     virtual void SetPicture(std::string_view control, Picture picture) = 0;
     // The one call that may come from another thread: OnWake follows soon on the
     // dialog's own thread (never after OnClose).
@@ -53,6 +72,12 @@ public:
     // for changes the logic makes itself.
     virtual void OnChange(Window& window, std::string_view control) { (void)window, (void)control; }
     virtual void OnWake(Window& window) { (void)window; } // after Window::Wake
+    // The user resized the unfolded dialog (CurrentGrowth tells how large it is now).
+    virtual void OnResize(Window& window) { (void)window; }
+    virtual void OnPicture(Window& window, std::string_view control, const PictureInput& input)
+    {
+        (void)window, (void)control, (void)input;
+    }
 };
 
 // Creates the window from the design, shows it and runs the message loop until it has

@@ -29,6 +29,19 @@ struct Bounds {
     int left = 0, top = 0, width = 0, height = 0; // pixels at 96 dpi, relative to the parent
 };
 
+// The edges of its parent a control keeps its distance to when the parent grows (the
+// unfolded dialog resized by the user): left and right both, and it grows in width; right
+// alone, and it moves; likewise top and bottom.
+struct Anchors {
+    bool left = true, top = true, right = false, bottom = false;
+};
+
+// How much larger than its design the unfolded dialog's client area is, in pixels at 96 dpi.
+struct Growth {
+    int width = 0, height = 0;
+    bool operator==(const Growth&) const = default;
+};
+
 struct ControlDesign {
     std::string_view name;      // designer name, e.g. "Button1"; events carry it
     ControlKind kind = ControlKind::Panel;
@@ -45,6 +58,7 @@ struct ControlDesign {
     // so that the user types on where the value goes. Tab, Space and the arrow keys leave
     // the focus where they put it. Empty: the control keeps the focus.
     std::string_view handsFocusTo = {};
+    Anchors anchors = {};
 };
 
 struct FormDesign {
@@ -64,6 +78,9 @@ struct FormDesign {
     // in the folded client area only.
     std::string_view details;
     int unfoldedClientHeight = 0;
+    // Unfolded, the user may make the dialog larger than the design (never smaller); the
+    // controls follow their anchors. Folded, it keeps the design's size.
+    bool resizableUnfolded = false;
     // The controls Tab visits, in order, across panels; empty: depth first through each
     // parent's tab orders.
     std::span<const std::string_view> focusOrder;

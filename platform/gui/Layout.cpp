@@ -5,7 +5,7 @@
 
 namespace gui {
 
-std::vector<Bounds> PlaceControls(const FormDesign& design)
+std::vector<Bounds> PlaceControls(const FormDesign& design, Growth growth)
 {
     const auto& controls = design.controls;
     std::vector<Bounds> placed(controls.size());
@@ -16,16 +16,34 @@ std::vector<Bounds> PlaceControls(const FormDesign& design)
     // children are placed.
     auto sizeOf = [&](std::string_view parent) -> Bounds {
         if (parent.empty())
-            return {0, 0, design.clientWidth, design.clientHeight};
+            return {0, 0, design.clientWidth + growth.width, design.clientHeight};
         for (size_t i = 0; i < controls.size(); ++i)
             if (controls[i].name == parent)
                 return {0, 0, placed[i].width, placed[i].height};
         return {};
     };
+    // How much the parent grew beyond its design.
+    auto grownBy = [&](size_t p) -> Growth {
+        if (p == 0)
+            return growth;
+        return {placed[p - 1].width - controls[p - 1].bounds.width,
+                placed[p - 1].height - controls[p - 1].bounds.height};
+    };
 
     // The form first, then every control as a possible parent, in creation order.
     for (size_t p = 0; p <= controls.size(); ++p) {
         std::string_view parent = p == 0 ? std::string_view{} : controls[p - 1].name;
+        const Growth grown = grownBy(p);
+        for (size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].parent != parent || controls[i].dock != Dock::None)
+                continue;
+            const Anchors& a = controls[i].anchors;
+            Bounds& b = placed[i];
+            if (a.right)
+                (a.left ? b.width : b.left) += grown.width;
+            if (a.bottom)
+                (a.top ? b.height : b.top) += grown.height;
+        }
         Bounds left = sizeOf(parent); // the area not yet taken by docked siblings
         auto children = [&](auto&& visit) {
             for (size_t i = 0; i < controls.size(); ++i)

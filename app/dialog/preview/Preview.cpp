@@ -37,7 +37,8 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                                             const PreviewRequest& request,
                                             const std::function<bool()>& cancelled)
 {
-    PreviewPicture picture(JG, request.width, request.height);
+    PreviewPicture picture = request.view ? PreviewPicture(JG, *request.view)
+                                          : PreviewPicture(JG, request.width, request.height);
     if (cancelled())
         return std::nullopt;
     PreviewResult result;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/division/DivisionOptions.h"
+#include "app/dialog/preview/PreviewView.h"
 #include "app/dialog/preview/StatusText.h"
 
 #include "JwwGaibu.h"
@@ -21,6 +22,8 @@ struct PreviewRequest {
     std::u16string invalidText;
     int width = 0, height = 0; // of the picture, at 96 dpi
     int statusWidth = 0;       // of the status line, at 96 dpi; 0: no limit
+    // What the user zoomed and panned to, made for width x height; none: the drawing fitted.
+    std::optional<PreviewView> view;
 };
 
 struct PreviewResult {

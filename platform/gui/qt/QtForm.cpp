@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QShortcutEvent>
 
 #include <algorithm>
@@ -44,7 +46,7 @@ QColor FromColorRef(uint32_t bgr)
 
 } // namespace
 
-QtForm::QtForm(const FormDesign& design, DialogEvents& events) : events_(events)
+QtForm::QtForm(const FormDesign& design, DialogEvents& events) : design_(design), events_(events)
 {
     // A window of its own (with a task-bar entry), fixed border, close and minimize
     // boxes, no maximize box.
@@ -153,9 +155,20 @@ void QtForm::Build(const FormDesign& design)
             widget = option;
             break;
         }
-        case ControlKind::Picture:
-            widget = new PictureView(parent);
+        case ControlKind::Picture: {
+            const std::string name(c.name);
+            widget = new PictureView(parent, [this, name](const PictureInput& input) {
+                if (!closed_)
+                    events_.OnPicture(*this, name, input);
+            });
+            // Ctrl+0 fits the picture again from anywhere in the dialog.
+            auto* fit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+            connect(fit, &QShortcut::activated, this, [this, name] {
+                if (!closed_)
+                    events_.OnPicture(*this, name, {.kind = PictureInput::Kind::Fit});
+            });
             break;
+        }
         }
         if (c.name == design.details && !design.details.empty()) {
             details_ = widget;
@@ -164,6 +177,7 @@ void QtForm::Build(const FormDesign& design)
         const Bounds& b = bounds[placed.size()];
         widget->setGeometry(b.left, b.top, b.width, b.height);
         controls_.emplace(std::string(c.name), widget);
+        widgets_.push_back(widget);
         placed.push_back({&c, widget});
     }
 
@@ -307,8 +321,60 @@ void QtForm::ShowDetails(bool shown)
 {
     if (details_ == nullptr)
         return;
+    unfolded_ = shown;
     details_->setVisible(shown);
-    setFixedSize(width_, shown ? unfoldedHeight_ : foldedHeight_);
+    ApplySize();
+}
+
+void QtForm::ApplySize()
+{
+    sizing_ = true;
+    if (unfolded_ && design_.resizableUnfolded) {
+        setMinimumSize(width_, unfoldedHeight_);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(width_ + growth_.width, unfoldedHeight_ + growth_.height);
+    } else {
+        setFixedSize(width_, unfolded_ ? unfoldedHeight_ : foldedHeight_);
+    }
+    sizing_ = false;
+    PlaceAll();
+}
+
+void QtForm::PlaceAll()
+{
+    const Growth growth = unfolded_ && design_.resizableUnfolded ? growth_ : Growth{};
+    const std::vector<Bounds> bounds = PlaceControls(design_, growth);
+    for (size_t i = 0; i < widgets_.size() && i < bounds.size(); ++i)
+        widgets_[i]->setGeometry(bounds[i].left, bounds[i].top, bounds[i].width, bounds[i].height);
+}
+
+void QtForm::SetGrowth(Growth growth)
+{
+    // No larger than the screen's work area has room for, the frame included.
+    if (const QScreen* screen = this->screen()) {
+        const QRect work = screen->availableGeometry();
+        const int frameWidth = frameGeometry().width() - width();
+        const int frameHeight = frameGeometry().height() - height();
+        growth.width = std::min(growth.width, work.width() - frameWidth - width_);
+        growth.height = std::min(growth.height, work.height() - frameHeight - unfoldedHeight_);
+    }
+    growth_ = {std::max(growth.width, 0), std::max(growth.height, 0)};
+    if (unfolded_)
+        ApplySize();
+}
+
+void QtForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!unfolded_ || !design_.resizableUnfolded)
+        return;
+    const Growth growth{std::max(width() - width_, 0), std::max(height() - unfoldedHeight_, 0)};
+    if (growth == growth_)
+        return;
+    growth_ = growth;
+    PlaceAll();
+    if (!sizing_ && !closed_)
+        events_.OnResize(*this);
 }
 
 void QtForm::SetPicture(std::string_view control, Picture picture)

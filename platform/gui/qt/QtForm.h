@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <map>
+#include <vector>
 #include <string>
 
 class QAbstractButton;
@@ -30,20 +31,28 @@ public:
     void ShowDetails(bool shown) override;
     void SetPicture(std::string_view control, Picture picture) override;
     void Wake() override;
+    void SetGrowth(Growth growth) override;
+    Growth CurrentGrowth() const override { return growth_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Build(const FormDesign& design);
     QWidget* Control(std::string_view name) const;
     // A control that hands the focus on (ControlDesign::handsFocusTo) after its click.
     void HandFocusOn(QAbstractButton* button, std::string target);
+    // The window's size for the fold and the growth, then every control where it belongs.
+    void ApplySize();
+    void PlaceAll();
 
+    const FormDesign& design_;
     DialogEvents& events_;
+    std::vector<QWidget*> widgets_; // one per control of the design, in its order
     std::map<std::string, QWidget*, std::less<>> controls_; // owned by Qt's parent chain
     QPushButton* cancelButton_ = nullptr;
     bool closed_ = false;
@@ -52,6 +61,9 @@ private:
     QObject* pressedByMnemonicOrMouse_ = nullptr;
     QWidget* details_ = nullptr; // the design's details panel, hidden while folded
     int foldedHeight_ = 0, unfoldedHeight_ = 0, width_ = 0;
+    bool unfolded_ = false;
+    bool sizing_ = false; // the size is ours, not the user's: no OnResize
+    Growth growth_;
 };
 
 } // namespace gui::qt

@@ -1,7 +1,9 @@
 #include "platform/gui/qt/QtPicture.h"
 
 #include <QPainter>
+#include <QMouseEvent>
 #include <QPainterPath>
+#include <QWheelEvent>
 
 #include <utility>
 
@@ -68,9 +70,62 @@ void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& targe
     painter.restore();
 }
 
-PictureView::PictureView(QWidget* parent) : QWidget(parent)
+PictureView::PictureView(QWidget* parent, std::function<void(const PictureInput&)> input)
+    : QWidget(parent), input_(std::move(input))
 {
     setFocusPolicy(Qt::NoFocus);
+}
+
+PicturePoint PictureView::At(QPointF widget) const
+{
+    return {static_cast<float>(widget.x() - 1.0), static_cast<float>(widget.y() - 1.0)};
+}
+
+void PictureView::wheelEvent(QWheelEvent* event)
+{
+    // 120 eighths of a degree are one click of a wheel that clicks.
+    const float steps = static_cast<float>(event->angleDelta().y()) / 120.0f;
+    if (steps != 0.0f && input_)
+        input_({.kind = PictureInput::Kind::Zoom, .at = At(event->position()), .steps = steps});
+    event->accept();
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        dragging_ = true;
+        dragFrom_ = event->position();
+        setCursor(Qt::ClosedHandCursor);
+    }
+    event->accept();
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_ && input_) {
+        const QPointF by = event->position() - dragFrom_;
+        dragFrom_ = event->position();
+        if (!by.isNull())
+            input_({.kind = PictureInput::Kind::Pan, .dx = static_cast<float>(by.x()),
+                    .dy = static_cast<float>(by.y())});
+    }
+    event->accept();
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        dragging_ = false;
+        unsetCursor();
+    }
+    event->accept();
+}
+
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && input_)
+        input_({.kind = PictureInput::Kind::Fit});
+    event->accept();
 }
 
 void PictureView::SetPicture(Picture picture)

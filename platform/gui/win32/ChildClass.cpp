@@ -2,12 +2,14 @@
 
 namespace gui::win32 {
 
-bool RegisterChildClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc, int extraBytes)
+bool RegisterChildClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc, int extraBytes,
+                        UINT classStyle)
 {
     WNDCLASSEXW cls{};
     if (GetClassInfoExW(instance, name, &cls))
         return true;
     cls.cbSize = sizeof cls;
+    cls.style = classStyle;
     cls.lpfnWndProc = proc;
     cls.cbWndExtra = extraBytes;
     cls.hInstance = instance;

@@ -10,6 +10,7 @@
 #include <imm.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace gui::win32 {
@@ -208,7 +209,9 @@ void DialogWindow::FitClientArea(const POINT* topLeft)
     // may still be the old monitor's while it moves) corrects it.
     const int designHeight = unfolded_ ? std::max(design_.unfoldedClientHeight, design_.clientHeight)
                                        : design_.clientHeight;
-    const int width = Scale(design_.clientWidth, dpi_), height = Scale(designHeight, dpi_);
+    const Growth growth = Resizable() ? growth_ : Growth{};
+    const int width = Scale(design_.clientWidth + growth.width, dpi_);
+    const int height = Scale(designHeight + growth.height, dpi_);
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (topLeft ? 0 : SWP_NOMOVE);
     const int left = topLeft ? topLeft->x : 0, top = topLeft ? topLeft->y : 0;
     const RECT guess = OuterRect(window_, width, height, dpi_);
@@ -231,6 +234,139 @@ void DialogWindow::ApplyDpi(int dpi)
         const RECT r = Scale(control.placed, dpi_);
         SetWindowPos(control.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void DialogWindow::PlaceAll()
+{
+    const std::vector<Bounds> placed = PlaceControls(design_, Resizable() ? growth_ : Growth{});
+    for (size_t i = 0; i < controls_.size() && i < placed.size(); ++i) {
+        Control& control = controls_[i];
+        if (control.placed.left == placed[i].left && control.placed.top == placed[i].top
+            && control.placed.width == placed[i].width && control.placed.height == placed[i].height)
+            continue;
+        control.placed = placed[i];
+        const RECT r = Scale(control.placed, dpi_);
+        SetWindowPos(control.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(control.window, nullptr, TRUE);
+    }
+}
+
+void DialogWindow::ApplyFrameStyle()
+{
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    const LONG_PTR wanted = Resizable() ? style | WS_THICKFRAME : style & ~static_cast<LONG_PTR>(WS_THICKFRAME);
+    if (wanted == style)
+        return;
+    SetWindowLongPtrW(window_, GWL_STYLE, wanted);
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void DialogWindow::SetGrowth(Growth growth)
+{
+    // No larger than the monitor's work area has room for, the frame included.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        const int clientWidth = Scale(design_.clientWidth, dpi_);
+        const int clientHeight = Scale(std::max(design_.unfoldedClientHeight, design_.clientHeight), dpi_);
+        const RECT outer = OuterRect(window_, clientWidth, clientHeight, dpi_);
+        const int roomX = (work.right - work.left) - (outer.right - outer.left);
+        const int roomY = (work.bottom - work.top) - (outer.bottom - outer.top);
+        growth.width = std::min(growth.width, roomX * kDesignDpi / dpi_);
+        growth.height = std::min(growth.height, roomY * kDesignDpi / dpi_);
+    }
+    growth_ = {std::max(growth.width, 0), std::max(growth.height, 0)};
+    if (!Resizable())
+        return;
+    sizing_ = true;
+    FitClientArea(nullptr);
+    PlaceAll();
+    sizing_ = false;
+}
+
+const DialogWindow::Control* DialogWindow::PictureAt(HWND window) const
+{
+    for (const Control& c : controls_)
+        if (c.window == window && c.design->kind == ControlKind::Picture)
+            return &c;
+    return nullptr;
+}
+
+bool DialogWindow::TakePictureInput(const MSG& message)
+{
+    // Pixels of the picture box, inside its one-pixel frame, at 96 dpi.
+    auto at = [&](POINT p) {
+        return PicturePoint{static_cast<float>((p.x - 1) * kDesignDpi) / static_cast<float>(dpi_),
+                            static_cast<float>((p.y - 1) * kDesignDpi) / static_cast<float>(dpi_)};
+    };
+    auto tell = [&](const Control& picture, const PictureInput& input) {
+        if (!closed_)
+            events_.OnPicture(*this, picture.design->name, input);
+    };
+    switch (message.message) {
+    case WM_KEYDOWN:
+        // Ctrl+0 fits the picture again from anywhere in the dialog.
+        if ((message.wParam == '0' || message.wParam == VK_NUMPAD0) && GetKeyState(VK_CONTROL) < 0) {
+            for (const Control& c : controls_)
+                if (c.design->kind == ControlKind::Picture && IsWindowVisible(c.window)) {
+                    tell(c, {.kind = PictureInput::Kind::Fit});
+                    return true;
+                }
+        }
+        return false;
+    case WM_MOUSEWHEEL: {
+        // It comes to the focused control; the pointer tells which picture it means.
+        POINT p{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
+        for (const Control& c : controls_) {
+            if (c.design->kind != ControlKind::Picture || !IsWindowVisible(c.window))
+                continue;
+            RECT r;
+            GetWindowRect(c.window, &r);
+            if (!PtInRect(&r, p))
+                continue;
+            ScreenToClient(c.window, &p);
+            const float steps = static_cast<float>(GET_WHEEL_DELTA_WPARAM(message.wParam)) / WHEEL_DELTA;
+            tell(c, {.kind = PictureInput::Kind::Zoom, .at = at(p), .steps = steps});
+            return true;
+        }
+        return false;
+    }
+    default:
+        break;
+    }
+    const Control* picture = PictureAt(message.hwnd);
+    if (!picture)
+        return false;
+    const POINT p{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
+    switch (message.message) {
+    case WM_LBUTTONDOWN:
+        SetCapture(picture->window);
+        dragging_ = picture->window;
+        dragFrom_ = p;
+        return true;
+    case WM_MOUSEMOVE:
+        if (dragging_ == picture->window && (p.x != dragFrom_.x || p.y != dragFrom_.y)) {
+            const float dx = static_cast<float>((p.x - dragFrom_.x) * kDesignDpi) / static_cast<float>(dpi_);
+            const float dy = static_cast<float>((p.y - dragFrom_.y) * kDesignDpi) / static_cast<float>(dpi_);
+            dragFrom_ = p;
+            tell(*picture, {.kind = PictureInput::Kind::Pan, .dx = dx, .dy = dy});
+        }
+        return true;
+    case WM_LBUTTONUP:
+        if (dragging_) {
+            dragging_ = nullptr;
+            ReleaseCapture();
+        }
+        return true;
+    case WM_LBUTTONDBLCLK:
+        tell(*picture, {.kind = PictureInput::Kind::Fit});
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -352,7 +488,8 @@ int DialogWindow::Run()
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         dispatching_ = message.message;
         const bool handled =
-            window_ && ((message.message == WM_KEYDOWN && MoveAmongRadioButtons(message.wParam))
+            window_ && (TakePictureInput(message)
+                        || (message.message == WM_KEYDOWN && MoveAmongRadioButtons(message.wParam))
                         || IsDialogMessageW(window_, &message));
         if (!handled) {
             TranslateMessage(&message);
@@ -483,7 +620,11 @@ void DialogWindow::ShowDetails(bool shown)
     if (!details)
         return;
     unfolded_ = shown;
+    sizing_ = true;
+    ApplyFrameStyle();
     FitClientArea(nullptr);
+    PlaceAll();
+    sizing_ = false;
     ShowWindow(details->window, shown ? SW_SHOW : SW_HIDE);
     // Folding with the focus inside would leave it on a hidden control.
     if (!shown && IsChild(details->window, GetFocus()))
@@ -590,12 +731,38 @@ INT_PTR DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // Moved to a monitor of another scaling, or the scaling changed: redraw the design at
         // the new DPI in the place Windows suggests, which keeps the window under the pointer.
         // The size is ours, so the client area is exactly the design's at that DPI.
+        sizing_ = true;
         ApplyDpi(LOWORD(wParam));
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
         const POINT topLeft{suggested->left, suggested->top};
         FitClientArea(&topLeft);
+        sizing_ = false;
         return TRUE;
     }
+    case WM_GETMINMAXINFO:
+        // Resizable, never smaller than the design's unfolded client area.
+        if (Resizable()) {
+            const int height = std::max(design_.unfoldedClientHeight, design_.clientHeight);
+            const RECT outer = OuterRect(window_, Scale(design_.clientWidth, dpi_), Scale(height, dpi_), dpi_);
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
+            return TRUE;
+        }
+        return FALSE;
+    case WM_SIZE:
+        if (Resizable() && wParam != SIZE_MINIMIZED) {
+            const int height = std::max(design_.unfoldedClientHeight, design_.clientHeight);
+            const int w = static_cast<int>(std::lround(LOWORD(lParam) * double(kDesignDpi) / dpi_));
+            const int h = static_cast<int>(std::lround(HIWORD(lParam) * double(kDesignDpi) / dpi_));
+            const Growth growth{std::max(w - design_.clientWidth, 0), std::max(h - height, 0)};
+            if (growth != growth_ && !sizing_) {
+                growth_ = growth;
+                PlaceAll();
+                if (!closed_)
+                    events_.OnResize(*this);
+            }
+        }
+        return FALSE;
     case kWakeMessage:
         if (!closed_)
             events_.OnWake(*this);

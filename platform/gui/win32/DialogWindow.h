@@ -36,6 +36,8 @@ public:
     void ShowDetails(bool shown) override;
     void SetPicture(std::string_view control, Picture picture) override;
     void Wake() override;
+    void SetGrowth(Growth growth) override;
+    Growth CurrentGrowth() const override { return growth_; }
 
 private:
     struct Control {
@@ -53,6 +55,14 @@ private:
     void ApplyDpi(int dpi);
     // Sizes the window so that its client area is the design's at dpi_; moves it when given.
     void FitClientArea(const POINT* topLeft);
+    // Every control where the design and the growth put it, at dpi_.
+    void PlaceAll();
+    bool Resizable() const { return unfolded_ && design_.resizableUnfolded; }
+    // A sizing frame while the user may resize, a fixed one otherwise.
+    void ApplyFrameStyle();
+    // The wheel, a drag and a double click on a picture, and Ctrl+0: true when taken.
+    bool TakePictureInput(const MSG& message);
+    const Control* PictureAt(HWND window) const;
     void ArrangeTabOrder();
     HWND FirstTabStop() const;
     HWND NextTabStop(HWND from, bool backwards) const;
@@ -73,6 +83,10 @@ private:
     bool unfolded_ = false;    // the design's details are shown
     UINT dispatching_ = 0;     // the message the loop is handling: what pressed a button
     HWND handOverTo_ = nullptr; // takes the focus once that message is handled
+    Growth growth_;             // the unfolded client area beyond the design's
+    bool sizing_ = false;       // the size is ours, not the user's: no OnResize
+    HWND dragging_ = nullptr;   // the picture the left button drags
+    POINT dragFrom_{};
     std::vector<Control> controls_;
     OwnedBrush background_;
     OwnedFont font_;

@@ -93,7 +93,8 @@ LRESULT CALLBACK PictureBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
 
 bool RegisterPictureBoxClass(HINSTANCE instance)
 {
-    return RegisterChildClass(instance, kPictureBoxClass, PictureBoxProc, 0);
+    // Double clicks: one fits the picture again (the dialog handles the mouse on it).
+    return RegisterChildClass(instance, kPictureBoxClass, PictureBoxProc, 0, CS_DBLCLKS);
 }
 
 HWND CreatePictureBox(HWND parent, int left, int top, int width, int height,

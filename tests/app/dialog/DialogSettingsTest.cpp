@@ -30,6 +30,41 @@ TEST(DialogSettings, EveryOptionRoundTrips)
     }
 }
 
+// The preview's size: a line of its own, only once the user made the dialog larger.
+TEST(DialogSettings, ThePreviewSizeHasALineOnlyOnceChanged)
+{
+    const DialogOptions resized{.unfolded = true, .previewWidth = 400, .previewHeight = 300};
+    const auto lines = app::DialogOptionLines(resized);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines.back(), u"preview=400x300");
+    EXPECT_EQ(app::ReadDialogOptions(lines), resized);
+    EXPECT_EQ(app::DialogOptionLines({.unfolded = true}).size(), 6u);
+
+    struct Case {
+        const char* name;
+        std::u16string line;
+        int width, height; // 0 x 0: not taken
+    } cases[] = {
+        {"read", u"preview=226x144", 226, 144},
+        {"the largest", u"preview=16384x16384", 16384, 16384},
+        {"too large", u"preview=16385x200", 0, 0},
+        {"zero", u"preview=0x200", 0, 0},
+        {"negative", u"preview=-5x200", 0, 0},
+        {"one number", u"preview=400", 0, 0},
+        {"not numbers", u"preview=axb", 0, 0},
+        {"spaces", u"preview=400 x 300", 0, 0},
+        {"capital X", u"preview=400X300", 0, 0},
+        {"many digits", u"preview=0000000400x300", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::u16string> one{c.line};
+        const DialogOptions read = app::ReadDialogOptions(one);
+        EXPECT_EQ(read.previewWidth, c.width);
+        EXPECT_EQ(read.previewHeight, c.height);
+    }
+}
+
 TEST(DialogSettings, TheDefaultsWriteNoLines)
 {
     // An untouched dialog keeps the three-line settings file of every earlier version.

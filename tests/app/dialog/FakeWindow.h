@@ -4,6 +4,7 @@
 #include "app/dialog/Form1Design.h"
 #include "platform/gui/Dialog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -58,6 +59,21 @@ public:
             events_.OnClick(*this, button);
     }
     void CloseBox() { Close(); } // close box, Alt+F4, system menu: all a plain close
+    // The user drags the unfolded dialog's frame.
+    void Resize(gui::Growth growth)
+    {
+        growth_ = growth;
+        events_.OnResize(*this);
+    }
+    void Wheel(gui::PicturePoint at, float steps)
+    {
+        events_.OnPicture(*this, app::kPreview, {.kind = gui::PictureInput::Kind::Zoom, .at = at, .steps = steps});
+    }
+    void Drag(float dx, float dy)
+    {
+        events_.OnPicture(*this, app::kPreview, {.kind = gui::PictureInput::Kind::Pan, .dx = dx, .dy = dy});
+    }
+    void DoubleClick() { events_.OnPicture(*this, app::kPreview, {.kind = gui::PictureInput::Kind::Fit}); }
 
     // What the logic did.
     std::vector<std::u16string> messages;
@@ -97,6 +113,12 @@ public:
         ++pictures;
     }
     void Wake() override { woken_ = true; }
+    void SetGrowth(gui::Growth growth) override
+    {
+        // A screen of 1280 x 1024 has room for this much.
+        growth_ = {std::min(growth.width, 1000), std::min(growth.height, 600)};
+    }
+    gui::Growth CurrentGrowth() const override { return growth_; }
     void Close() override
     {
         // As the toolkits do: the close handler runs once, whatever closed the window.
@@ -109,6 +131,7 @@ public:
 private:
     gui::DialogEvents& events_;
     gui::ScreenPoint position_{-1, -1};
+    gui::Growth growth_;
     std::map<std::string, std::u16string> texts_;
     std::map<std::string, bool> checked_;
     std::atomic<bool> woken_{false};

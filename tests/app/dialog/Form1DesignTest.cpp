@@ -105,6 +105,42 @@ TEST(PlaceControls, ADockNeverReachesBeyondWhatIsLeft)
     EXPECT_TRUE(SameBounds(placed[2], {0, 70, 50, 0})) << Text(placed[2]);
 }
 
+// The unfolded dialog made larger: docks take the new width, every other control follows its
+// anchors as its own parent grows.
+TEST(PlaceControls, AGrownFormMovesAndStretchesByTheAnchors)
+{
+    auto anchored = [](std::string_view name, std::string_view parent, Bounds bounds, gui::Anchors a) {
+        ControlDesign c = Control(name, parent, bounds, Dock::None);
+        c.anchors = a;
+        return c;
+    };
+    const std::array<ControlDesign, 6> controls{{
+        Control("Bar", "", {0, 0, 0, 20}, Dock::Top),
+        anchored("Area", "", {0, 20, 200, 80}, {.right = true, .bottom = true}),
+        anchored("Stays", "Area", {5, 5, 30, 10}, {}),
+        anchored("Picture", "Area", {5, 20, 190, 40}, {.right = true, .bottom = true}),
+        anchored("Status", "Area", {5, 62, 190, 12}, {.top = false, .right = true, .bottom = true}),
+        anchored("Corner", "Area", {170, 2, 25, 10}, {.left = false, .right = true}),
+    }};
+    const gui::FormDesign design = Form(200, 20, controls);
+    const std::vector<Bounds> placed = gui::PlaceControls(design, {100, 50});
+    const Bounds expected[] = {
+        {0, 0, 300, 20},   // Bar: the grown width
+        {0, 20, 300, 130}, // Area: both ways
+        {5, 5, 30, 10},    // Stays where it was
+        {5, 20, 290, 90},  // Picture: grows with Area
+        {5, 112, 290, 12}, // Status: wider, and down with the bottom
+        {270, 2, 25, 10},  // Corner: moves with the right edge
+    };
+    for (size_t i = 0; i < controls.size(); ++i)
+        EXPECT_TRUE(SameBounds(placed[i], expected[i]))
+            << controls[i].name << " at " << Text(placed[i]) << ", not " << Text(expected[i]);
+    // Not grown: the design.
+    const std::vector<Bounds> same = gui::PlaceControls(design, {});
+    for (size_t i = 1; i < controls.size(); ++i)
+        EXPECT_TRUE(SameBounds(same[i], controls[i].bounds)) << controls[i].name;
+}
+
 // What the user sees in one state of the dialog: the controls shown and the client area.
 struct State {
     const char* name;

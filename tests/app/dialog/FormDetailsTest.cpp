@@ -292,3 +292,70 @@ TEST_F(FormDetailsTest, TheStatusTellsTheSizeOfTheFileOkWrites)
     const double written = static_cast<double>(std::filesystem::file_size(Exchange())) / (1024 * 1024);
     EXPECT_NEAR(told, written, written * 0.05);
 }
+
+// The unfolded dialog made larger: the preview and the status line grow with it, and the
+// next start comes up as large; the settings file has the line only then.
+TEST_F(FormDetailsTest, AResizedDialogGrowsThePreviewAndIsRemembered)
+{
+    WriteBytes(Settings(), kBom + "50\r\n50\r\n2\r\ndetails=1\r\n");
+    {
+        auto run = Start();
+        EXPECT_EQ(run->window.picture.width, 224); // the design's, inside the frame
+        EXPECT_EQ(run->window.picture.height, 142);
+        run->window.Resize({200, 150});
+        EXPECT_EQ(run->window.picture.width, 424);
+        EXPECT_EQ(run->window.picture.height, 292);
+        run->window.Click(app::kButton2);
+    }
+    const std::string saved = ReadBytes(Settings());
+    EXPECT_NE(saved.find("\r\npreview=426x294\r\n"), std::string::npos) << saved;
+    {
+        auto run = Start();
+        EXPECT_EQ(run->window.CurrentGrowth(), (gui::Growth{200, 150}));
+        EXPECT_EQ(run->window.picture.width, 424);
+        run->window.Resize({});
+        run->window.Click(app::kButton2);
+    }
+    EXPECT_EQ(ReadBytes(Settings()).find("preview="), std::string::npos);
+}
+
+// A size remembered from a larger screen is cut to what this one has room for.
+TEST_F(FormDetailsTest, ARememberedSizeTakesWhatTheScreenHasRoomFor)
+{
+    WriteBytes(Settings(), kBom + "50\r\n50\r\n2\r\ndetails=1\r\npreview=5226x144\r\n");
+    auto run = Start();
+    EXPECT_EQ(run->window.CurrentGrowth(), (gui::Growth{1000, 0}));
+    EXPECT_EQ(run->window.picture.width, 1224);
+}
+
+// The wheel zooms at the pointer, a drag pans, a double click fits the drawing again.
+TEST_F(FormDetailsTest, ThePreviewZoomsPansAndFits)
+{
+    auto run = Start();
+    run->window.Click(app::kDetailsToggle);
+    const gui::Picture fitted = run->window.picture;
+    ASSERT_EQ(fitted.dots.size(), 5u);
+    const gui::PicturePoint first = fitted.dots[0]; // the middle of the first line
+    const gui::PicturePoint at{first.x - 20, first.y};
+
+    run->window.Wheel(at, 1); // the point 20 pixels right of the pointer goes 25 pixels right
+    ASSERT_FALSE(run->window.picture.dots.empty());
+    EXPECT_NEAR(run->window.picture.dots[0].x, first.x + 5, 0.01);
+    EXPECT_NEAR(run->window.picture.dots[0].y, first.y, 0.01);
+    EXPECT_EQ(run->window.Text(app::kStatus), u"線 2・円 1・弧 1 → 5 点"); // the count is all of it
+
+    run->window.Drag(-10, 7);
+    EXPECT_NEAR(run->window.picture.dots[0].x, first.x - 5, 0.01);
+    EXPECT_NEAR(run->window.picture.dots[0].y, first.y + 7, 0.01);
+
+    run->window.Type(u"3"); // a new count keeps the view; the status counts what is out of it
+    EXPECT_EQ(run->window.Text(app::kStatus), u"線 2・円 1・弧 1 → 9 点");
+    EXPECT_LT(run->window.picture.dots.size(), 9u);
+
+    run->window.DoubleClick();
+    run->window.Type(u"2");
+    EXPECT_EQ(run->window.picture.vertices.size(), fitted.vertices.size());
+    ASSERT_EQ(run->window.picture.dots.size(), 5u);
+    EXPECT_NEAR(run->window.picture.dots[0].x, first.x, 0.01);
+    EXPECT_NEAR(run->window.picture.dots[0].y, first.y, 0.01);
+}

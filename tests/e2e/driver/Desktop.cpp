@@ -111,6 +111,29 @@ std::vector<std::string> PixelColours(const std::string& window,
     return colours;
 }
 
+std::vector<uint8_t> WindowPixels(const std::string& window, int left, int top, int width, int height)
+{
+    // Plain PPM: numbers as text, which the shell's pipe carries unharmed.
+    const std::string crop = std::to_string(width) + "x" + std::to_string(height) + "+" +
+                             std::to_string(left) + "+" + std::to_string(top);
+    const auto out = Shell("import -window " + Quote(window) + " png:- | convert png:- -crop " + crop +
+                           " +repage -depth 8 -compress none ppm:-");
+    std::vector<uint8_t> pixels;
+    if (!out)
+        return pixels;
+    std::istringstream in(*out);
+    std::string magic;
+    int w = 0, h = 0, max = 0;
+    if (!(in >> magic >> w >> h >> max) || magic != "P3" || w != width || h != height)
+        return pixels;
+    pixels.reserve(static_cast<size_t>(w) * h * 3);
+    for (int v = 0; in >> v;)
+        pixels.push_back(static_cast<uint8_t>(v));
+    if (pixels.size() != static_cast<size_t>(w) * h * 3)
+        pixels.clear();
+    return pixels;
+}
+
 std::optional<std::string> Shell(const std::string& shellCommand)
 {
     const std::string command = "timeout " + std::to_string(kPatience.count()) + " sh -c " +

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ std::optional<std::string> Shell(const std::string& command);
 // screenshot of the window (ImageMagick's import).
 std::vector<std::string> PixelColours(const std::string& window,
                                       const std::vector<std::pair<int, int>>& at);
+
+// The pixels of a rectangle of the window, row by row, three bytes (r, g, b) each; empty
+// when the screenshot failed.
+std::vector<uint8_t> WindowPixels(const std::string& window, int left, int top, int width, int height);
 
 // xdotool with its arguments; its standard output, or nullopt when it failed or timed out.
 std::optional<std::string> Xdotool(const std::vector<std::string>& args);

@@ -86,23 +86,146 @@ std::optional<DialogWindow> DialogWindow::Open(const Program& program, Process& 
         return std::nullopt;
     }
     // The frame's width is the program's; the caption above the client area takes the rest.
+    // A dialog that comes up unfolded has the sizing frame and may be larger than its design.
     const gui::FormDesign& design = app::Form1Design();
-    const int border = program.FrameBorder();
-    const bool heightFits = program.DrawsCaption() ? frame->height > design.clientHeight + 2 * border
-                                                   : frame->height == design.clientHeight + 2 * border;
-    if (frame->width != design.clientWidth + 2 * border || !heightFits) {
+    const int border = program.FrameBorder(), sizing = program.SizingBorder();
+    const int unfoldedHeight = design.unfoldedClientHeight;
+    const bool folded = frame->width == design.clientWidth + 2 * border
+                        && (program.DrawsCaption() ? frame->height > design.clientHeight + 2 * border
+                                                   : frame->height == design.clientHeight + 2 * border);
+    const bool unfolded = frame->width >= design.clientWidth + 2 * sizing
+                          && frame->height >= unfoldedHeight + 2 * sizing + program.CaptionHeight();
+    if (!folded && !unfolded) {
         *why = "a window of " + std::to_string(frame->width) + " x " + std::to_string(frame->height) +
                " for a client area of " + std::to_string(design.clientWidth) + " x " +
                std::to_string(design.clientHeight);
         return std::nullopt;
     }
+    const int caption = folded ? frame->height - 2 * border - design.clientHeight : program.CaptionHeight();
     const auto pid = Xdotool({"getwindowpid", windows.front()});
-    DialogWindow dialog(program, process, windows.front(),
-                        {border, frame->height - border - design.clientHeight},
+    DialogWindow dialog(program, process, windows.front(), caption,
                         pid ? static_cast<pid_t>(std::atol(pid->c_str())) : 0);
     if (program.FocusedByTest())
         dialog.Focus(dialog.window_);
     return dialog;
+}
+
+Point DialogWindow::ClientOffset() const
+{
+    // Wine's frame: fixed while folded, a sizing one while unfolded.
+    const auto frame = Frame();
+    const int fixed = program_->FrameBorder();
+    const int border = !frame || frame->width == app::Form1Design().clientWidth + 2 * fixed
+                           ? fixed
+                           : program_->SizingBorder();
+    return {border, border + caption_};
+}
+
+std::optional<Point> DialogWindow::ClientSize() const
+{
+    const auto frame = Frame();
+    if (!frame)
+        return std::nullopt;
+    const Point offset = ClientOffset();
+    return Point{frame->width - 2 * offset.x, frame->height - offset.y - offset.x};
+}
+
+bool DialogWindow::ResizeBy(int dx, int dy) const
+{
+    const auto frame = Frame();
+    if (!frame)
+        return false;
+    const int width = frame->width + dx, height = frame->height + dy;
+    if (program_->backend == Backend::Qt) {
+        if (!Xdotool({"windowsize", window_, std::to_string(width), std::to_string(height)}))
+            return false;
+    } else {
+        // The bottom right corner of Wine's sizing frame, dragged.
+        const int x = frame->left + frame->width - 2, y = frame->top + frame->height - 2;
+        using namespace std::chrono_literals;
+        const bool dragged =
+            Xdotool({"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1"}) &&
+            (std::this_thread::sleep_for(200ms), true) &&
+            Xdotool({"mousemove", std::to_string(x + dx / 2), std::to_string(y + dy / 2)}) &&
+            (std::this_thread::sleep_for(100ms), true) &&
+            Xdotool({"mousemove", std::to_string(x + dx), std::to_string(y + dy)}) &&
+            (std::this_thread::sleep_for(200ms), true) && Xdotool({"mouseup", "1"});
+        if (!dragged)
+            return false;
+    }
+    for (int i = 0; i < 100; ++i) {
+        const auto now = Frame();
+        if (now && now->width == width && now->height == height)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+std::optional<Point> DialogWindow::ScreenPoint(std::string_view control, Point offset) const
+{
+    const Point centre = ControlCentre(control);
+    return OnScreen({centre.x + offset.x, centre.y + offset.y});
+}
+
+bool DialogWindow::Wheel(std::string_view control, Point offset, int clicks) const
+{
+    const auto at = ScreenPoint(control, offset);
+    if (!at || !Xdotool({"mousemove", std::to_string(at->x), std::to_string(at->y)}))
+        return false;
+    // Button 4 turns the wheel away from the user, 5 towards.
+    const std::string button = clicks > 0 ? "4" : "5";
+    for (int i = 0; i < std::abs(clicks); ++i)
+        if (!Xdotool({"click", button}))
+            return false;
+    return true;
+}
+
+bool DialogWindow::Drag(std::string_view control, Point offset, Point by) const
+{
+    const auto at = ScreenPoint(control, offset);
+    using namespace std::chrono_literals;
+    return at && Xdotool({"mousemove", std::to_string(at->x), std::to_string(at->y), "mousedown", "1"}) &&
+           (std::this_thread::sleep_for(100ms), true) &&
+           Xdotool({"mousemove", std::to_string(at->x + by.x / 2), std::to_string(at->y + by.y / 2)}) &&
+           (std::this_thread::sleep_for(100ms), true) &&
+           Xdotool({"mousemove", std::to_string(at->x + by.x), std::to_string(at->y + by.y)}) &&
+           (std::this_thread::sleep_for(100ms), true) && Xdotool({"mouseup", "1"});
+}
+
+bool DialogWindow::DoubleClick(std::string_view control, Point offset) const
+{
+    const auto at = ScreenPoint(control, offset);
+    return at && Xdotool({"mousemove", std::to_string(at->x), std::to_string(at->y), "click", "--repeat",
+                          "2", "--delay", "60", "1"});
+}
+
+std::optional<std::pair<double, double>> DialogWindow::DotCentre(std::string_view control) const
+{
+    const gui::FormDesign& design = app::Form1Design();
+    const Point centre = ControlCentre(control);
+    for (const gui::ControlDesign& c : design.controls) {
+        if (c.name != control)
+            continue;
+        const Point offset = ClientOffset();
+        const int left = offset.x + centre.x - c.bounds.width / 2, top = offset.y + centre.y - c.bounds.height / 2;
+        const auto pixels = WindowPixels(window_, left, top, c.bounds.width, c.bounds.height);
+        double sx = 0, sy = 0, n = 0;
+        for (int y = 0; y < c.bounds.height; ++y)
+            for (int x = 0; x < c.bounds.width; ++x) {
+                const size_t i = 3 * (static_cast<size_t>(y) * c.bounds.width + x);
+                if (i + 2 < pixels.size() && pixels[i] > 150 && pixels[i + 1] < 110 && pixels[i + 2] < 110) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+            }
+        const auto frame = Frame();
+        if (n == 0 || !frame)
+            return std::nullopt;
+        return std::pair{frame->left + left + sx / n, frame->top + top + sy / n};
+    }
+    return std::nullopt;
 }
 
 bool DialogWindow::Focus(const std::string& window) const
@@ -137,7 +260,8 @@ std::optional<Point> DialogWindow::OnScreen(Point client) const
     const auto frame = Frame();
     if (!frame)
         return std::nullopt;
-    return Point{frame->left + clientOffset_.x + client.x, frame->top + clientOffset_.y + client.y};
+    const Point offset = ClientOffset();
+    return Point{frame->left + offset.x + client.x, frame->top + offset.y + client.y};
 }
 
 bool DialogWindow::Click(std::string_view control) const
@@ -157,8 +281,8 @@ bool DialogWindow::CloseBox() const
     const auto frame = Frame();
     if (!frame)
         return false;
-    const int border = clientOffset_.x;
-    const int caption = clientOffset_.y - border;
+    const int border = ClientOffset().x;
+    const int caption = ClientOffset().y - border;
     return Xdotool({"mousemove", std::to_string(frame->left + frame->width - border - caption / 2),
                     std::to_string(frame->top + border + caption / 2), "click", "1"})
         .has_value();
@@ -174,7 +298,8 @@ bool DialogWindow::MoveTo(int left, int top) const
     const auto frame = Frame();
     if (!frame)
         return false;
-    const int grabX = clientOffset_.x + 40, grabY = (clientOffset_.y + clientOffset_.x) / 2;
+    const Point offset = ClientOffset();
+    const int grabX = offset.x + 40, grabY = (offset.y + offset.x) / 2;
     using namespace std::chrono_literals;
     const bool dragged =
         Xdotool({"mousemove", std::to_string(frame->left + grabX), std::to_string(frame->top + grabY),
@@ -195,7 +320,8 @@ bool DialogWindow::MoveTo(int left, int top) const
 
 bool DialogWindow::WaitUntilUnfolded() const
 {
-    const int folded = app::Form1Design().clientHeight + clientOffset_.y + clientOffset_.x;
+    const Point offset = ClientOffset();
+    const int folded = app::Form1Design().clientHeight + offset.y + offset.x;
     for (int i = 0; i < 200; ++i) {
         const auto size = Frame();
         if (size && size->height > folded)

@@ -40,7 +40,9 @@ public:
     std::optional<Geometry> Frame() const { return WindowGeometry(window_); }
     // Where the client area starts inside the window: Qt's window is its client area; Wine's
     // has a fixed frame of equal width around it and its caption on top.
-    Point ClientOffset() const { return clientOffset_; }
+    Point ClientOffset() const;
+    // The client area's size now (the unfolded dialog may have been resized).
+    std::optional<Point> ClientSize() const;
 
     // Key strokes (xdotool key names) one at a time; kUnfolded waits for the details.
     bool Keys(const std::vector<std::string>& keys) const;
@@ -52,6 +54,19 @@ public:
     bool CloseBox() const;
     bool MoveTo(int left, int top) const;
     bool WaitUntilUnfolded() const;
+    // Drags the window's bottom right corner by (dx, dy) (Wine), or resizes it as a window
+    // manager would (Qt); true once the window has the new size.
+    bool ResizeBy(int dx, int dy) const;
+    // The mouse on a control of the design, at (dx, dy) from its centre: the wheel, a drag
+    // by (byX, byY), a double click.
+    bool Wheel(std::string_view control, Point offset, int clicks) const;
+    bool Drag(std::string_view control, Point offset, Point by) const;
+    bool DoubleClick(std::string_view control, Point offset) const;
+    // Where the mouse is put for those, on the screen.
+    std::optional<Point> ScreenPoint(std::string_view control, Point offset) const;
+    // The centre of the red dots inside a control of the design (not resized), on the
+    // screen; nullopt when there is none.
+    std::optional<std::pair<double, double>> DotCentre(std::string_view control) const;
 
     // The windows with the dialog's title other than the dialog: message boxes over it.
     std::vector<std::string> WaitForMessage(std::chrono::milliseconds patience = kPatience) const;
@@ -61,8 +76,8 @@ public:
     bool DismissMessage(const std::string& box) const;
 
 private:
-    DialogWindow(const Program& program, Process& process, std::string window, Point offset, pid_t processId)
-        : program_(&program), process_(&process), window_(std::move(window)), clientOffset_(offset),
+    DialogWindow(const Program& program, Process& process, std::string window, int caption, pid_t processId)
+        : program_(&program), process_(&process), window_(std::move(window)), caption_(caption),
           processId_(processId)
     {
     }
@@ -72,7 +87,7 @@ private:
     const Program* program_;
     Process* process_;
     std::string window_;
-    Point clientOffset_;
+    int caption_; // Wine's caption height, as measured at the start
     pid_t processId_;
 };
 

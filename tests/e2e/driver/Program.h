@@ -51,6 +51,10 @@ struct Program {
     // The frame around the client area: none on Qt's windows without a window manager;
     // Wine draws a dialog's fixed frame (3 pixels at 96 dpi) and the caption itself.
     int FrameBorder() const { return backend == Backend::Qt ? 0 : 3; }
+    // The sizing frame of the unfolded dialog, which the user may resize: 4 pixels on Wine.
+    int SizingBorder() const { return backend == Backend::Qt ? 0 : 4; }
+    // Wine's caption above the client area at 96 dpi, whichever frame is around it.
+    int CaptionHeight() const { return backend == Backend::Qt ? 0 : 20; }
     bool DrawsCaption() const { return backend == Backend::Wine; }
     // The dark edge of a raised panel ("r,g,b"): the Qt backend draws the classic grey, the
     // Win32 one the system's button shadow, which Wine's default scheme makes this grey.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 namespace vemo_e2e {
@@ -112,19 +113,115 @@ Step ExpectNoSettingsYet()
     return [](Session& s) { EXPECT_FALSE(fs::exists(s.Settings())) << "written while open"; };
 }
 
-// Unfolding grows the window below the classic dialog by the details, at the same width.
+// Unfolding grows the window below the classic dialog by the details, at the same width
+// (Wine's frame turns into a sizing one, a pixel wider all round).
 Step ExpectUnfoldedBelow()
 {
     return [](Session& s) {
         const auto folded = s.dialog.Frame();
-        ASSERT_TRUE(folded);
+        const auto foldedClient = s.dialog.ClientSize();
+        ASSERT_TRUE(folded && foldedClient);
         ASSERT_TRUE(s.dialog.Keys({"alt+d", kUnfolded}));
         const auto unfolded = s.dialog.Frame();
-        ASSERT_TRUE(unfolded);
+        const auto unfoldedClient = s.dialog.ClientSize();
+        ASSERT_TRUE(unfolded && unfoldedClient);
         const auto& design = app::Form1Design();
-        EXPECT_EQ(unfolded->width, folded->width);
-        EXPECT_EQ(unfolded->height - folded->height, design.unfoldedClientHeight - design.clientHeight);
+        EXPECT_EQ(foldedClient->x, design.clientWidth);
+        EXPECT_EQ(foldedClient->y, design.clientHeight);
+        EXPECT_EQ(unfoldedClient->x, design.clientWidth);
+        EXPECT_EQ(unfoldedClient->y, design.unfoldedClientHeight);
         EXPECT_EQ(unfolded->top, folded->top);
+        EXPECT_EQ(unfolded->left, folded->left);
+    };
+}
+
+// The client area of the dialog: its design's unfolded size grown by (dx, dy).
+Step ExpectUnfoldedGrownBy(int dx, int dy)
+{
+    return [=](Session& s) {
+        const auto client = s.dialog.ClientSize();
+        ASSERT_TRUE(client);
+        const auto& design = app::Form1Design();
+        EXPECT_EQ(client->x, design.clientWidth + dx);
+        EXPECT_EQ(client->y, design.unfoldedClientHeight + dy);
+    };
+}
+
+Step ResizeBy(int dx, int dy)
+{
+    return [=](Session& s) { ASSERT_TRUE(s.dialog.ResizeBy(dx, dy)) << "the dialog did not take the size"; };
+}
+
+// The red dot in the preview, on the screen, where the first look saw it.
+struct DotTrack {
+    std::optional<std::pair<double, double>> first;
+};
+
+Step SeeDot(std::shared_ptr<DotTrack> track)
+{
+    return [track](Session& s) {
+        std::optional<std::pair<double, double>> dot;
+        for (int i = 0; i < 50 && !dot; ++i) {
+            dot = s.dialog.DotCentre(app::kPreview);
+            if (!dot)
+                std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_TRUE(dot) << "no dot in the preview";
+        track->first = dot;
+    };
+}
+
+// The dot moved to `expected` (screen pixels from its first place), within a pixel and a half.
+Step ExpectDotMovedBy(std::shared_ptr<DotTrack> track, double dx, double dy)
+{
+    return [=](Session& s) {
+        ASSERT_TRUE(track->first);
+        std::optional<std::pair<double, double>> dot;
+        // The preview follows the mouse within a moment.
+        for (int i = 0; i < 50; ++i) {
+            dot = s.dialog.DotCentre(app::kPreview);
+            if (dot && std::abs(dot->first - track->first->first - dx) <= 1.5
+                && std::abs(dot->second - track->first->second - dy) <= 1.5)
+                break;
+            std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_TRUE(dot) << "the dot left the preview";
+        EXPECT_NEAR(dot->first - track->first->first, dx, 1.5);
+        EXPECT_NEAR(dot->second - track->first->second, dy, 1.5);
+    };
+}
+
+Step Wheel(std::string_view control, Point offset, int clicks)
+{
+    return [=](Session& s) { ASSERT_TRUE(s.dialog.Wheel(control, offset, clicks)); };
+}
+
+Step Drag(std::string_view control, Point offset, Point by)
+{
+    return [=](Session& s) { ASSERT_TRUE(s.dialog.Drag(control, offset, by)); };
+}
+
+Step DoubleClick(std::string_view control, Point offset)
+{
+    return [=](Session& s) { ASSERT_TRUE(s.dialog.DoubleClick(control, offset)); };
+}
+
+// A pixel of the grown preview near its bottom right corner is the picture's paper.
+Step ExpectPreviewReaches(int dx, int dy)
+{
+    return [=](Session& s) {
+        const Point centre = ControlCentre(app::kPreview);
+        const auto& design = app::Form1Design();
+        int width = 0, height = 0;
+        for (const auto& c : design.controls)
+            if (c.name == app::kPreview) {
+                width = c.bounds.width;
+                height = c.bounds.height;
+            }
+        const Point offset = s.dialog.ClientOffset();
+        const int x = offset.x + centre.x - width / 2 + width + dx - 4;
+        const int y = offset.y + centre.y - height / 2 + height + dy - 4;
+        EXPECT_EQ(PixelColours(s.dialog.Window(), {{x, y}}), std::vector<std::string>{"255,255,255"});
     };
 }
 
@@ -325,6 +422,7 @@ Scenario SignalledWhileSaving()
 
 std::vector<Scenario> Table()
 {
+    auto dots = std::make_shared<DotTrack>();
     using app::kButton1;
     using app::kButton2;
     std::vector<Scenario> table{
@@ -454,6 +552,29 @@ std::vector<Scenario> Table()
          .starts = {{.steps = {Keys({"alt+d", kUnfolded, "alt+p", "0", "period", "0", "0", "0", "5", "Return"}),
                                RejectedMessage(), Keys({"2", "Return"})},
                      .expected = AsWithoutDialog({"--pitch", "2"})}}},
+
+        // Unfolded, the dialog grows at the user's wish and the preview with it; the next
+        // start comes up as large.
+        {.name = "DetailsResizedGrowThePreviewAndAreRemembered",
+         .host = kShapes,
+         .starts = {{.steps = {Keys({"alt+d", kUnfolded}), ResizeBy(100, 80), ExpectUnfoldedGrownBy(100, 80),
+                               ExpectPreviewReaches(100, 80), Keys({"Escape"})},
+                     .expected = {.settingsContains = "\r\ndetails=1\r\n"}},
+                    {.steps = {ExpectUnfoldedGrownBy(100, 80), ExpectPreviewReaches(100, 80), Keys({"Return"})},
+                     .expected = {.withoutDialog = {"--count", "2"}, .settingsContains = "\r\npreview=326x224\r\n"}}}},
+
+        // The wheel zooms at the mouse: 40 pixels left of the dot, one click of 1.25 times
+        // puts the dot 10 pixels further right; a drag takes it along; a double click and
+        // Ctrl+0 fit the drawing again.
+        {.name = "DetailsPreviewZoomsAtTheMousePansAndFits",
+         .host = kLine,
+         .starts = {{.steps = {Keys({"alt+d", kUnfolded}), SeeDot(dots), Wheel(app::kPreview, {-40, 0}, 1),
+                               ExpectDotMovedBy(dots, 10, 0), Drag(app::kPreview, {-40, 0}, {-20, 30}),
+                               ExpectDotMovedBy(dots, -10, 30), DoubleClick(app::kPreview, {0, 20}),
+                               ExpectDotMovedBy(dots, 0, 0), Wheel(app::kPreview, {30, 10}, -2),
+                               ExpectDotMovedBy(dots, 30 - 30 / 1.5625, 10 - 10 / 1.5625),
+                               Keys({"ctrl+0"}), ExpectDotMovedBy(dots, 0, 0), Keys({"Return"})},
+                     .expected = {.withoutDialog = {"--count", "2"}}}}},
 
         {.name = "DetailsUnfoldBelowTheClassicDialogAndAreRemembered",
          .host = kShapes,
