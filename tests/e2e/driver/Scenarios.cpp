@@ -221,7 +221,15 @@ Step ExpectPreviewReaches(int dx, int dy)
         const Point offset = s.dialog.ClientOffset();
         const int x = offset.x + centre.x - width / 2 + width + dx - 4;
         const int y = offset.y + centre.y - height / 2 + height + dy - 4;
-        EXPECT_EQ(PixelColours(s.dialog.Window(), {{x, y}}), std::vector<std::string>{"255,255,255"});
+        // The window may take a moment to paint its new size.
+        const std::vector<std::string> paper{"255,255,255"};
+        std::vector<std::string> seen;
+        for (int i = 0; i < 50 && seen != paper; ++i) {
+            if (i > 0)
+                std::this_thread::sleep_for(100ms);
+            seen = PixelColours(s.dialog.Window(), {{x, y}});
+        }
+        EXPECT_EQ(seen, paper);
     };
 }
 
