@@ -359,3 +359,44 @@ TEST_F(FormDetailsTest, ThePreviewZoomsPansAndFits)
     EXPECT_NEAR(run->window.picture.dots[0].x, first.x, 0.01);
     EXPECT_NEAR(run->window.picture.dots[0].y, first.y, 0.01);
 }
+
+namespace {
+
+// A file in paper millimetres at 1:100 (group 0) with a 100 mm line; group 1's scale given.
+std::string PaperFile(const std::string& group1Scale)
+{
+    return "hq\r\nhs 100 " + group1Scale + " 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nbz\r\n#\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n"
+           "0 0 100 0\r\nlg1\r\n0 10 100 10\r\n";
+}
+
+TEST_F(FormDetailsTest, APitchIsTypedInRealSizeAndABadScaleIsRefused)
+{
+    // 2500 real at 1:100 is 25 on paper; at 1:50, 50.
+    WriteBytes(Exchange(), PaperFile("50"));
+    auto run = Start();
+    run->window.Click(app::kDetailsToggle);
+    run->window.Choose(app::kPitchMode, {app::kCountMode});
+    run->window.Type(u"2500");
+    run->window.Click(app::kButton1);
+    ASSERT_TRUE(run->window.closed);
+    run.reset();
+    EXPECT_EQ(ReadBytes(Exchange()), "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\npt 25 0\r\npt 50 0\r\npt 75 0\r\npt 50 10\r\n");
+
+    // A scale of 0 cannot convert the pitch: said, the dialog stays, the file as it was.
+    const std::string zero = PaperFile("0");
+    WriteBytes(Exchange(), zero);
+    std::filesystem::remove(Settings());
+    run = Start();
+    run->window.Click(app::kDetailsToggle);
+    run->window.Choose(app::kPitchMode, {app::kCountMode});
+    run->window.Type(u"2500");
+    run->window.Click(app::kButton1);
+    ASSERT_EQ(run->window.messages.size(), 1u);
+    EXPECT_NE(run->window.messages[0].find(u"レイヤグループ 1 の縮尺 (0)"), std::u16string::npos);
+    EXPECT_FALSE(run->window.closed);
+    run->window.Click(app::kButton2);
+    run.reset();
+    EXPECT_EQ(ReadBytes(Exchange()), zero);
+}
+
+} // namespace
