@@ -4,6 +4,7 @@
 
 #include "DialogWindow.h"
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -44,7 +45,7 @@ struct Expected {
     // some start of the scenario must end by the kill. A catchable signal leaves no
     // temporary file; SIGKILL may leave the Linux program's, which the next save removes.
     bool killed = false;
-    int signal = 9;
+    int signal = SIGKILL;
     // A run without the dialog that fails: the message box it shows alone, with the dialog's
     // caption and this text (read on Wine; a Qt box is seen and closed). Unset: it shows
     // none and ends by itself.
