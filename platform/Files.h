@@ -12,5 +12,8 @@ bool IsFolder(const std::u16string& path);        // follows links
 // A folder in which this program may create files (POSIX: write and search permission
 // on a writable file system). Windows tells only by trying: there, any folder.
 bool IsWritableFolder(const std::u16string& path);
+// Removes what replacements of the file at path left when their process was killed: files
+// of exactly our temporary names whose process no longer runs (every save does this too).
+void RemoveLeftoverTemporaries(const std::u16string& path);
 
 } // namespace platform

@@ -49,6 +49,20 @@ bool IsWritableFolder(const std::u16string& path)
     return IsFolder(path) && access(native->c_str(), W_OK | X_OK) == 0;
 }
 
+void RemoveLeftoverTemporaries(const std::u16string& path)
+{
+    const auto native = detail::NativePath(path);
+    if (!native || native->empty())
+        return;
+    // Beside the file a link names, where the replacement writes.
+    std::string target = *native;
+    if (char* resolved = ::realpath(target.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    detail::RemoveStaleTemporaries(target);
+}
+
 std::u16string ExecutablePath()
 {
     std::string buffer(256, '\0');

@@ -62,6 +62,13 @@ bool IsWritableFolder(const std::u16string& path)
     return IsFolder(path);
 }
 
+void RemoveLeftoverTemporaries(const std::u16string& path)
+{
+    std::wstring wide;
+    if (detail::ToWide(path, wide) && wide.find_last_of(L"\\/") != std::wstring::npos)
+        detail::RemoveStaleTemporaries(wide);
+}
+
 std::u16string ExecutablePath()
 {
     std::vector<wchar_t> buffer(MAX_PATH);

@@ -3,6 +3,8 @@
 #include "app/division/Division.h"
 #include "app/division/DivisionPoints.h"
 
+#include "platform/Files.h"
+
 namespace app {
 
 namespace {
@@ -31,6 +33,8 @@ JwwGaibu::TFileError AsLibraryError(platform::FileError error)
 
 std::optional<platform::FileStamp> StampBeforeReading(const std::u16string& exchangeFile)
 {
+    // Every run, Cancel too, clears what a killed run left beside the host's file.
+    platform::RemoveLeftoverTemporaries(exchangeFile);
     platform::FileError error = platform::FileError::None;
     return platform::StampFile(exchangeFile, error);
 }

@@ -28,7 +28,8 @@ struct ExchangeRunResult {
 
 // The exchange file as it is before it is read (nullopt: there is none, or it cannot be
 // read, which the load then says), to tell before the save whether it is still that file.
-// Taken before the load, so a rewrite during the load shows too.
+// Taken before the load, so a rewrite during the load shows too. Also removes what killed
+// runs left beside the file (temporary files of their saves).
 std::optional<platform::FileStamp> StampBeforeReading(const std::u16string& exchangeFile);
 
 // On JG as FormShow leaves it (loaded, S_Init done): "bz", the host's current attributes,

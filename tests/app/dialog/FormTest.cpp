@@ -355,6 +355,21 @@ TEST_F(FormTest, AnUnforeseenFailureShowsTheSystemsCode)
 #endif
 }
 
+// What a killed run's save left beside the host's file goes at the next start, Cancel
+// too; a file that only looks alike stays.
+TEST_F(FormTest, EveryStartClearsWhatAKilledSaveLeft)
+{
+    WriteBytes(Exchange(), kHostFile);
+    const std::string leftover = "JWC_TEMP.TXT.999999996-0.tmp", alike = "JWC_TEMP.TXT.999999996.tmp";
+    WriteBytes(dir / leftover, "half a save");
+    WriteBytes(dir / alike, "someone's");
+    auto run = Start();
+    run->window.Click(app::kButton2);
+    EXPECT_FALSE(std::filesystem::exists(dir / leftover));
+    EXPECT_EQ(ReadBytes(dir / alike), "someone's");
+    EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
+}
+
 TEST_F(FormTest, CancelWithoutExchangeFileCreatesNone)
 {
     auto run = Start();
