@@ -28,7 +28,9 @@ struct Picture {
     int width = 0, height = 0;        // the area it was made for
     std::vector<PicturePoint> vertices; // of all strokes, one after the other
     std::vector<Stroke> strokes;      // painted in this order, faint ones first
-    std::vector<PicturePoint> dots;   // points, each a small filled dot of kDotRadius
+    std::vector<PicturePoint> dots;   // points, each a small filled dot of dotRadius
+    // Smaller than kDotRadius where the dots crowd, so that neighbours stay apart.
+    float dotRadius = 2.0f;
 };
 
 // The colours every backend paints with (0x00BBGGRR).
@@ -40,7 +42,9 @@ inline constexpr uint32_t kDotColour = 0x000000D0; // red
 // takes does not grow with the drawing.
 inline constexpr int kPictureBatch = 4096;
 // In pixels of the area: 1.5 left the antialiased dots of the Qt preview hard to see
-// beside the lines; Win32 rounds it to whole pixels.
+// beside the lines; Win32 rounds it to whole pixels. Crowded dots are drawn with
+// kCrowdedDotRadius instead.
 inline constexpr float kDotRadius = 2.0f;
+inline constexpr float kCrowdedDotRadius = 1.0f;
 
 } // namespace gui

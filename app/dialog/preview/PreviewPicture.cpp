@@ -267,8 +267,21 @@ void PreviewPicture::AddPoint(double x, double y)
                         + static_cast<size_t>(p.x);
     if (dotTaken_[cell])
         return;
+    // A dot with another within the diameter of a full-size dot crowds it.
+    const int cx = static_cast<int>(p.x), cy = static_cast<int>(p.y);
+    const int reach = static_cast<int>(std::ceil(2.0f * gui::kDotRadius));
+    bool crowded = false;
+    for (int y = std::max(cy - reach, 0); y <= std::min(cy + reach, picture_.height - 1) && !crowded; ++y)
+        for (int x = std::max(cx - reach, 0); x <= std::min(cx + reach, picture_.width - 1); ++x)
+            if (dotTaken_[static_cast<size_t>(y) * static_cast<size_t>(picture_.width) + static_cast<size_t>(x)]) {
+                crowded = true;
+                break;
+            }
     dotTaken_[cell] = true;
     picture_.dots.push_back(p);
+    crowdedDots_ += crowded ? 1 : 0;
+    // Smaller dots once a quarter of them crowd another: a dense row stays a row of dots.
+    picture_.dotRadius = crowdedDots_ * 4 > picture_.dots.size() ? gui::kCrowdedDotRadius : gui::kDotRadius;
 }
 
 } // namespace app

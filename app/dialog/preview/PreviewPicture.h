@@ -39,6 +39,7 @@ private:
     gui::Picture picture_;
     PreviewView view_;
     std::vector<bool> dotTaken_;   // one per pixel
+    size_t crowdedDots_ = 0;       // dots that had another close by when they came
 };
 
 } // namespace app

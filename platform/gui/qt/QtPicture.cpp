@@ -64,7 +64,7 @@ void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& targe
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(Colour(kDotColour));
-    const qreal r = kDotRadius * (sx + sy) / 2.0;
+    const qreal r = picture.dotRadius * (sx + sy) / 2.0;
     for (const PicturePoint& p : picture.dots)
         painter.drawEllipse(at(p), r, r);
     painter.restore();

@@ -49,7 +49,7 @@ void Paint(HDC dc, const RECT& area, const Picture& picture)
     OwnedPen dotPen(CreatePen(PS_SOLID, 1, kDotColour));
     HGDIOBJ oldBrush = SelectObject(dc, dot.get());
     HGDIOBJ oldPen = SelectObject(dc, dotPen.get());
-    const int r = std::max(1, static_cast<int>(std::lround(kDotRadius * (sx + sy) / 2.0)));
+    const int r = std::max(1, static_cast<int>(std::lround(picture.dotRadius * (sx + sy) / 2.0)));
     for (const PicturePoint& p : picture.dots) {
         const POINT c = at(p);
         Ellipse(dc, c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);

@@ -177,3 +177,25 @@ TEST_F(ZoomedPictureTest, PointsThatMergeFittedAreDistinctZoomedIn)
 }
 
 } // namespace
+
+namespace {
+
+// Dots closer than a full dot's diameter are drawn smaller, so that a dense row stays a
+// row of dots; zoomed in, they are apart again and full size.
+TEST_F(ZoomedPictureTest, CrowdedDotsAreDrawnSmaller)
+{
+    const auto& jg = Load("0 0 100 0\r\n");
+    PreviewView view(app::PreviewPicture::Extent(jg), 212, 112); // 2 pixels a unit
+    auto radius = [&](const PreviewView& v, double spacing) {
+        app::PreviewPicture picture(jg, v);
+        for (double x = 0; x <= 100; x += spacing)
+            picture.AddPoint(x, 0);
+        return picture.Picture().dotRadius;
+    };
+    EXPECT_EQ(radius(view, 5), gui::kDotRadius);         // 10 pixels apart
+    EXPECT_EQ(radius(view, 1), gui::kCrowdedDotRadius);  // 2 pixels apart
+    view.ZoomAt(view.Map(50, 0), 8); // 6 times: 12 pixels apart
+    EXPECT_EQ(radius(view, 1), gui::kDotRadius);
+}
+
+} // namespace
