@@ -179,14 +179,17 @@ TEST(ShippedBatchFiles, FollowTheHostsRules)
 
 // --- the host's exchange file -----------------------------------------------------------------
 
+// The scales of the 16 layer groups ("hs": 100 is 1:100).
+const std::string kScales = "100 50 100 100 100 100 100 100 100 100 100 100 100 100 100 100";
+
 // Two layer groups at different scales: group 0 at 1:100, group 1 at 1:50. Each holds one
 // line of 100 paper millimetres: 10 m and 5 m in real size.
-std::string HostFile()
+std::string HostFile(const std::string& scales = kScales)
 {
     return Cp932("hq\r\n"
                  "file=C:\\jww\\外構 詳細図.jww\r\n"
                  "hk 0\r\n"
-                 "hs 100 50 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\n"
+                 "hs " + scales + "\r\n"
                  "hzs 420 297\r\n"
                  "hcw 2 2.5 3 3.5 4 5 6 7 8 10\r\n"
                  "hch 2 2.5 3 3.5 4 5 6 7 8 10\r\n"
@@ -323,6 +326,22 @@ protected:
 
     std::string CmdLog() const { return ReadBytes(log_); }
 
+    // The message box that the run started by the batch file shows alone: its text as the
+    // user reads it, then its OK (which has the focus) pressed. Empty when none came.
+    std::string CloseMessageBox(Process& batch)
+    {
+        std::vector<std::string> boxes;
+        const auto deadline = std::chrono::steady_clock::now() + program_.StartPatience();
+        while (boxes.empty() && batch.Running() && std::chrono::steady_clock::now() < deadline)
+            boxes = program_.WaitForWindows(batch, DialogTitle(), 1, 1s);
+        EXPECT_EQ(boxes.size(), 1u) << "no message box; cmd said: " << CmdLog();
+        if (boxes.empty())
+            return {};
+        const std::string text = program_.MessageText(DialogTitle());
+        EXPECT_TRUE(Xdotool({"key", "Return"}));
+        return text;
+    }
+
     // A user's own preset: a copy of a shipped batch file with another description and
     // another option, written in Notepad (CP932, CR LF).
     fs::path OwnPreset(const std::string& name, const std::string& description, const std::string& from,
@@ -415,17 +434,25 @@ TEST_F(HostSide, MidpointsBatchFileOnAReadOnlyFileSaysSoInAMessageBox)
     fs::permissions(Exchange(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     const auto batch = StartBatch(folder_ / kMidpointsBatch, false);
-    std::vector<std::string> boxes;
-    const auto deadline = std::chrono::steady_clock::now() + program_.StartPatience();
-    while (boxes.empty() && batch->Running() && std::chrono::steady_clock::now() < deadline)
-        boxes = program_.WaitForWindows(*batch, DialogTitle(), 1, 1s);
-    ASSERT_EQ(boxes.size(), 1u) << "no message box; cmd said: " << CmdLog();
-    EXPECT_EQ(program_.MessageText(DialogTitle()), "JWC_TEMP.TXT に書き込めませんでした（アクセスが拒否されました）");
-    // Its OK has the focus.
-    ASSERT_TRUE(Xdotool({"key", "Return"}));
+    EXPECT_EQ(CloseMessageBox(*batch), "JWC_TEMP.TXT に書き込めませんでした（アクセスが拒否されました）");
     WaitForBatch(*batch);
     fs::permissions(Exchange(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(ReadBytes(Exchange()), HostFile());
+}
+
+// A layer group at the scale 0: a real-size pitch has no length on paper there. The
+// message names the group; the host's file stays, "hq" first.
+TEST_F(HostSide, PitchPresetOnAGroupAtScaleZeroIsRefusedWithAMessage)
+{
+    const fs::path preset = OwnPreset("Vemo_ピッチ2500.bat", "Vemo ピッチ 2500: 2.5 m ごとに点を打ちます",
+                                      "--count 2", "--pitch 2500");
+    const std::string scales = "0" + kScales.substr(3);
+    WriteBytes(Exchange(), HostFile(scales));
+    const auto batch = StartBatch(preset, false);
+    EXPECT_EQ(CloseMessageBox(*batch), "レイヤグループ 0 の縮尺 (0) では実寸のピッチを図面の長さにできません。"
+                                       "図面の縮尺を確かめてください");
+    WaitForBatch(*batch);
+    EXPECT_EQ(ReadBytes(Exchange()), HostFile(scales));
 }
 
 // Moved away from Vemo.exe, a batch file finds no program: the host's file stays as it was,
