@@ -1,11 +1,13 @@
 // The preview's drawing primitives for small drawings read from real exchange files: the
 // fit into the area, the y axis up, dark and faint kinds, and the points as dots.
 #include "app/dialog/preview/PreviewPicture.h"
+#include "app/division/DivisionPoints.h"
 
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -182,6 +184,47 @@ TEST_F(PreviewPictureTest, EmptyAndSinglePointDrawingsNeedNoFit)
         // A line of no length sits in the middle.
         PreviewPicture dot(Load("3 4 3 4\r\n"), 50, 40);
         ExpectAt(StrokePoints(dot.Picture(), 0)[0], 25, 20);
+    }
+}
+
+// The picture draws each arc where the division puts its points: every point lies on the
+// drawn polyline, within the chords' quarter pixel, whatever the angles' wrap, the tilt,
+// the ratio or a sweep that is a whole turn within the format's tolerance.
+TEST_F(PreviewPictureTest, ArcsAreDrawnWhereTheDivisionPutsTheirPoints)
+{
+    const char* const arcs[] = {
+        "ci 0 0 10 350 10 1 0",                  // across 0 degrees
+        "ci 5 -3 10 300 -60 1 0",                // the same sweep, negative end
+        "ci 0 0 10 40 200 0.4 25",               // an elliptical arc, tilted
+        "ci 0 0 10 90 -270 0.5 30",              // ends a whole turn apart: the whole ellipse
+        "ci 0 0 10 0 359.999999999999999 1 0",   // a sweep within 1e-14 degrees of a turn
+        "ci 0 0 10 725 10 -0.7 -40",             // angles beyond a turn, a negative ratio
+    };
+    for (const char* arc : arcs) {
+        SCOPED_TRACE(arc);
+        const JwwGaibu::TJGdata& jg = Load(std::string(arc) + "\r\n");
+        PreviewPicture preview(jg, 300, 300);
+        const Picture& p = preview.Picture();
+        ASSERT_EQ(p.strokes.size(), 1u);
+        const std::vector<gui::PicturePoint> line = StrokePoints(p, 0);
+        const auto distance = [&](gui::PicturePoint q) {
+            double best = std::numeric_limits<double>::infinity();
+            for (size_t i = 0; i + 1 < line.size(); ++i) {
+                const double ax = line[i].x, ay = line[i].y, bx = line[i + 1].x, by = line[i + 1].y;
+                const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+                const double t = len2 > 0 ? std::clamp(((q.x - ax) * dx + (q.y - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+                best = std::min(best, std::hypot(q.x - (ax + t * dx), q.y - (ay + t * dy)));
+            }
+            return best;
+        };
+        app::DivisionOptions o = app::EqualParts(12);
+        o.ends = true;
+        int points = 0;
+        app::ForEachDivisionPoint(jg, o, [&](double x, double y) {
+            ++points;
+            EXPECT_LE(distance(preview.Map(x, y)), 0.3) << x << ", " << y;
+        });
+        EXPECT_GE(points, 11);
     }
 }
 
