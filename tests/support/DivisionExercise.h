@@ -10,7 +10,9 @@
 
 #include "JwwGaibu.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 
 namespace vemo_test {
@@ -50,8 +52,11 @@ inline void Divide(JwwGaibu::TJGdata& jg, int32_t way = -1, int64_t maxPoints = 
         jg.S_Init();
         app::SendDivisionPoints(jg, options);
         jg.StopJwwGaibu();
-        int64_t points = 0;
-        app::ForEachDivisionPoint(jg, options, [&](double, double) { ++points; });
+        // No input may give a point that is not finite: the host cannot place it.
+        app::ForEachDivisionPoint(jg, options, [](double x, double y) {
+            if (!std::isfinite(x) || !std::isfinite(y))
+                std::abort();
+        });
     }
 }
 
