@@ -82,6 +82,8 @@ public:
     }
     void SelectText(std::string_view) override {}
     void ShowDetails(bool) override {}
+    void SetGrowth(gui::Growth) override {}
+    gui::Growth CurrentGrowth() const override { return {}; }
     void SetPicture(std::string_view, gui::Picture) override {}
     void Wake() override { ++wakes; }
 

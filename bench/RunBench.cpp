@@ -197,6 +197,8 @@ public:
     void SetChecked(std::string_view, bool) override {}
     void SelectText(std::string_view) override {}
     void ShowDetails(bool) override {}
+    void SetGrowth(gui::Growth) override {}
+    gui::Growth CurrentGrowth() const override { return {}; }
     void SetPicture(std::string_view, gui::Picture) override {}
     void Wake() override {}
     void Close() override
