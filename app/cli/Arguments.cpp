@@ -39,13 +39,29 @@ std::optional<Option> AsOption(const std::u16string& arg, bool windowsStyle)
     return option;
 }
 
+// What the option's value is called, for an option that takes one.
+std::optional<std::u16string_view> ValueName(std::u16string_view option)
+{
+    if (option == u"count")
+        return u"分割数";
+    if (option == u"pitch")
+        return u"ピッチ";
+    if (option == u"max-pitch")
+        return u"最大間隔";
+    if (option == u"from")
+        return u"start、end、centre のどれか";
+    if (option == u"ticks")
+        return u"目盛りの長さ";
+    return std::nullopt;
+}
+
 } // namespace
 
 Invocation ParseArguments(const std::vector<std::u16string>& args, bool windowsStyle)
 {
     Invocation result;
-    bool count = false;
-    bool pitch = false;
+    bool mode = false;  // --count, --pitch or --max-pitch given
+    bool from_ = false; // --from given
     bool flags = false;
     bool optionsEnded = false;
     const auto fail = [&](std::u16string message) {
@@ -85,36 +101,52 @@ Invocation ParseArguments(const std::vector<std::u16string>& args, bool windowsS
                     result.action = Invocation::Action::Help;
             return result;
         }
-        const bool takesValue = name == u"count" || name == u"pitch";
-        if (!takesValue && option->value)
+        const std::optional<std::u16string_view> valueName = ValueName(name);
+        if (!valueName && option->value)
             return fail(u"オプション --" + name + u" は値を取りません: " + arg);
-        if (takesValue) {
+        if (valueName) {
             std::u16string value;
             if (option->value) {
                 value = *option->value;
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return fail(name == u"count" ? u"--count の後に分割数がありません"
-                                             : u"--pitch の後にピッチがありません");
+                return fail(u"--" + name + u" の後に" + std::u16string(*valueName) + u"がありません");
             }
-            if (count || pitch)
-                return fail(u"--count と --pitch は 1 つだけ、1 回だけ指定できます");
+            const bool isMode = name == u"count" || name == u"pitch" || name == u"max-pitch";
+            if (isMode && mode)
+                return fail(u"--count と --pitch と --max-pitch は 1 つだけ、1 回だけ指定できます");
             if (name == u"count") {
                 const CountReading n = ReadCount(value);
                 if (!n.count)
                     return fail(n.error);
                 result.options.mode = DivisionMode::EqualParts;
                 result.options.count = *n.count;
-                count = true;
-            } else {
-                const LengthReading l = ReadLength(value, LengthOption::Pitch);
+            } else if (name == u"pitch" || name == u"max-pitch") {
+                const bool pitch = name == u"pitch";
+                const LengthReading l = ReadLength(value, pitch ? LengthOption::Pitch : LengthOption::MaxSpacing);
                 if (!l.length)
                     return fail(l.error);
-                result.options.mode = DivisionMode::Pitch;
-                result.options.pitch = *l.length;
-                pitch = true;
+                result.options.mode = pitch ? DivisionMode::Pitch : DivisionMode::MaxSpacing;
+                (pitch ? result.options.pitch : result.options.maxSpacing) = *l.length;
+            } else if (name == u"from") {
+                const std::optional<PitchFrom> from = PitchFromOfWord(value);
+                if (!from)
+                    return fail(u"--from には start、end、centre のどれかを指定してください: " + value);
+                if (from_)
+                    return fail(u"--from は 1 回だけ指定できます");
+                result.options.from = *from;
+                from_ = true;
+            } else {
+                const LengthReading l = ReadLength(value, LengthOption::Tick);
+                if (!l.length)
+                    return fail(l.error);
+                if (result.options.tick != 0)
+                    return fail(u"--ticks は 1 回だけ指定できます");
+                result.options.tick = *l.length;
             }
+            mode = mode || isMode;
+            flags = flags || !isMode;
         } else if (name == u"arc-length") {
             result.options.arcLength = true;
             flags = true;
@@ -126,14 +158,19 @@ Invocation ParseArguments(const std::vector<std::u16string>& args, bool windowsS
             flags = true;
         } else if (name == u"quiet") {
             // read above
+        } else if (name == u"unique") {
+            result.options.unique = true;
+            flags = true;
         } else {
             return fail(u"不明なオプションです: " + arg);
         }
     }
-    if (count || pitch)
+    if (from_ && result.options.mode != DivisionMode::Pitch)
+        return fail(u"--from は --pitch と一緒にだけ指定できます");
+    if (mode)
         result.action = Invocation::Action::Run;
     else if (flags)
-        return fail(u"--count か --pitch で分け方を指定してください");
+        return fail(u"--count か --pitch か --max-pitch で分け方を指定してください");
     return result;
 }
 
@@ -142,7 +179,8 @@ std::u16string UsageText(bool windowsStyle)
     const std::u16string program = windowsStyle ? u"Vemo.exe" : u"vemo";
     std::u16string text =
         u"使い方: " + program + u" [フォルダー]\n"
-        u"        " + program + u" (--count N | --pitch L) [--arc-length] [--ends] [--chains] [--quiet] [フォルダー]\n"
+        u"        " + program + u" (--count N | --pitch L [--from start|end|centre] | --max-pitch L)\n"
+        u"             [--arc-length] [--ends] [--chains] [--ticks LEN] [--unique] [--quiet] [フォルダー]\n"
         u"\n"
         u"分割数やピッチを指定しなければダイアログを開きます。指定すると、ダイアログを出さずに\n"
         u"フォルダー (既定: プログラムのフォルダー) の JWC_TEMP.TXT に分割点を書き込みます。\n"
@@ -150,9 +188,14 @@ std::u16string UsageText(bool windowsStyle)
         u"  --count N      各図形を N 等分します (" + MyFunc::IToStr(kMinCount) + u"～"
         + MyFunc::IToStr(kMaxCount) + u")\n"
         u"  --pitch L      始点から距離 L ごとに点を打ちます (L > 0)\n"
+        u"  --from W       ピッチの点の位置: start 始点から (既定)、end 終点から、\n"
+        u"                 centre 中央振り分け (両端の余りを等しく)。円など閉じた図形は始点から\n"
+        u"  --max-pitch L  間隔が L 以下になる最少の数で各図形を等分します (L > 0)\n"
         u"  --arc-length   楕円・楕円弧を弧長で等分します\n"
         u"  --ends         線と円弧の始点と終点にも点を打ちます\n"
         u"  --chains       つながった線と円弧を 1 本の経路として分割します\n"
+        u"  --ticks LEN    点の代わりに、曲線に直交する長さ LEN の短い線 (目盛り) を引きます\n"
+        u"  --unique       すでに書いた点と同じ位置 (差 1e-10 以内) の点や目盛りを書きません\n"
         u"  --quiet        失敗をメッセージボックスで知らせません (表示と終了コードだけ)\n"
         u"  --help         この説明を表示します\n"
         u"  --version      バージョンを表示します\n"

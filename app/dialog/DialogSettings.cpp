@@ -15,6 +15,11 @@ constexpr std::u16string_view kPitch = u"pitch";
 constexpr std::u16string_view kArcLength = u"arc-length";
 constexpr std::u16string_view kEnds = u"ends";
 constexpr std::u16string_view kChains = u"chains";
+constexpr std::u16string_view kFrom = u"from";
+constexpr std::u16string_view kMaxSpacing = u"max-pitch";
+constexpr std::u16string_view kTicks = u"ticks";
+constexpr std::u16string_view kTick = u"tick";
+constexpr std::u16string_view kUnique = u"unique";
 constexpr std::u16string_view kPreview = u"preview";
 
 // A preview larger than any screen was not made by a user.
@@ -22,11 +27,30 @@ constexpr int kLargestPreview = 16384;
 
 // More lines than any version writes: the rest of a damaged file is not read.
 constexpr size_t kMostLines = 64;
-// A pitch or count text longer than this was not typed into the count box.
+// A length or count text longer than this was not typed into a box.
 constexpr size_t kLongestPitch = 64;
 constexpr size_t kLongestBoxText = kLongestPitch;
 // "-2147483648" and a little room for spaces.
 constexpr size_t kLongestPosition = 16;
+
+std::u16string_view ModeWord(DivisionMode mode)
+{
+    switch (mode) {
+    case DivisionMode::Pitch:
+        return u"pitch";
+    case DivisionMode::MaxSpacing:
+        return u"max-pitch";
+    case DivisionMode::EqualParts:
+        break;
+    }
+    return u"count";
+}
+
+// No unbounded text is written back: one longer than any typed value is none.
+std::u16string_view Kept(std::u16string_view text)
+{
+    return text.size() > kLongestPitch ? u"" : text;
+}
 
 std::optional<bool> Flag(std::u16string_view value)
 {
@@ -99,6 +123,13 @@ DialogOptions ReadDialogOptions(std::span<const std::u16string> lines)
     DialogOptions options;
     bool seenUnfolded = false, seenMode = false, seenPitch = false;
     bool seenArcLength = false, seenEnds = false, seenChains = false, seenPreview = false;
+    bool seenFrom = false, seenMaxSpacing = false, seenTicks = false, seenTick = false, seenUnique = false;
+    auto text = [](std::u16string_view value, bool& seen, std::u16string& target) {
+        if (seen || value.size() > kLongestPitch)
+            return;
+        target = value;
+        seen = true;
+    };
     auto flag = [](std::u16string_view value, bool& seen, bool& target) {
         if (seen)
             return;
@@ -122,17 +153,29 @@ DialogOptions ReadDialogOptions(std::span<const std::u16string> lines)
             flag(value, seenEnds, options.ends);
         else if (key == kChains)
             flag(value, seenChains, options.chains);
+        else if (key == kTicks)
+            flag(value, seenTicks, options.ticks);
+        else if (key == kUnique)
+            flag(value, seenUnique, options.unique);
         else if (key == kMode && !seenMode) {
-            if (value == u"count" || value == u"pitch") {
-                options.pitchMode = value == u"pitch";
-                seenMode = true;
+            for (const DivisionMode mode : {DivisionMode::EqualParts, DivisionMode::Pitch, DivisionMode::MaxSpacing})
+                if (value == ModeWord(mode)) {
+                    options.mode = mode;
+                    seenMode = true;
+                }
+        } else if (key == kFrom && !seenFrom) {
+            if (const auto from = PitchFromOfWord(value)) {
+                options.from = *from;
+                seenFrom = true;
             }
         } else if (key == kPreview && !seenPreview) {
             seenPreview = ReadSize(value, options.previewWidth, options.previewHeight);
-        } else if (key == kPitch && !seenPitch && value.size() <= kLongestPitch) {
-            options.pitch = value;
-            seenPitch = true;
-        }
+        } else if (key == kPitch)
+            text(value, seenPitch, options.pitch);
+        else if (key == kMaxSpacing)
+            text(value, seenMaxSpacing, options.maxSpacing);
+        else if (key == kTick)
+            text(value, seenTick, options.tick);
     }
     return options;
 }
@@ -145,12 +188,22 @@ std::vector<std::u16string> DialogOptionLines(const DialogOptions& options)
     if (!(classic == DialogOptions{})) {
         auto flag = [](bool b) { return b ? u"1" : u"0"; };
         lines = {Line(kUnfolded, flag(options.unfolded)),
-                 Line(kMode, options.pitchMode ? u"pitch" : u"count"),
-                 Line(kPitch, options.pitch.size() > kLongestPitch ? u"" : options.pitch),
+                 Line(kMode, ModeWord(options.mode)),
+                 Line(kPitch, Kept(options.pitch)),
                  Line(kArcLength, flag(options.arcLength)),
                  Line(kEnds, flag(options.ends)),
                  Line(kChains, flag(options.chains))};
     }
+    if (options.from != PitchFrom::Start)
+        lines.push_back(Line(kFrom, PitchFromWord(options.from)));
+    if (!options.maxSpacing.empty())
+        lines.push_back(Line(kMaxSpacing, Kept(options.maxSpacing)));
+    if (options.ticks)
+        lines.push_back(Line(kTicks, u"1"));
+    if (!options.tick.empty())
+        lines.push_back(Line(kTick, Kept(options.tick)));
+    if (options.unique)
+        lines.push_back(Line(kUnique, u"1"));
     if (options.previewWidth > 0 && options.previewHeight > 0)
         lines.push_back(Line(kPreview, Number(options.previewWidth) + u"x" + Number(options.previewHeight)));
     return lines;

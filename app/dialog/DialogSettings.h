@@ -2,6 +2,8 @@
 // details are unfolded and the division options chosen there.
 #pragma once
 
+#include "app/division/DivisionOptions.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,7 +27,7 @@ std::u16string BoxTextLine(std::u16string_view text, std::u16string_view fallbac
 
 struct DialogOptions {
     bool unfolded = false;
-    bool pitchMode = false; // the count box holds a pitch
+    DivisionMode mode = DivisionMode::EqualParts; // what the count box holds
     std::u16string pitch = {}; // the last pitch as typed; the count has its own line
     bool arcLength = false;
     bool ends = false;
@@ -33,6 +35,12 @@ struct DialogOptions {
     // The preview's size (frame included, pixels at 96 dpi) once the user has made the
     // unfolded dialog larger; 0 x 0: the design's size.
     int previewWidth = 0, previewHeight = 0;
+    // Written only when used, so that older settings files stay as they were.
+    PitchFrom from = PitchFrom::Start;
+    std::u16string maxSpacing = {}; // the last maximum spacing as typed
+    bool ticks = false;
+    std::u16string tick = {}; // the tick length as typed
+    bool unique = false;
 
     bool operator==(const DialogOptions&) const = default;
 };

@@ -17,6 +17,14 @@ inline constexpr std::string_view kPitchMode = "RadioButton2";
 inline constexpr std::string_view kArcLength = "CheckBox1";
 inline constexpr std::string_view kEnds = "CheckBox2";
 inline constexpr std::string_view kChains = "CheckBox3";
+inline constexpr std::string_view kMaxSpacingMode = "RadioButton3";
+// Where a pitch's points lie: their own group, under the pitch.
+inline constexpr std::string_view kFromStart = "RadioButton4";
+inline constexpr std::string_view kFromEnd = "RadioButton5";
+inline constexpr std::string_view kFromCentre = "RadioButton6";
+inline constexpr std::string_view kTicks = "CheckBox4";
+inline constexpr std::string_view kTickLength = "Edit2";
+inline constexpr std::string_view kUnique = "CheckBox5";
 inline constexpr std::string_view kPreview = "PaintBox1";
 inline constexpr std::string_view kStatus = "Label2";
 
@@ -26,6 +34,7 @@ inline constexpr std::u16string_view kDetailsFolded = u"詳細 (&D) ▼";
 inline constexpr std::u16string_view kDetailsUnfolded = u"詳細 (&D) ▲";
 inline constexpr std::u16string_view kCountCaption = u"分割数";
 inline constexpr std::u16string_view kPitchCaption = u"ピッチ";
+inline constexpr std::u16string_view kMaxSpacingCaption = u"最大間隔";
 
 const gui::FormDesign& Form1Design();
 

@@ -1,5 +1,6 @@
 #include "app/dialog/Unit1.h"
 
+#include "app/division/DivisionMarks.h"
 #include "app/division/DivisionOptions.h"
 #include "app/division/DivisionPoints.h"
 #include "app/run/ExchangeRun.h"
@@ -93,14 +94,26 @@ void TForm1::OnClose(gui::Window& window)
 void TForm1::OnChange(gui::Window& window, std::string_view control)
 {
     window_ = &window;
-    if (control == kCountMode || control == kPitchMode) {
-        const bool pitch = window_->Checked(kPitchMode);
-        if (pitch != options_.pitchMode) {
-            // The box holds the count or the pitch; each keeps its own last text.
-            (options_.pitchMode ? options_.pitch : countText_) = window_->Text(kEdit1);
-            options_.pitchMode = pitch;
+    if (control == kCountMode || control == kPitchMode || control == kMaxSpacingMode) {
+        const DivisionMode mode = window_->Checked(kPitchMode)        ? DivisionMode::Pitch
+                                  : window_->Checked(kMaxSpacingMode) ? DivisionMode::MaxSpacing
+                                                                      : DivisionMode::EqualParts;
+        if (mode != options_.mode) {
+            // The box holds the count, the pitch or the spacing; each keeps its own last text.
+            BoxText() = window_->Text(kEdit1);
+            options_.mode = mode;
             ShowMode();
         }
+    } else if (control == kFromStart || control == kFromEnd || control == kFromCentre) {
+        options_.from = window_->Checked(kFromEnd)      ? PitchFrom::End
+                        : window_->Checked(kFromCentre) ? PitchFrom::Centre
+                                                        : PitchFrom::Start;
+    } else if (control == kTicks) {
+        options_.ticks = window_->Checked(kTicks);
+    } else if (control == kTickLength) {
+        options_.tick = window_->Text(kTickLength);
+    } else if (control == kUnique) {
+        options_.unique = window_->Checked(kUnique);
     } else if (control == kArcLength) {
         options_.arcLength = window_->Checked(kArcLength);
     } else if (control == kEnds) {
@@ -232,12 +245,19 @@ void TForm1::OpenDatFile()
     placedPosition_ = window_->Position();
     countText_ = window_->Text(kEdit1);
 
-    window_->SetChecked(kCountMode, !options_.pitchMode);
-    window_->SetChecked(kPitchMode, options_.pitchMode);
+    window_->SetChecked(kCountMode, options_.mode == DivisionMode::EqualParts);
+    window_->SetChecked(kPitchMode, options_.mode == DivisionMode::Pitch);
+    window_->SetChecked(kMaxSpacingMode, options_.mode == DivisionMode::MaxSpacing);
+    window_->SetChecked(kFromStart, options_.from == PitchFrom::Start);
+    window_->SetChecked(kFromEnd, options_.from == PitchFrom::End);
+    window_->SetChecked(kFromCentre, options_.from == PitchFrom::Centre);
     window_->SetChecked(kArcLength, options_.arcLength);
     window_->SetChecked(kEnds, options_.ends);
     window_->SetChecked(kChains, options_.chains);
-    if (options_.pitchMode)
+    window_->SetChecked(kTicks, options_.ticks);
+    window_->SetText(kTickLength, options_.tick);
+    window_->SetChecked(kUnique, options_.unique);
+    if (options_.mode != DivisionMode::EqualParts)
         ShowMode();
     // The preview as large as the user left it; a design grown since keeps its own size.
     growth_ = {};
@@ -255,38 +275,60 @@ void TForm1::OpenDatFile()
     }
 }
 
-// The box and its label show the count or the pitch.
-void TForm1::ShowMode()
+std::u16string& TForm1::BoxText()
 {
-    window_->SetText(kLabel1, std::u16string(options_.pitchMode ? kPitchCaption
-                                                                     : kCountCaption));
-    window_->SetText(kEdit1, options_.pitchMode ? options_.pitch : countText_);
+    return options_.mode == DivisionMode::Pitch        ? options_.pitch
+           : options_.mode == DivisionMode::MaxSpacing ? options_.maxSpacing
+                                                       : countText_;
 }
 
-std::optional<DivisionOptions> TForm1::ChosenOptions(std::u16string* whyNot) const
+// The box and its label show the count, the pitch or the spacing.
+void TForm1::ShowMode()
+{
+    window_->SetText(kLabel1, std::u16string(options_.mode == DivisionMode::Pitch ? kPitchCaption
+                                             : options_.mode == DivisionMode::MaxSpacing
+                                                 ? kMaxSpacingCaption
+                                                 : kCountCaption));
+    window_->SetText(kEdit1, BoxText());
+}
+
+std::optional<DivisionOptions> TForm1::ChosenOptions(std::u16string* whyNot,
+                                                     std::string_view* field) const
 {
     const std::u16string text = window_->Text(kEdit1);
     DivisionOptions options;
     options.arcLength = options_.arcLength;
     options.ends = options_.ends;
     options.chains = options_.chains;
+    options.unique = options_.unique;
+    const auto refuse = [&](std::string_view where) -> std::optional<DivisionOptions> {
+        if (whyNot)
+            *whyNot = where == kEdit1 && options_.mode == DivisionMode::EqualParts ? CountRangeMessage()
+                                                                                   : LengthRangeMessage();
+        if (field)
+            *field = where;
+        return std::nullopt;
+    };
+    if (options_.ticks) {
+        const LengthReading tick = ReadLength(window_->Text(kTickLength), LengthOption::Tick);
+        if (!tick.length)
+            return refuse(kTickLength);
+        options.tick = *tick.length;
+    }
     // The box says one thing whatever was wrong with its text, as the classic dialog did.
-    if (options_.pitchMode) {
-        options.mode = DivisionMode::Pitch;
-        const LengthReading pitch = ReadLength(text, LengthOption::Pitch);
-        if (!pitch.length) {
-            if (whyNot)
-                *whyNot = LengthRangeMessage();
-            return std::nullopt;
-        }
-        options.pitch = *pitch.length;
+    if (options_.mode != DivisionMode::EqualParts) {
+        const bool pitch = options_.mode == DivisionMode::Pitch;
+        options.mode = options_.mode;
+        const LengthReading length = ReadLength(text, pitch ? LengthOption::Pitch : LengthOption::MaxSpacing);
+        if (!length.length)
+            return refuse(kEdit1);
+        (pitch ? options.pitch : options.maxSpacing) = *length.length;
+        if (pitch)
+            options.from = options_.from;
     } else {
         const CountReading count = ReadCount(text);
-        if (!count.count) {
-            if (whyNot)
-                *whyNot = CountRangeMessage();
-            return std::nullopt;
-        }
+        if (!count.count)
+            return refuse(kEdit1);
         options.count = *count.count;
     }
     return options;
@@ -348,26 +390,33 @@ void TForm1::ShowPreview()
     preview_->Request(std::move(request));
 }
 
-// The message, then the box's text selected so that typing replaces it.
-void TForm1::Reject(const std::u16string& message)
+// The message, then the field's text selected so that typing replaces it.
+void TForm1::Reject(const std::u16string& message, std::string_view field)
 {
     window_->ShowMessage(message);
-    window_->SelectText(kEdit1);
+    window_->SelectText(field);
 }
 
 void TForm1::Button1Click()
 {
     std::u16string whyNot;
-    const auto options = ChosenOptions(&whyNot);
+    std::string_view field = kEdit1;
+    const auto options = ChosenOptions(&whyNot, &field);
     if (!options) {
-        Reject(whyNot);
+        Reject(whyNot, field);
         return;
+    }
+    if (JG) {
+        if (const auto why = CheckTickLength(*options, DrawingExtent(*JG))) {
+            Reject(*why, kTickLength);
+            return;
+        }
     }
     // Too many points on one entity: said now, and the dialog stays open for another value.
     if (JG) {
         DivisionPlan plan = PlanDivision(*JG, *options);
         if (plan.refusal) {
-            Reject(RefusalMessage(*plan.refusal));
+            Reject(RefusalMessage(*plan.refusal), kEdit1);
             return;
         }
         okPlan_ = std::move(plan);
@@ -385,7 +434,7 @@ void TForm1::Button2Click()
 void TForm1::FormClose()
 {
     preview_.reset(); // no other thread reads the model from here on
-    (options_.pitchMode ? options_.pitch : countText_) = window_->Text(kEdit1);
+    BoxText() = window_->Text(kEdit1);
     const auto options = ChosenOptions(nullptr);
     if (OKflag && loadFailed_)
         exitCode_ = 1; // said when the dialog opened; the file stays as it is

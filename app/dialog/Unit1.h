@@ -62,13 +62,16 @@ public:
 private:
     // The options as the details and the count box set them; nullopt with the message
     // when the box holds no valid count or pitch.
-    std::optional<DivisionOptions> ChosenOptions(std::u16string* whyNot) const;
+    // `field`: the control whose text was not valid.
+    std::optional<DivisionOptions> ChosenOptions(std::u16string* whyNot,
+                                                 std::string_view* field = nullptr) const;
+    std::u16string& BoxText(); // the mode's own last text of the box
     void ShowMode();
     void UpdatePreview(); // never throws: a failure shows in the status line
     void ShowPreview();
     void ShowPreviewFailure(const std::exception_ptr& failure) noexcept;
     void RememberPreviewSize();
-    void Reject(const std::u16string& message);
+    void Reject(const std::u16string& message, std::string_view field);
     void WritePoints(const DivisionOptions& options); // the run after OK; says why when it fails
 
     std::u16string executablePath_;
@@ -87,7 +90,7 @@ private:
     bool OKflag = false;
     std::optional<DivisionPlan> okPlan_; // planned when OK was accepted: carried out at close
 
-    DialogOptions options_; // the details, and the pitch as last typed
+    DialogOptions options_; // the details, and the pitch and the spacing as last typed
     std::u16string countText_;   // the count as last typed (the box shows it in count mode)
     std::unique_ptr<PreviewWorker> preview_; // while the details are unfolded
     gui::Growth growth_;  // the unfolded dialog beyond its design, as the user made it

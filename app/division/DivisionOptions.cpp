@@ -64,6 +64,10 @@ bool HasNonZeroDigit(std::u16string_view s)
 std::u16string LengthName(LengthOption which)
 {
     switch (which) {
+    case LengthOption::MaxSpacing:
+        return u"最大間隔";
+    case LengthOption::Tick:
+        return u"目盛りの長さ";
     case LengthOption::Pitch:
         break;
     }
@@ -139,15 +143,63 @@ LengthReading ReadLength(std::u16string_view text, LengthOption which)
     return {value, {}};
 }
 
+namespace {
+
+bool IsLength(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+} // namespace
+
+std::u16string_view PitchFromWord(PitchFrom from)
+{
+    switch (from) {
+    case PitchFrom::End:
+        return u"end";
+    case PitchFrom::Centre:
+        return u"centre";
+    case PitchFrom::Start:
+        break;
+    }
+    return u"start";
+}
+
+std::optional<PitchFrom> PitchFromOfWord(std::u16string_view word)
+{
+    for (const PitchFrom from : {PitchFrom::Start, PitchFrom::End, PitchFrom::Centre})
+        if (word == PitchFromWord(from))
+            return from;
+    if (word == u"center") // the American spelling is as clear
+        return PitchFrom::Centre;
+    return std::nullopt;
+}
+
+std::u16string PlacementWithoutPitchMessage()
+{
+    return u"点の位置 (始点から・終点から・中央振り分け) はピッチで分けるときだけ指定できます";
+}
+
 std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& options)
 {
-    if (options.mode == DivisionMode::EqualParts) {
-        if (options.count < kMinCount || options.count > kMaxCount)
-            return CountRangeMessage();
-        return std::nullopt;
-    }
-    if (!std::isfinite(options.pitch) || !(options.pitch > 0))
+    if (options.mode == DivisionMode::EqualParts
+        && (options.count < kMinCount || options.count > kMaxCount))
+        return CountRangeMessage();
+    if (options.mode == DivisionMode::Pitch && !IsLength(options.pitch))
         return NotPositiveMessage(LengthOption::Pitch);
+    if (options.mode == DivisionMode::MaxSpacing && !IsLength(options.maxSpacing))
+        return NotPositiveMessage(LengthOption::MaxSpacing);
+    if (options.mode != DivisionMode::Pitch && options.from != PitchFrom::Start)
+        return PlacementWithoutPitchMessage();
+    if (options.tick != 0 && !IsLength(options.tick))
+        return NotPositiveMessage(LengthOption::Tick);
+    return std::nullopt;
+}
+
+std::optional<std::u16string> CheckTickLength(const DivisionOptions& options, double extent)
+{
+    if (options.tick > 0 && extent > 0 && options.tick > kMostTickPerExtent * extent)
+        return u"目盛りの長さが図面の大きさに比べて長すぎます: " + MyFunc::DToStr(options.tick);
     return std::nullopt;
 }
 

@@ -14,10 +14,22 @@ inline constexpr int32_t kMinCount = 2;
 inline constexpr int32_t kMaxCount = 10000;
 // The most points a pitch may put on one entity (or one chain), end points not counted.
 inline constexpr int64_t kMaxPointsPerEntity = 10000;
+// Two points this close in both coordinates are the same spot (as the ends of a chain).
+inline constexpr double kSameSpot = 1e-10;
+// A tick longer than this many times the drawing's extent is a mistake, not a mark.
+inline constexpr double kMostTickPerExtent = 1e6;
 
 enum class DivisionMode {
     EqualParts, // count equal parts per entity
-    Pitch,      // a point every `pitch` along each entity, from its start
+    Pitch,      // a point every `pitch` along each entity, placed by `from`
+    MaxSpacing, // equal parts per entity, as few as keep them no longer than `maxSpacing`
+};
+
+// Where a pitch's points lie on an open entity (closed ones always start at their start).
+enum class PitchFrom {
+    Start,  // at pitch, 2 pitch, ... from the start
+    End,    // the same measured from the end, written from start to end
+    Centre, // the start's points shifted so that both remainders are equal
 };
 
 // The defaults are the tool's classic behaviour: equal parts in the parameter, no end
@@ -29,6 +41,10 @@ struct DivisionOptions {
     bool arcLength = false; // ellipses divided in equal arc length instead of parameter
     bool ends = false;      // open entities also get their start and end points
     bool chains = false;    // lines and arcs meeting end to start are divided as one path
+    PitchFrom from = PitchFrom::Start; // Pitch only
+    double maxSpacing = 0.0; // MaxSpacing: finite, > 0
+    double tick = 0.0;       // > 0: a line of this length across the curve instead of a point
+    bool unique = false;     // a point (or tick) within kSameSpot of one already written is skipped
 
     bool operator==(const DivisionOptions&) const = default;
 };
@@ -52,7 +68,7 @@ CountReading ReadCount(std::u16string_view text);
 
 // A length as typed (leading blanks, sign, digits with one ".", an exponent), read as the
 // exchange format reads its numbers; finite and greater than 0.
-enum class LengthOption { Pitch };
+enum class LengthOption { Pitch, MaxSpacing, Tick };
 struct LengthReading {
     std::optional<double> length;
     std::u16string error; // otherwise why, followed by the text
@@ -63,6 +79,18 @@ LengthReading ReadLength(std::u16string_view text, LengthOption which);
 // for the count ("入力範囲は、2～10000 です") and its like for a length.
 std::u16string CountRangeMessage();
 std::u16string LengthRangeMessage();
+
+// The placement's word on the command line and in the settings file ("start", "end",
+// "centre"), and back; nullopt for another word.
+std::u16string_view PitchFromWord(PitchFrom from);
+std::optional<PitchFrom> PitchFromOfWord(std::u16string_view word);
+
+// A placement other than the start without a pitch to place.
+std::u16string PlacementWithoutPitchMessage();
+
+// Why a tick of that length is no mark on a drawing whose larger side is `extent`;
+// nullopt when it is one (or when there are no ticks).
+std::optional<std::u16string> CheckTickLength(const DivisionOptions& options, double extent);
 
 // An entity (or chain) that cannot be divided with the options: nothing may be written then.
 struct DivisionRefusal {

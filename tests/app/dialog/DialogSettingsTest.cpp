@@ -15,8 +15,8 @@ TEST(DialogSettings, EveryOptionRoundTrips)
 {
     const DialogOptions cases[] = {
         {.unfolded = true},
-        {.pitchMode = true, .pitch = u"12.5"},
-        {.unfolded = true, .pitchMode = true, .pitch = u"  ３ x", .arcLength = true,
+        {.mode = app::DivisionMode::Pitch, .pitch = u"12.5"},
+        {.unfolded = true, .mode = app::DivisionMode::Pitch, .pitch = u"  ３ x", .arcLength = true,
          .ends = true, .chains = true},
         {.arcLength = true},
         {.ends = true},
@@ -63,6 +63,34 @@ TEST(DialogSettings, ThePreviewSizeHasALineOnlyOnceChanged)
         EXPECT_EQ(read.previewWidth, c.width);
         EXPECT_EQ(read.previewHeight, c.height);
     }
+
+// The placement, the maximum spacing, the ticks and the sieve add a line each, only when
+// used: a file of the previous version is written as it was.
+TEST(DialogSettings, NewOptionsAddTheirLinesOnlyWhenUsed)
+{
+    struct Case {
+        DialogOptions options;
+        std::vector<std::u16string> added; // after the six lines
+    } cases[] = {
+        {{.mode = app::DivisionMode::Pitch, .pitch = u"3", .from = app::PitchFrom::Centre}, {u"from=centre"}},
+        {{.from = app::PitchFrom::End}, {u"from=end"}},
+        {{.mode = app::DivisionMode::MaxSpacing, .maxSpacing = u"2.5"}, {u"max-pitch=2.5"}},
+        {{.mode = app::DivisionMode::MaxSpacing}, {}},
+        {{.ticks = true, .tick = u"1"}, {u"ticks=1", u"tick=1"}},
+        {{.tick = u"0.5"}, {u"tick=0.5"}},
+        {{.unique = true}, {u"unique=1"}},
+        {{.unfolded = true, .mode = app::DivisionMode::Pitch, .pitch = u"3", .from = app::PitchFrom::End,
+          .maxSpacing = u"4", .ticks = true, .tick = u"2", .unique = true},
+         {u"from=end", u"max-pitch=4", u"ticks=1", u"tick=2", u"unique=1"}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = app::DialogOptionLines(c.options);
+        ASSERT_EQ(lines.size(), 6 + c.added.size());
+        EXPECT_EQ(std::vector<std::u16string>(lines.begin() + 6, lines.end()), c.added);
+        EXPECT_EQ(app::ReadDialogOptions(lines), c.options);
+    }
+    EXPECT_EQ(app::DialogOptionLines({.mode = app::DivisionMode::MaxSpacing})[1], u"mode=max-pitch");
+    EXPECT_EQ(app::ReadDialogOptions(std::vector<std::u16string>{u"from=middle", u"ticks=2"}), DialogOptions{});
 }
 
 TEST(DialogSettings, TheDefaultsWriteNoLines)
@@ -86,10 +114,10 @@ TEST(DialogSettings, WhatCannotBeReadStaysAtItsDefault)
         {"keys are exact", {u"Details=1", u" ends=1", u"ends =1"}, {}},
         {"from a future version",
          {u"details=1", u"colour=red", u"mode=pitch", u"pitch=5", u"zoom=2.5", u"snap=1"},
-         {.unfolded = true, .pitchMode = true, .pitch = u"5"}},
+         {.unfolded = true, .mode = app::DivisionMode::Pitch, .pitch = u"5"}},
         {"given twice: the first counts",
          {u"ends=1", u"ends=0", u"mode=pitch", u"mode=count", u"pitch=2", u"pitch=3"},
-         {.pitchMode = true, .pitch = u"2", .ends = true}},
+         {.mode = app::DivisionMode::Pitch, .pitch = u"2", .ends = true}},
         {"a bad value does not take the key", {u"ends=x", u"ends=1"}, {.ends = true}},
         {"a pitch too long for the box", {u"pitch=" + std::u16string(65, u'1'), u"chains=1"},
          {.chains = true}},
