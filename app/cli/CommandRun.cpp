@@ -23,12 +23,13 @@ std::u16string Number(int64_t n)
 }
 
 // "線 3・円 2・弧 4 → 30 点を書き込みました: <file>", in the words of the dialog's status line.
-std::u16string Summary(const JwwGaibu::TJGdata& JG, const ExchangeRunResult& result,
+// The marks written: points, or ticks (lines) with `ticks`.
+std::u16string Summary(const JwwGaibu::TJGdata& JG, const ExchangeRunResult& result, bool ticks,
                        const std::u16string& exchangeFile)
 {
     const std::u16string skipped = result.skipped > 0 ? u"（" + SkippedMessage(result.skipped) + u"）" : u"";
     return u"線 " + Number(JG.EntLineN) + u"・円 " + Number(JG.EntCircN) + u"・弧 " + Number(JG.EntArcN) + u" → " +
-           Number(result.points) + u" 点を書き込みました" + skipped + u": " + exchangeFile + u"\n";
+           Number(result.points) + (ticks ? u" 本の目盛り線" : u" 点") + u"を書き込みました" + skipped + u": " + exchangeFile + u"\n";
 }
 
 } // namespace
@@ -72,12 +73,14 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
     }
     if (result.refusal)
         return fail(2, RefusalMessage(*result.refusal), RefusalMessage(*result.refusal));
+    if (result.badTick)
+        return fail(2, *result.badTick, *result.badTick);
     if (result.rewritten)
         return fail(1, RewrittenMessage(u"交換ファイル " + exchangeFile), RewrittenMessage(kExchangeFileName));
     if (!result.saved)
         return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(result.error, result.errorCode),
                     saveFailed(result.error, result.errorCode));
-    out(Summary(*JG, result, exchangeFile));
+    out(Summary(*JG, result, options.tick > 0, exchangeFile));
     return 0;
 }
 

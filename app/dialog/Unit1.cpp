@@ -460,8 +460,8 @@ void TForm1::WritePoints(const DivisionOptions& options)
     } catch (const std::bad_alloc&) {
         result.error = JwwGaibu::TFileError::OutOfMemory;
     }
-    if (result.refusal || result.saved)
-        return;
+    if (result.refusal || result.badTick || result.saved)
+        return; // (a refusal and a bad tick were said when OK was pressed)
     // The host's file is as it was: no point reaches the drawing, and the user is told.
     JG.reset(); // the commands' memory back before the message needs some
     exitCode_ = 1;

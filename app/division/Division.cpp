@@ -3,12 +3,15 @@
 
 #include "app/division/Chains.h"
 #include "app/division/Curves.h"
+#include "app/division/DivisionMarks.h"
 #include "app/division/EntityDivision.h"
 #include "app/division/PathDivision.h"
 #include "app/division/RealSize.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -134,8 +137,39 @@ DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& o)
     return plan;
 }
 
-DivisionResult CarryOutDivision(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan,
-                                const PointSink& point)
+namespace {
+
+// The direction of the curve at each point of a unit, for the marks drawn across it.
+class UnitDirections {
+public:
+    UnitDirections(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, const DivisionUnit& u)
+        : JG_(JG), unit_(u)
+    {
+        if (u.chain >= 0)
+            chain_.emplace(JG, plan.chains[static_cast<size_t>(u.chain)]);
+    }
+
+    Direction At(double x, double y)
+    {
+        const auto i = static_cast<size_t>(unit_.index);
+        if (chain_)
+            return chain_->At(x, y);
+        if (unit_.kind == EntityKind::Line)
+            return DirectionOn(JG_.EntLine[i], x, y);
+        if (unit_.kind == EntityKind::Circle)
+            return DirectionOn(JG_.EntCirc[i], x, y);
+        return DirectionOn(JG_.EntArc[i], x, y);
+    }
+
+private:
+    const JwwGaibu::TJGdata& JG_;
+    const DivisionUnit& unit_;
+    std::optional<ChainDirections> chain_;
+};
+
+// Carries out the plan unit by unit; with `directed` each mark has its curve's direction.
+template <typename Sink>
+DivisionResult CarryOut(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, bool directed, Sink sink)
 {
     DivisionResult result;
     result.skipped = plan.skipped;
@@ -144,23 +178,76 @@ DivisionResult CarryOutDivision(const JwwGaibu::TJGdata& JG, const DivisionPlan&
     // Each unit's points are held until the unit is whole: a unit with a point that is not
     // finite gives none. The entities that reach here are divisible, so this is the last
     // guard, not the way they are found.
-    std::vector<std::pair<double, double>> held;
-    const PointSink hold = [&held](double x, double y) { held.emplace_back(x, y); };
+    std::vector<DivisionMark> held;
     for (const DivisionUnit& unit : plan.units) {
         held.clear();
-        DivideUnit(JG, plan, unit, hold);
-        const bool finite = std::all_of(held.begin(), held.end(), [](const auto& p) {
-            return std::isfinite(p.first) && std::isfinite(p.second);
+        std::optional<UnitDirections> directions;
+        if (directed)
+            directions.emplace(JG, plan, unit);
+        DivideUnit(JG, plan, unit, [&](double x, double y) {
+            DivisionMark m{x, y};
+            if (directions) {
+                const Direction d = directions->At(x, y);
+                m.dx = d.dx;
+                m.dy = d.dy;
+            }
+            held.push_back(m);
+        });
+        const bool finite = std::all_of(held.begin(), held.end(), [](const DivisionMark& m) {
+            return std::isfinite(m.x) && std::isfinite(m.y);
         });
         if (!finite) {
             result.skipped += EntitiesOf(plan, unit);
             continue;
         }
-        for (const auto& [x, y] : held)
-            point(x, y);
+        for (const DivisionMark& m : held)
+            sink(m);
         result.points += static_cast<int64_t>(held.size());
     }
     return result;
+}
+
+} // namespace
+
+DivisionResult CarryOutDivision(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan,
+                                const PointSink& point)
+{
+    return CarryOut(JG, plan, false, [&point](const DivisionMark& m) { point(m.x, m.y); });
+}
+
+DivisionResult CarryOutMarks(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan,
+                             const std::function<void(const DivisionMark& mark)>& mark)
+{
+    return CarryOut(JG, plan, plan.options.tick > 0, mark);
+}
+
+std::optional<DivisionRefusal> ForEachDivisionMark(
+    const JwwGaibu::TJGdata& JG, const DivisionOptions& o,
+    const std::function<void(const DivisionMark& mark)>& mark)
+{
+    const DivisionPlan plan = PlanDivision(JG, o);
+    CarryOut(JG, plan, true, mark);
+    return plan.refusal;
+}
+
+MarkWriter::MarkWriter(const DivisionOptions& options, std::function<void(double x, double y)> point,
+                       std::function<void(double x1, double y1, double x2, double y2)> line)
+    : options_(options), point_(std::move(point)), line_(std::move(line)),
+      sieve_(options.unique ? std::make_unique<SpotSieve>() : nullptr)
+{
+}
+
+void MarkWriter::Write(const DivisionMark& mark)
+{
+    if (sieve_ && !sieve_->Admit(mark.x, mark.y))
+        return;
+    ++written_;
+    if (options_.tick > 0) {
+        const Tick t = TickAcross(mark.x, mark.y, mark.dx, mark.dy, options_.tick);
+        line_(t.x1, t.y1, t.x2, t.y2);
+    } else {
+        point_(mark.x, mark.y);
+    }
 }
 
 std::optional<DivisionRefusal> ForEachDivisionPoint(const JwwGaibu::TJGdata& JG,
@@ -180,7 +267,15 @@ void ForEachDivisionPoint(const JwwGaibu::TJGdata& JG, int32_t count, const Poin
 
 DivisionResult SendPlannedPoints(JwwGaibu::TJGdata& JG, const DivisionPlan& plan)
 {
-    return CarryOutDivision(JG, plan, [&JG](double x, double y) { JG.S_Ten(x, y); });
+    const DivisionOptions& o = plan.options;
+    if (o.tick == 0 && !o.unique) // the classic points, with nothing in between
+        return CarryOutDivision(JG, plan, [&JG](double x, double y) { JG.S_Ten(x, y); });
+    MarkWriter writer(
+        o, [&JG](double x, double y) { JG.S_Ten(x, y); },
+        [&JG](double x1, double y1, double x2, double y2) { JG.S_Line(x1, y1, x2, y2); });
+    DivisionResult result = CarryOut(JG, plan, o.tick > 0, [&writer](const DivisionMark& m) { writer.Write(m); });
+    result.points = writer.Written();
+    return result;
 }
 
 std::optional<DivisionRefusal> SendDivisionPoints(JwwGaibu::TJGdata& JG, const DivisionOptions& options)

@@ -29,6 +29,16 @@ int64_t MaxSpacingParts(long double length, double spacing)
     return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(parts)));
 }
 
+DivisionOptions EqualPartsFor(const DivisionOptions& o, long double length, bool closed, int64_t& limited)
+{
+    const int64_t parts = MaxSpacingParts(length, o.maxSpacing);
+    limited = closed ? parts : parts - 1;
+    DivisionOptions e = o;
+    e.mode = DivisionMode::EqualParts;
+    e.count = static_cast<int32_t>(std::min<int64_t>(parts, kMaxPointsPerEntity + 2));
+    return e;
+}
+
 Tick TickAcross(double x, double y, double dx, double dy, double length)
 {
     // The normal to the left of the direction, half the length each way.
@@ -65,6 +75,117 @@ bool SpotSieve::Admit(double x, double y)
     }
     cells_[{cx, cy}].emplace_back(x, y);
     return true;
+}
+
+namespace {
+
+constexpr long double kDegree = 0.017453292519943277778L;
+
+Direction Unit(long double dx, long double dy)
+{
+    const long double length = std::hypot(dx, dy);
+    if (!(length > 0) || !std::isfinite(length))
+        return {};
+    return {static_cast<double>(dx / length), static_cast<double>(dy / length)};
+}
+
+// (x, y) in the arc's own frame: centre at 0, first axis along x, divided by the semi-axes,
+// so that the point of parameter t is (cos t, sin t).
+void OnUnitCircle(const JwwGaibu::TJwwEntArc& a, double x, double y, long double& u, long double& v)
+{
+    const long double t = -static_cast<long double>(a.ka) * kDegree;
+    const long double px = static_cast<long double>(x) - a.cx, py = static_cast<long double>(y) - a.cy;
+    const long double lx = std::cos(t) * px - std::sin(t) * py;
+    const long double ly = std::sin(t) * px + std::cos(t) * py;
+    u = lx / a.cr;
+    v = ly / (static_cast<long double>(a.cr) * a.he);
+}
+
+} // namespace
+
+Direction DirectionOn(const JwwGaibu::TJwwEntLine& l, double, double)
+{
+    return Unit(static_cast<long double>(l.x2) - l.x1, static_cast<long double>(l.y2) - l.y1);
+}
+
+Direction DirectionOn(const JwwGaibu::TJwwEntCircle& c, double x, double y)
+{
+    return Unit(-(static_cast<long double>(y) - c.cy), static_cast<long double>(x) - c.cx);
+}
+
+Direction DirectionOn(const JwwGaibu::TJwwEntArc& a, double x, double y)
+{
+    if (a.he == 0 || a.cr == 0) // flattened to its axis
+        return Unit(std::cos(a.ka * kDegree), std::sin(a.ka * kDegree));
+    long double u = 0, v = 0;
+    OnUnitCircle(a, x, y, u, v);
+    const long double t = std::atan2(v, u);
+    // d/dt (cr cos t, cr he sin t), turned by the tilt.
+    const long double tx = -std::sin(t) * a.cr, ty = std::cos(t) * a.cr * a.he;
+    const long double k = a.ka * kDegree;
+    return Unit(std::cos(k) * tx - std::sin(k) * ty, std::sin(k) * tx + std::cos(k) * ty);
+}
+
+double DistanceTo(const JwwGaibu::TJwwEntLine& l, double x, double y)
+{
+    const long double ex = static_cast<long double>(l.x2) - l.x1, ey = static_cast<long double>(l.y2) - l.y1;
+    const long double px = static_cast<long double>(x) - l.x1, py = static_cast<long double>(y) - l.y1;
+    const long double length2 = ex * ex + ey * ey;
+    const long double f = length2 > 0 ? std::clamp((px * ex + py * ey) / length2, 0.0L, 1.0L) : 0.0L;
+    return static_cast<double>(std::hypot(px - f * ex, py - f * ey));
+}
+
+double DistanceTo(const JwwGaibu::TJwwEntArc& a, double x, double y)
+{
+    if (a.he == 0 || a.cr == 0)
+        return INFINITY;
+    long double u = 0, v = 0;
+    OnUnitCircle(a, x, y, u, v);
+    // Off the ellipse by the radial factor, in drawing units of the smaller semi-axis.
+    const long double off = std::fabs(std::hypot(u, v) - 1)
+                            * std::min(std::fabs(static_cast<long double>(a.cr)),
+                                       std::fabs(static_cast<long double>(a.cr) * a.he));
+    const ArcSpan span = SpanOf(a);
+    if (!span.valid || span.whole)
+        return static_cast<double>(off);
+    // Outside the span: as far as the nearer end.
+    const long double turn = 2 * 3.14159265358979323846L;
+    long double t = std::atan2(v, u) - span.start;
+    t -= std::floor(t / turn) * turn;
+    if (t <= span.sweep + 1e-12L || t >= turn - 1e-12L)
+        return static_cast<double>(off);
+    double sx = 0, sy = 0, ex = 0, ey = 0;
+    ArcPointAt(a, span.start, sx, sy);
+    ArcPointAt(a, span.start + span.sweep, ex, ey);
+    return std::min(std::hypot(x - sx, y - sy), std::hypot(x - ex, y - ey));
+}
+
+double ChainDirections::DistanceToPiece(size_t piece, double x, double y) const
+{
+    const ChainPiece& p = chain_.pieces[piece];
+    return p.kind == 1 ? DistanceTo(JG_.EntLine[static_cast<size_t>(p.index)], x, y)
+                       : DistanceTo(JG_.EntArc[static_cast<size_t>(p.index)], x, y);
+}
+
+Direction ChainDirections::At(double x, double y)
+{
+    // On a piece within the rounding of the coordinates that the division computed.
+    const double near = 1e-9 * (1 + std::fabs(x) + std::fabs(y));
+    size_t best = current_;
+    double bestDistance = INFINITY;
+    for (size_t i = current_; i < chain_.pieces.size(); ++i) {
+        const double d = DistanceToPiece(i, x, y);
+        if (d <= near) {
+            best = i;
+            break;
+        }
+        if (d < bestDistance)
+            best = i, bestDistance = d;
+    }
+    current_ = best;
+    const ChainPiece& p = chain_.pieces[best];
+    return p.kind == 1 ? DirectionOn(JG_.EntLine[static_cast<size_t>(p.index)], x, y)
+                       : DirectionOn(JG_.EntArc[static_cast<size_t>(p.index)], x, y);
 }
 
 double DrawingExtent(const JwwGaibu::TJGdata& JG)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/division/Chains.h"
+#include "app/division/DivisionMarks.h"
 #include "app/division/DivisionOptions.h"
 #include "app/division/EntityDivision.h"
 #include "app/division/FormatConstants.h"
@@ -11,6 +12,8 @@
 #include "JwwGaibu.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,5 +70,40 @@ void ForEachDivisionPoint(const JwwGaibu::TJGdata& JG, int32_t count, const Poin
 std::optional<DivisionRefusal> ForEachDivisionPoint(const JwwGaibu::TJGdata& JG,
                                                     const DivisionOptions& options,
                                                     const PointSink& point);
+
+// A division point with the direction of its curve there (see DirectionOn).
+struct DivisionMark {
+    double x = 0, y = 0;
+    double dx = 1, dy = 0;
+};
+
+// As ForEachDivisionPoint with options, each point with its direction: what a tick is
+// drawn across.
+std::optional<DivisionRefusal> ForEachDivisionMark(
+    const JwwGaibu::TJGdata& JG, const DivisionOptions& options,
+    const std::function<void(const DivisionMark& mark)>& mark);
+
+// As CarryOutDivision, each point with its direction where the plan draws ticks.
+DivisionResult CarryOutMarks(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan,
+                             const std::function<void(const DivisionMark& mark)>& mark);
+
+// What the options write at each division point: a point command, or the tick across the
+// curve (a line command), each spot once when the options ask for it. Calls point or line
+// for what is written; tells how many it wrote.
+class MarkWriter {
+public:
+    MarkWriter(const DivisionOptions& options,
+               std::function<void(double x, double y)> point,
+               std::function<void(double x1, double y1, double x2, double y2)> line);
+    void Write(const DivisionMark& mark);
+    int64_t Written() const { return written_; }
+
+private:
+    DivisionOptions options_;
+    std::function<void(double x, double y)> point_;
+    std::function<void(double x1, double y1, double x2, double y2)> line_;
+    std::unique_ptr<SpotSieve> sieve_;
+    int64_t written_ = 0;
+};
 
 } // namespace app

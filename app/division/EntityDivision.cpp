@@ -1,6 +1,7 @@
 #include "app/division/EntityDivision.h"
 
 #include "app/division/Curves.h"
+#include "app/division/DivisionMarks.h"
 #include "app/division/EllipseArcLength.h"
 
 #include "MyFunc.h"
@@ -70,9 +71,7 @@ template <typename At>
 void Distances(long double length, const DivisionOptions& o, bool closed, At at)
 {
     if (o.mode == DivisionMode::Pitch) {
-        const int64_t n = PitchCount(length, o.pitch, closed);
-        for (int64_t k = closed ? 0 : 1, i = 0; i < n; ++k, ++i)
-            at(static_cast<long double>(k) * o.pitch);
+        ForEachPitchDistance(length, o, closed, at);
         return;
     }
     const int32_t n = closed ? o.count : o.count - 1;
@@ -87,8 +86,60 @@ bool EqualInParameter(const JwwGaibu::TJwwEntArc& a, const DivisionOptions& o)
 
 } // namespace
 
+namespace {
+
+// The lengths that a maximum spacing divides by.
+long double LengthOf(const JwwGaibu::TJwwEntLine& l)
+{
+    return MyFunc::GetLength(l.x1, l.y1, l.x2, l.y2);
+}
+
+long double LengthOf(const JwwGaibu::TJwwEntCircle& c)
+{
+    return kFullTurn * std::fabs(static_cast<long double>(c.cr));
+}
+
+long double LengthOf(const JwwGaibu::TJwwEntArc& a)
+{
+    return ArcLength(a, SpanOf(a));
+}
+
+bool IsClosed(const JwwGaibu::TJwwEntLine&)
+{
+    return false;
+}
+
+bool IsClosed(const JwwGaibu::TJwwEntCircle&)
+{
+    return true;
+}
+
+bool IsClosed(const JwwGaibu::TJwwEntArc& a)
+{
+    return SpanOf(a).whole;
+}
+
+// A maximum spacing is equal parts by the count the entity's length needs.
+template <typename Entity>
+int64_t CountWithMaxSpacing(const Entity& e, const DivisionOptions& o, int64_t& limited)
+{
+    int64_t ignored = 0;
+    return CountPoints(e, EqualPartsFor(o, LengthOf(e), IsClosed(e), limited), ignored);
+}
+
+template <typename Entity>
+void DivideWithMaxSpacing(const Entity& e, const DivisionOptions& o, const PointSink& point)
+{
+    int64_t ignored = 0;
+    Divide(e, EqualPartsFor(o, LengthOf(e), IsClosed(e), ignored), point);
+}
+
+} // namespace
+
 int64_t CountPoints(const JwwGaibu::TJwwEntLine& l, const DivisionOptions& o, int64_t& pitchPoints)
 {
+    if (o.mode == DivisionMode::MaxSpacing)
+        return CountWithMaxSpacing(l, o, pitchPoints);
     pitchPoints = 0;
     const int64_t ends = o.ends ? 2 : 0;
     if (o.mode == DivisionMode::EqualParts)
@@ -99,6 +150,8 @@ int64_t CountPoints(const JwwGaibu::TJwwEntLine& l, const DivisionOptions& o, in
 
 int64_t CountPoints(const JwwGaibu::TJwwEntCircle& c, const DivisionOptions& o, int64_t& pitchPoints)
 {
+    if (o.mode == DivisionMode::MaxSpacing)
+        return CountWithMaxSpacing(c, o, pitchPoints);
     pitchPoints = 0;
     if (o.mode == DivisionMode::EqualParts)
         return o.count;
@@ -108,6 +161,8 @@ int64_t CountPoints(const JwwGaibu::TJwwEntCircle& c, const DivisionOptions& o, 
 
 int64_t CountPoints(const JwwGaibu::TJwwEntArc& a, const DivisionOptions& o, int64_t& pitchPoints)
 {
+    if (o.mode == DivisionMode::MaxSpacing)
+        return CountWithMaxSpacing(a, o, pitchPoints);
     pitchPoints = 0;
     const ArcSpan span = SpanOf(a);
     if (!span.valid)
@@ -121,6 +176,8 @@ int64_t CountPoints(const JwwGaibu::TJwwEntArc& a, const DivisionOptions& o, int
 
 void Divide(const JwwGaibu::TJwwEntLine& l, const DivisionOptions& o, const PointSink& point)
 {
+    if (o.mode == DivisionMode::MaxSpacing)
+        return DivideWithMaxSpacing(l, o, point);
     if (o.ends)
         point(l.x1, l.y1);
     if (o.mode == DivisionMode::EqualParts) {
@@ -141,6 +198,8 @@ void Divide(const JwwGaibu::TJwwEntLine& l, const DivisionOptions& o, const Poin
 
 void Divide(const JwwGaibu::TJwwEntCircle& c, const DivisionOptions& o, const PointSink& point)
 {
+    if (o.mode == DivisionMode::MaxSpacing)
+        return DivideWithMaxSpacing(c, o, point);
     if (o.mode == DivisionMode::EqualParts) {
         EqualCirclePoints(c, o.count, point);
         return;
@@ -156,6 +215,8 @@ void Divide(const JwwGaibu::TJwwEntCircle& c, const DivisionOptions& o, const Po
 
 void Divide(const JwwGaibu::TJwwEntArc& a, const DivisionOptions& o, const PointSink& point)
 {
+    if (o.mode == DivisionMode::MaxSpacing)
+        return DivideWithMaxSpacing(a, o, point);
     const ArcSpan span = SpanOf(a);
     if (!span.valid)
         return; // ends too far apart to hold in a double: no point to divide it at

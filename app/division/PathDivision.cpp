@@ -1,6 +1,7 @@
 #include "app/division/PathDivision.h"
 
 #include "app/division/Curves.h"
+#include "app/division/DivisionMarks.h"
 #include "app/division/EllipseArcLength.h"
 
 #include "MyFunc.h"
@@ -93,6 +94,11 @@ std::vector<Piece> PiecesOf(const JwwGaibu::TJGdata& JG, const Chain& chain)
 int64_t CountPoints(const JwwGaibu::TJGdata& JG, const Chain& chain, const DivisionOptions& o,
                     int64_t& pitchPoints)
 {
+    if (o.mode == DivisionMode::MaxSpacing) {
+        int64_t ignored = 0;
+        const long double total = TotalLength(PiecesOf(JG, chain));
+        return CountPoints(JG, chain, EqualPartsFor(o, total, chain.closed, pitchPoints), ignored);
+    }
     pitchPoints = 0;
     const int64_t ends = o.ends && !chain.closed ? 2 : 0;
     if (o.mode == DivisionMode::EqualParts)
@@ -106,6 +112,10 @@ void Divide(const JwwGaibu::TJGdata& JG, const Chain& chain, const DivisionOptio
 {
     std::vector<Piece> pieces = PiecesOf(JG, chain);
     const long double total = TotalLength(pieces);
+    if (o.mode == DivisionMode::MaxSpacing) {
+        int64_t ignored = 0;
+        return Divide(JG, chain, EqualPartsFor(o, total, chain.closed, ignored), point);
+    }
     size_t current = 0;
     long double offset = 0; // path distance at the start of pieces[current]
     // Distances come in increasing order: the walk along the pieces only moves on. A
@@ -124,9 +134,7 @@ void Divide(const JwwGaibu::TJGdata& JG, const Chain& chain, const DivisionOptio
     if (ends)
         at(0);
     if (o.mode == DivisionMode::Pitch) {
-        const int64_t n = PitchCount(total, o.pitch, chain.closed);
-        for (int64_t k = chain.closed ? 0 : 1, i = 0; i < n; ++k, ++i)
-            at(static_cast<long double>(k) * o.pitch);
+        ForEachPitchDistance(total, o, chain.closed, at);
     } else {
         for (int32_t k = chain.closed ? 0 : 1; k < o.count; ++k)
             at(total * k / o.count);

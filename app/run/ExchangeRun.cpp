@@ -1,6 +1,7 @@
 #include "app/run/ExchangeRun.h"
 
 #include "app/division/Division.h"
+#include "app/division/DivisionMarks.h"
 #include "app/division/DivisionPoints.h"
 
 #include "platform/Files.h"
@@ -49,6 +50,9 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
                               const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead)
 {
     ExchangeRunResult result;
+    result.badTick = CheckTickLength(plan.options, DrawingExtent(JG));
+    if (result.badTick)
+        return result;
     if (plan.refusal) {
         result.refusal = plan.refusal;
         return result;

@@ -17,6 +17,7 @@ inline constexpr std::u16string_view kExchangeFileName = u"JWC_TEMP.TXT";
 
 struct ExchangeRunResult {
     std::optional<DivisionRefusal> refusal; // too many points: nothing sent, nothing saved
+    std::optional<std::u16string> badTick;  // a tick no drawing could hold: the same
     bool saved = false;                     // the exchange file was written
     bool rewritten = false; // another program rewrote the file after it was read: left alone
     // Why it was not written (the save's failure, or the look at the file before it).

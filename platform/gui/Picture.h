@@ -15,6 +15,7 @@ struct PicturePoint {
 enum class Ink : uint8_t {
     Dark,  // what the division works on: lines, circles, arcs, ellipses
     Faint, // everything else of the drawing, for orientation
+    Mark,  // what the division writes as lines (ticks), in the points' colour
 };
 
 // One open polyline: `count` vertices from `first` in Picture::vertices.
@@ -46,5 +47,12 @@ inline constexpr int kPictureBatch = 4096;
 // kCrowdedDotRadius instead.
 inline constexpr float kDotRadius = 2.0f;
 inline constexpr float kCrowdedDotRadius = 1.0f;
+
+// The inks in the order they are painted, and each one's colour.
+inline constexpr Ink kInksInOrder[] = {Ink::Faint, Ink::Dark, Ink::Mark};
+constexpr uint32_t InkColour(Ink ink)
+{
+    return ink == Ink::Dark ? kDarkInkColour : ink == Ink::Faint ? kFaintInkColour : kDotColour;
+}
 
 } // namespace gui

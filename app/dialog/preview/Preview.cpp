@@ -48,24 +48,41 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                             ? SelectionStatus(selection, 0)
                             : request.invalidText;
     } else {
-        int64_t points = 0, measured = 0, measuredBytes = 0;
+        int64_t points = 0, seen = 0, measured = 0, measuredBytes = 0;
+        // What OK writes: points or ticks, each spot once when asked; the status counts
+        // them and the size of their lines in the file (a sample of them).
+        const auto measure = [&](int64_t bytes) {
+            if (seen < kPointsMeasuredFirst || seen % kPointsMeasuredEvery == 0) {
+                measuredBytes += bytes;
+                ++measured;
+            }
+            ++seen;
+        };
+        MarkWriter writer(
+            *request.options,
+            [&](double x, double y) {
+                measure(PointLineBytes(x, y));
+                picture.AddPoint(x, y);
+            },
+            [&](double x1, double y1, double x2, double y2) {
+                // "x1 y1 x2 y2": the point's line without "pt", twice the numbers.
+                measure(PointLineBytes(x1, y1) + PointLineBytes(x2, y2) - 6);
+                picture.AddTick(x1, y1, x2, y2);
+            });
         try {
             const DivisionPlan plan = PlanDivision(JG, *request.options);
-            const DivisionResult done = CarryOutDivision(JG, plan, [&](double x, double y) {
-                picture.AddPoint(x, y);
-                if (points < kPointsMeasuredFirst || points % kPointsMeasuredEvery == 0) {
-                    measuredBytes += PointLineBytes(x, y);
-                    ++measured;
-                }
+            const DivisionResult done = CarryOutMarks(JG, plan, [&](const DivisionMark& m) {
+                writer.Write(m);
                 if (++points % kPointsPerCheck == 0 && cancelled())
                     throw Cancelled{};
             });
+            const int64_t written = writer.Written();
             const int64_t fileBytes =
                 measured == 0 ? 0
                               : static_cast<int64_t>(static_cast<double>(measuredBytes) / measured
-                                                     * static_cast<double>(points));
+                                                     * static_cast<double>(written));
             result.status = plan.refusal ? RefusalMessage(*plan.refusal)
-                                         : SelectionStatus(selection, done.points, fileBytes,
+                                         : SelectionStatus(selection, written, fileBytes,
                                                            request.statusWidth, done.skipped, plan.scales);
         } catch (const Cancelled&) {
             return std::nullopt;

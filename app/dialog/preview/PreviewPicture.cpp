@@ -284,4 +284,26 @@ void PreviewPicture::AddPoint(double x, double y)
     picture_.dotRadius = crowdedDots_ * 4 > picture_.dots.size() ? gui::kCrowdedDotRadius : gui::kDotRadius;
 }
 
+void PreviewPicture::AddTick(double x1, double y1, double x2, double y2)
+{
+    const gui::PicturePoint a = Map(x1, y1);
+    const gui::PicturePoint b = Map(x2, y2);
+    const auto finite = [](const gui::PicturePoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    if (!finite(a) || !finite(b))
+        return;
+    // A tick shorter than a pixel still shows as one: at least the size of a dot across.
+    gui::PicturePoint from = a, to = b;
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float length = std::hypot(dx, dy);
+    if (length < 2 * gui::kDotRadius && length > 0) {
+        const float grow = gui::kDotRadius / length;
+        const float mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+        from = {mx - dx * grow, my - dy * grow};
+        to = {mx + dx * grow, my + dy * grow};
+    }
+    picture_.strokes.push_back({static_cast<uint32_t>(picture_.vertices.size()), 2, gui::Ink::Mark});
+    picture_.vertices.push_back(from);
+    picture_.vertices.push_back(to);
+}
+
 } // namespace app

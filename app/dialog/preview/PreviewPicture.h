@@ -29,6 +29,10 @@ public:
     // are kept once, so a million points cost no more to paint than the area holds.
     void AddPoint(double x, double y);
 
+    // A tick across the curve, from (x1, y1) to (x2, y2) in the drawing's coordinates,
+    // drawn in the points' colour.
+    void AddTick(double x1, double y1, double x2, double y2);
+
     const gui::Picture& Picture() const { return picture_; }
     gui::Picture Take() { return std::move(picture_); }
 

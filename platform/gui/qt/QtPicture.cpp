@@ -34,9 +34,9 @@ void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& targe
     // calls, and no path grows with the drawing (one path of everything failed to allocate
     // on a large drawing when memory ran short). A stroke longer than a batch goes on in
     // the next one from its last vertex.
-    for (Ink ink : {Ink::Faint, Ink::Dark}) {
-        QPen pen(Colour(ink == Ink::Dark ? kDarkInkColour : kFaintInkColour));
-        pen.setWidthF(1.0);
+    for (Ink ink : kInksInOrder) {
+        QPen pen(Colour(InkColour(ink)));
+        pen.setWidthF(ink == Ink::Mark ? 2.0 : 1.0);
         QPainterPath path;
         int vertices = 0;
         auto flush = [&] {

@@ -30,8 +30,8 @@ void Paint(HDC dc, const RECT& area, const Picture& picture)
     // One buffer of a bounded size: a stroke longer than it is drawn in pieces that share
     // their end vertex, and the paint takes no more memory for a larger drawing.
     POINT points[kPictureBatch];
-    for (Ink ink : {Ink::Faint, Ink::Dark}) {
-        OwnedPen pen(CreatePen(PS_SOLID, 1, ink == Ink::Dark ? kDarkInkColour : kFaintInkColour));
+    for (Ink ink : kInksInOrder) {
+        OwnedPen pen(CreatePen(PS_SOLID, ink == Ink::Mark ? 2 : 1, InkColour(ink)));
         HGDIOBJ old = SelectObject(dc, pen.get());
         for (const Stroke& s : picture.strokes) {
             if (s.ink != ink || s.count < 2)
