@@ -27,6 +27,8 @@ namespace {
 // An empty box is not yet wrong: the status line asks for the value instead.
 constexpr std::u16string_view kCountHint = u"分割数を入力してください";
 constexpr std::u16string_view kPitchHint = u"ピッチを入力してください";
+constexpr std::u16string_view kMaxSpacingHint = u"最大間隔を入力してください";
+constexpr std::u16string_view kTickHint = u"目盛り線の長さを入力してください";
 
 bool Blank(std::u16string_view text)
 {
@@ -367,9 +369,13 @@ void TForm1::ShowPreview()
     if (area.width != view_.Width() || area.height != view_.Height())
         view_.Resize(area.width, area.height);
     PreviewRequest request;
-    request.options = ChosenOptions(&request.invalidText);
-    if (!request.options && Blank(window_->Text(kEdit1)))
-        request.invalidText = options_.pitchMode ? kPitchHint : kCountHint;
+    std::string_view field = kEdit1;
+    request.options = ChosenOptions(&request.invalidText, &field);
+    if (!request.options && Blank(window_->Text(field)))
+        request.invalidText = field == kTickLength                          ? kTickHint
+                              : options_.mode == DivisionMode::Pitch        ? kPitchHint
+                              : options_.mode == DivisionMode::MaxSpacing ? kMaxSpacingHint
+                                                                            : kCountHint;
     request.width = area.width;
     request.height = area.height;
     request.statusWidth = Placed(kStatus, growth_).width;
