@@ -3,11 +3,15 @@
 // lengths between neighbours, how many.
 #include "app/division/Division.h"
 #include "app/division/DivisionPoints.h"
+#include "app/division/DivisionMarks.h"
 #include "app/division/EllipseArcLength.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <sstream>
+#include <array>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -572,6 +576,330 @@ TEST(DivisionOptionsTest, PitchOnAChainCountsItsWholeLength)
     EXPECT_TRUE(refusal->chain);
     EXPECT_NE(app::RefusalMessage(*refusal).find(u"つながった線"), std::u16string::npos);
     EXPECT_EQ(app::PlanDivision(jg, WithChains(Pitch(4))).points, 2); // 4, 8 along 12
+}
+
+// ---- placement, maximum spacing, ticks, one mark per spot ---------------------------------
+
+// A curve as the test sees it: its length and where a point on it lies along it, each
+// computed here on its own (chords for ellipses), and its direction at a point.
+struct Curve {
+    const char* name;
+    std::function<void(TJGdata&)> add;
+    long double length;
+    std::function<long double(const Point&)> along;  // distance from the start
+    std::function<Point(const Point&)> direction;    // a tangent (any length)
+    std::function<double(const Point&)> off;         // how far a point lies off the curve
+};
+
+Point Towards(long double dx, long double dy)
+{
+    return {static_cast<double>(dx), static_cast<double>(dy)};
+}
+
+std::vector<Curve> Curves()
+{
+    constexpr long double pi = std::numbers::pi_v<long double>;
+    const Ellipse e{1, 2, 8, 0.5, 30};
+    const long double eStart = 20 * pi / 180, eSweep = 250 * pi / 180;
+    const auto ellipseAlong = [e, eStart](const Point& p) {
+        long double t = e.Parameter(p);
+        while (t < eStart - 1e-12)
+            t += 2 * pi;
+        return e.Length(eStart, t);
+    };
+    const auto ellipseDirection = [e](const Point& p) {
+        long double u = 0, v = 0;
+        e.Local(p, u, v);
+        const long double a = e.cr, b = e.cr * e.he;
+        const long double tu = -v / (b * b), tv = u / (a * a); // across the normal (u/a², v/b²)
+        return Towards(tu * std::cos(e.Tilt()) - tv * std::sin(e.Tilt()),
+                       tu * std::sin(e.Tilt()) + tv * std::cos(e.Tilt()));
+    };
+    // Line (0, 0)-(5, 0), then the half circle about (5, 2) up to (5, 4): 5 + 2 pi long.
+    const auto chainAlong = [](const Point& p) -> long double {
+        if (p.y <= 1e-12 && p.x <= 5 + 1e-12)
+            return p.x;
+        return 5 + 2 * (std::atan2(static_cast<long double>(p.y) - 2, static_cast<long double>(p.x) - 5) + pi / 2);
+    };
+    return {
+        {"line", [](TJGdata& jg) { jg.A_Line(1, 1, 7, 9); }, 10,
+         [](const Point& p) { return std::hypot(p.x - 1.0L, p.y - 1.0L); },
+         [](const Point&) { return Point{6, 8}; },
+         [](const Point& p) { return std::fabs(8 * (p.x - 1) - 6 * (p.y - 1)) / 10; }},
+        {"circular arc", [](TJGdata& jg) { jg.A_Arc(3, 4, 5, 30, 200, 1, 0); }, 5 * 170 * pi / 180,
+         [](const Point& p) {
+             long double a = std::atan2(p.y - 4.0L, p.x - 3.0L) - 30 * pi / 180;
+             while (a < -1e-12)
+                 a += 2 * pi;
+             return 5 * a;
+         },
+         [](const Point& p) { return Point{-(p.y - 4), p.x - 3}; },
+         [](const Point& p) { return std::fabs(std::hypot(p.x - 3, p.y - 4) - 5); }},
+        {"ellipse arc", [e](TJGdata& jg) { jg.A_Arc(e.cx, e.cy, e.cr, 20, 270, e.he, e.ka); },
+         e.Length(eStart, eStart + eSweep), ellipseAlong, ellipseDirection,
+         [e](const Point& p) { return e.OffCurve(p); }},
+        {"chain of a line and an arc",
+         [](TJGdata& jg) {
+             jg.A_Line(0, 0, 5, 0);
+             jg.A_Arc(5, 2, 2, 270, 90, 1, 0);
+         },
+         5 + 2 * pi, chainAlong,
+         [](const Point& p) { return p.y <= 1e-12 && p.x <= 5 ? Point{1, 0} : Point{-(p.y - 2), p.x - 5}; },
+         [](const Point& p) {
+             return p.y <= 1e-12 && p.x <= 5 ? std::fabs(p.y) : std::fabs(std::hypot(p.x - 5, p.y - 2) - 2);
+         }},
+    };
+}
+
+DivisionOptions From(DivisionOptions o, app::PitchFrom from)
+{
+    o.from = from;
+    return o;
+}
+
+DivisionOptions MaxSpacing(double spacing)
+{
+    DivisionOptions o;
+    o.mode = DivisionMode::MaxSpacing;
+    o.maxSpacing = spacing;
+    return o;
+}
+
+TEST(DivisionMarksTest, PlacedPitchesOnEveryKind)
+{
+    for (const Curve& c : Curves()) {
+        for (const bool arcLength : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (arcLength ? ", arc length" : ""));
+            TJGdata jg;
+            c.add(jg);
+            const double pitch = 1.7;
+            DivisionOptions o = WithChains(Pitch(pitch));
+            o.arcLength = arcLength;
+            const auto start = Points(jg, o);
+            const auto centre = Points(jg, From(o, app::PitchFrom::Centre));
+            const auto end = Points(jg, From(o, app::PitchFrom::End));
+            ASSERT_EQ(centre.size(), start.size());
+            ASSERT_EQ(end.size(), start.size());
+            ASSERT_GE(start.size(), 3u);
+            for (const auto* points : {&start, &centre, &end}) {
+                for (size_t k = 0; k < points->size(); ++k) {
+                    EXPECT_LE(c.off((*points)[k]), 1e-9) << "point " << k;
+                    if (k > 0) {
+                        EXPECT_NEAR(c.along((*points)[k]) - c.along((*points)[k - 1]), pitch, 1e-9) << "point " << k;
+                    }
+                }
+            }
+            // Centred: as far from the start to the first as from the last to the end.
+            EXPECT_NEAR(c.along(centre.front()), c.length - c.along(centre.back()), 1e-9);
+            // From the end: the last one pitch before the end; start: the first at the pitch.
+            EXPECT_NEAR(c.length - c.along(end.back()), pitch, 1e-9);
+            EXPECT_NEAR(c.along(start.front()), pitch, 1e-9);
+        }
+    }
+}
+
+TEST(DivisionMarksTest, PlacementOnTenLongLinesAndClosedCurves)
+{
+    TJGdata line;
+    line.A_Line(0, 0, 10, 0);
+    ExpectNear(Points(line, From(Pitch(3), app::PitchFrom::Centre)), {{2, 0}, {5, 0}, {8, 0}}, 1e-12);
+    ExpectNear(Points(line, From(Pitch(3), app::PitchFrom::End)), {{1, 0}, {4, 0}, {7, 0}}, 1e-12);
+    // Exact multiple: the end is no point, and centred the same as from the start.
+    TJGdata nine;
+    nine.A_Line(0, 0, 9, 0);
+    ExpectNear(Points(nine, From(Pitch(3), app::PitchFrom::Centre)), {{3, 0}, {6, 0}}, 1e-12);
+    ExpectNear(Points(nine, WithEnds(From(Pitch(3), app::PitchFrom::End))), {{0, 0}, {3, 0}, {6, 0}, {9, 0}}, 1e-12);
+    // A circle, a whole ellipse and a closed chain have no ends: they keep the start.
+    TJGdata closed;
+    closed.A_Circle(0, 0, 2);
+    closed.A_Arc(10, 0, 3, 0, 360, 0.5, 10);
+    closed.A_Line(20, 0, 24, 0);
+    closed.A_Line(24, 0, 24, 3);
+    closed.A_Line(24, 3, 20, 0);
+    const DivisionOptions o = WithChains(Pitch(0.7));
+    EXPECT_EQ(Points(closed, From(o, app::PitchFrom::Centre)), Points(closed, o));
+    EXPECT_EQ(Points(closed, From(o, app::PitchFrom::End)), Points(closed, o));
+}
+
+TEST(DivisionMarksTest, MaximumSpacingCountsAtMultiplesAndJustAbove)
+{
+    const long double pi = std::numbers::pi_v<long double>;
+    const long double perimeter = PerimeterByAgm(6, 2.4);
+    struct Case {
+        const char* name;
+        std::function<void(TJGdata&)> add;
+        double spacing;
+        bool arcLength;
+        size_t points;
+        int32_t parts; // the count whose equal parts these are
+    } cases[] = {
+        {"line 9 by 3", [](TJGdata& jg) { jg.A_Line(0, 0, 9, 0); }, 3, false, 2, 3},
+        {"line 9 by just under 3", [](TJGdata& jg) { jg.A_Line(0, 0, 9, 0); }, 3 * (1 - 1e-7), false, 3, 4},
+        {"line 0.3 by 0.1", [](TJGdata& jg) { jg.A_Line(0, 0, 0.3, 0); }, 0.1, false, 2, 3},
+        {"line no longer than the spacing", [](TJGdata& jg) { jg.A_Line(0, 0, 2, 0); }, 2, false, 0, 1},
+        {"line shorter", [](TJGdata& jg) { jg.A_Line(0, 0, 1, 0); }, 5, false, 0, 1},
+        {"circle in quarters", [](TJGdata& jg) { jg.A_Circle(0, 0, 2); }, static_cast<double>(pi), false, 4, 4},
+        {"circle just above", [](TJGdata& jg) { jg.A_Circle(0, 0, 2); }, static_cast<double>(pi) * (1 - 1e-7), false, 5, 5},
+        {"circle within the spacing", [](TJGdata& jg) { jg.A_Circle(0, 0, 2); }, 100, false, 1, 1},
+        {"quarter arc by half", [](TJGdata& jg) { jg.A_Arc(0, 0, 2, 0, 90, 1, 0); }, static_cast<double>(pi / 2), false, 1, 2},
+        {"quarter arc just above", [](TJGdata& jg) { jg.A_Arc(0, 0, 2, 0, 90, 1, 0); }, static_cast<double>(pi / 2) * (1 - 1e-7), false, 2, 3},
+        {"ellipse in sixths, arc length", [&](TJGdata& jg) { jg.A_Arc(0, 0, 6, 0, 360, 0.4, 0); }, static_cast<double>(perimeter / 6), true, 6, 6},
+        {"ellipse just above, arc length", [&](TJGdata& jg) { jg.A_Arc(0, 0, 6, 0, 360, 0.4, 0); }, static_cast<double>(perimeter / 6) * (1 - 1e-7), true, 7, 7},
+        {"ellipse in sixths, parameter", [&](TJGdata& jg) { jg.A_Arc(0, 0, 6, 0, 360, 0.4, 0); }, static_cast<double>(perimeter / 6), false, 6, 6},
+        {"chain of 3 and 3 by 2", [](TJGdata& jg) { jg.A_Line(0, 0, 3, 0); jg.A_Line(3, 0, 3, 3); }, 2, false, 2, 3},
+        {"chain just above", [](TJGdata& jg) { jg.A_Line(0, 0, 3, 0); jg.A_Line(3, 0, 3, 3); }, 2 * (1 - 1e-7), false, 3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJGdata jg;
+        c.add(jg);
+        DivisionOptions o = WithChains(MaxSpacing(c.spacing));
+        o.arcLength = c.arcLength;
+        const auto points = Points(jg, o);
+        ASSERT_EQ(points.size(), c.points);
+        // Equal parts by the same rule as a count: the same points as that count gives.
+        if (c.parts >= 2) {
+            DivisionOptions count = WithChains(Count(c.parts));
+            count.arcLength = c.arcLength;
+            EXPECT_EQ(points, Points(jg, count));
+        }
+    }
+}
+
+TEST(DivisionMarksTest, MaximumSpacingKeepsThePerEntityLimit)
+{
+    TJGdata jg;
+    jg.A_Line(0, 0, 10002, 0);
+    EXPECT_TRUE(app::PlanDivision(jg, MaxSpacing(1)).refusal); // 10002 parts: 10001 inner points
+    TJGdata fits;
+    fits.A_Line(0, 0, 10001, 0);
+    EXPECT_FALSE(app::PlanDivision(fits, MaxSpacing(1)).refusal);
+    EXPECT_EQ(app::PlanDivision(fits, MaxSpacing(1)).points, 10000);
+}
+
+// Every tick line the division sends: "x1 y1 x2 y2".
+std::vector<std::array<double, 4>> SentTicks(TJGdata& jg, const DivisionOptions& o)
+{
+    const int32_t before = jg.t_MemN;
+    EXPECT_FALSE(app::SendDivisionPoints(jg, o));
+    std::vector<std::array<double, 4>> ticks;
+    for (int32_t i = before; i < jg.t_MemN; ++i) {
+        const std::u16string& line = jg.t_Mem[static_cast<size_t>(i)];
+        std::istringstream in(std::string(line.begin(), line.end()));
+        std::array<double, 4> t{};
+        EXPECT_TRUE(in >> t[0] >> t[1] >> t[2] >> t[3]) << std::string(line.begin(), line.end());
+        ticks.push_back(t);
+    }
+    return ticks;
+}
+
+TEST(DivisionMarksTest, TicksAreAcrossTheCurveCentredAndOfTheirLength)
+{
+    for (const Curve& c : Curves()) {
+        for (const bool arcLength : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (arcLength ? ", arc length" : ""));
+            TJGdata jg;
+            c.add(jg);
+            jg.S_Init();
+            DivisionOptions o = WithEnds(WithChains(Count(7)));
+            o.arcLength = arcLength;
+            o.tick = 0.8;
+            const auto ticks = SentTicks(jg, o);
+            ASSERT_EQ(ticks.size(), 6u + 2u); // the ends get ticks too
+            for (const auto& [x1, y1, x2, y2] : ticks) {
+                const Point mid{(x1 + x2) / 2, (y1 + y2) / 2};
+                EXPECT_LE(c.off(mid), 1e-9);
+                EXPECT_NEAR(std::hypot(x2 - x1, y2 - y1), 0.8, 1e-9);
+                const Point d = c.direction(mid);
+                const double cosine = ((x2 - x1) * d.x + (y2 - y1) * d.y) / (0.8 * std::hypot(d.x, d.y));
+                EXPECT_NEAR(cosine, 0, 1e-9) << mid;
+            }
+        }
+    }
+    // A 10-long line along x in 4: three vertical ticks of 1 at 2.5, 5 and 7.5.
+    TJGdata line;
+    line.A_Line(0, 0, 10, 0);
+    line.S_Init();
+    DivisionOptions o = Count(4);
+    o.tick = 1;
+    const auto ticks = SentTicks(line, o);
+    ASSERT_EQ(ticks.size(), 3u);
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(ticks[k], (std::array<double, 4>{2.5 * (k + 1), 0.5, 2.5 * (k + 1), -0.5}));
+}
+
+TEST(DivisionMarksTest, OneMarkPerSpot)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TJGdata&)> add;
+        DivisionOptions options;
+        size_t written;
+    } cases[] = {
+        {"two lines sharing an end",
+         [](TJGdata& jg) { jg.A_Line(0, 0, 10, 0); jg.A_Line(10, 0, 10, 10); }, WithEnds(Count(2)), 5},
+        {"a square of lines, ends at every corner",
+         [](TJGdata& jg) {
+             jg.A_Line(0, 0, 1, 0); jg.A_Line(1, 0, 1, 1); jg.A_Line(1, 1, 0, 1); jg.A_Line(0, 1, 0, 0);
+         },
+         WithEnds(Count(2)), 8},
+        {"the square as a closed chain: a point at each corner once",
+         [](TJGdata& jg) {
+             jg.A_Line(0, 0, 1, 0); jg.A_Line(1, 0, 1, 1); jg.A_Line(1, 1, 0, 1); jg.A_Line(0, 1, 0, 0);
+         },
+         WithChains(Count(4)), 4},
+        // The circle's points lie at 0, 1, 2, ... 6 radians: the first, (1, 0.5), is the
+        // square's point halfway up its second side; the others are nobody's.
+        {"the closed chain and a circle touching it",
+         [](TJGdata& jg) {
+             jg.A_Line(0, 0, 1, 0); jg.A_Line(1, 0, 1, 1); jg.A_Line(1, 1, 0, 1); jg.A_Line(0, 1, 0, 0);
+             jg.A_Circle(0.5, 0.5, 0.5);
+         },
+         WithChains(Pitch(0.5)), 8 + 7 - 1},
+        {"ends 0.5e-10 apart are one spot",
+         [](TJGdata& jg) { jg.A_Line(0, 0, 10, 0); jg.A_Line(10 + 0.5e-10, 0.5e-10, 10, 10); }, WithEnds(Count(2)), 5},
+        {"ends 2e-10 apart are two",
+         [](TJGdata& jg) { jg.A_Line(0, 0, 10, 0); jg.A_Line(10 + 2e-10, 0, 10, 10); }, WithEnds(Count(2)), 6},
+    };
+    for (Case& c : cases) {
+        for (const bool ticks : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (ticks ? ", ticks" : ""));
+            TJGdata jg;
+            c.add(jg);
+            jg.S_Init();
+            DivisionOptions o = c.options;
+            o.unique = true;
+            o.tick = ticks ? 0.1 : 0;
+            std::vector<Point> written;
+            app::MarkWriter writer(
+                o, [&](double x, double y) { written.push_back({x, y}); },
+                [&](double x1, double y1, double x2, double y2) { written.push_back({(x1 + x2) / 2, (y1 + y2) / 2}); });
+            EXPECT_FALSE(app::ForEachDivisionMark(jg, o, [&](const app::DivisionMark& m) { writer.Write(m); }));
+            EXPECT_EQ(written.size(), c.written);
+            EXPECT_EQ(writer.Written(), static_cast<int64_t>(c.written));
+            for (size_t i = 0; i < written.size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(std::fabs(written[i].x - written[j].x) <= 1e-10 + 1e-12
+                                 && std::fabs(written[i].y - written[j].y) <= 1e-10 + 1e-12)
+                        << written[i] << " " << written[j];
+            // The same through the real command buffer.
+            const int32_t before = jg.t_MemN;
+            app::SendDivisionPoints(jg, o);
+            EXPECT_EQ(static_cast<size_t>(jg.t_MemN - before), c.written);
+        }
+    }
+}
+
+TEST(DivisionMarksTest, SpotSieveByBothCoordinates)
+{
+    app::SpotSieve sieve;
+    EXPECT_TRUE(sieve.Admit(0, 0));
+    EXPECT_FALSE(sieve.Admit(1e-10, -1e-10));
+    EXPECT_TRUE(sieve.Admit(1e-10, 3e-10));
+    EXPECT_TRUE(sieve.Admit(-3e-10, 0));
+    EXPECT_FALSE(sieve.Admit(-3e-10, 0));
+    EXPECT_TRUE(sieve.Admit(1e300, -1e300));
+    EXPECT_FALSE(sieve.Admit(1e300, -1e300));
 }
 
 } // namespace
