@@ -2,6 +2,8 @@
 
 #include "app/division/Curves.h"
 
+#include "platform/ExtendedMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -83,7 +85,7 @@ constexpr long double kDegree = 0.017453292519943277778L;
 
 Direction Unit(long double dx, long double dy)
 {
-    const long double length = std::hypot(dx, dy);
+    const long double length = platform::Sqrt(dx * dx + dy * dy);
     if (!(length > 0) || !std::isfinite(length))
         return {};
     return {static_cast<double>(dx / length), static_cast<double>(dy / length)};
@@ -95,8 +97,8 @@ void OnUnitCircle(const JwwGaibu::TJwwEntArc& a, double x, double y, long double
 {
     const long double t = -static_cast<long double>(a.ka) * kDegree;
     const long double px = static_cast<long double>(x) - a.cx, py = static_cast<long double>(y) - a.cy;
-    const long double lx = std::cos(t) * px - std::sin(t) * py;
-    const long double ly = std::sin(t) * px + std::cos(t) * py;
+    const long double lx = platform::Cos(t) * px - platform::Sin(t) * py;
+    const long double ly = platform::Sin(t) * px + platform::Cos(t) * py;
     u = lx / a.cr;
     v = ly / (static_cast<long double>(a.cr) * a.he);
 }
@@ -116,14 +118,14 @@ Direction DirectionOn(const JwwGaibu::TJwwEntCircle& c, double x, double y)
 Direction DirectionOn(const JwwGaibu::TJwwEntArc& a, double x, double y)
 {
     if (a.he == 0 || a.cr == 0) // flattened to its axis
-        return Unit(std::cos(a.ka * kDegree), std::sin(a.ka * kDegree));
+        return Unit(platform::Cos(a.ka * kDegree), platform::Sin(a.ka * kDegree));
     long double u = 0, v = 0;
     OnUnitCircle(a, x, y, u, v);
-    const long double t = std::atan2(v, u);
+    const long double t = platform::ArcTan2(v, u);
     // d/dt (cr cos t, cr he sin t), turned by the tilt.
-    const long double tx = -std::sin(t) * a.cr, ty = std::cos(t) * a.cr * a.he;
+    const long double tx = -platform::Sin(t) * a.cr, ty = platform::Cos(t) * a.cr * a.he;
     const long double k = a.ka * kDegree;
-    return Unit(std::cos(k) * tx - std::sin(k) * ty, std::sin(k) * tx + std::cos(k) * ty);
+    return Unit(platform::Cos(k) * tx - platform::Sin(k) * ty, platform::Sin(k) * tx + platform::Cos(k) * ty);
 }
 
 double DistanceTo(const JwwGaibu::TJwwEntLine& l, double x, double y)
@@ -132,7 +134,7 @@ double DistanceTo(const JwwGaibu::TJwwEntLine& l, double x, double y)
     const long double px = static_cast<long double>(x) - l.x1, py = static_cast<long double>(y) - l.y1;
     const long double length2 = ex * ex + ey * ey;
     const long double f = length2 > 0 ? std::clamp((px * ex + py * ey) / length2, 0.0L, 1.0L) : 0.0L;
-    return static_cast<double>(std::hypot(px - f * ex, py - f * ey));
+    return static_cast<double>(platform::Sqrt((px - f * ex) * (px - f * ex) + (py - f * ey) * (py - f * ey)));
 }
 
 double DistanceTo(const JwwGaibu::TJwwEntArc& a, double x, double y)
@@ -142,7 +144,7 @@ double DistanceTo(const JwwGaibu::TJwwEntArc& a, double x, double y)
     long double u = 0, v = 0;
     OnUnitCircle(a, x, y, u, v);
     // Off the ellipse by the radial factor, in drawing units of the smaller semi-axis.
-    const long double off = std::fabs(std::hypot(u, v) - 1)
+    const long double off = std::fabs(platform::Sqrt(u * u + v * v) - 1)
                             * std::min(std::fabs(static_cast<long double>(a.cr)),
                                        std::fabs(static_cast<long double>(a.cr) * a.he));
     const ArcSpan span = SpanOf(a);
@@ -150,7 +152,7 @@ double DistanceTo(const JwwGaibu::TJwwEntArc& a, double x, double y)
         return static_cast<double>(off);
     // Outside the span: as far as the nearer end.
     const long double turn = 2 * 3.14159265358979323846L;
-    long double t = std::atan2(v, u) - span.start;
+    long double t = platform::ArcTan2(v, u) - span.start;
     t -= std::floor(t / turn) * turn;
     if (t <= span.sweep + 1e-12L || t >= turn - 1e-12L)
         return static_cast<double>(off);

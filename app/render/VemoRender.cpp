@@ -1,8 +1,8 @@
 // vemo-render: a picture of an exchange file as the dialog's preview draws it, before a
 // run or with the points a run would write, as a PNG file (for the user guide and tests).
 //
-//   vemo-render IN.TXT OUT.png [--count N | --pitch L] [--arc-length] [--ends] [--chains]
-//               [--size WxH]
+//   vemo-render IN.TXT OUT.png [--count N | --pitch L [--from start|end|centre] | --max-pitch L]
+//               [--arc-length] [--ends] [--chains] [--ticks LEN] [--unique] [--size WxH]
 //   vemo-render IN.TXT OUT.png --points RUN.TXT [--size WxH]
 //
 // Without --count or --pitch only the drawing is drawn. --points draws the points a real
@@ -33,8 +33,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vemo-render IN.TXT OUT.png [--count N | --pitch L] [--arc-length] [--ends]\n"
-    "                   [--chains] [--size WxH]\n"
+    "usage: vemo-render IN.TXT OUT.png [--count N | --pitch L [--from W] | --max-pitch L]\n"
+    "                   [--arc-length] [--ends] [--chains] [--ticks LEN] [--unique] [--size WxH]\n"
     "       vemo-render IN.TXT OUT.png --points RUN.TXT [--size WxH]\n"
     "Draws the exchange file IN.TXT as Vemo's preview does; with --count or --pitch also\n"
     "the points that a run with these options writes, with --points the points (pt x y)\n"
@@ -72,7 +72,31 @@ std::optional<Arguments> Parse(int argc, char** argv)
                 return std::nullopt;
             return std::string_view(argv[++i]);
         };
-        if (arg == "--count" || arg == "--pitch") {
+        if (arg == "--max-pitch" || arg == "--ticks") {
+            const auto v = value();
+            if (!v || (arg == "--max-pitch" && divide))
+                return std::nullopt;
+            const bool spacing = arg == "--max-pitch";
+            const app::LengthReading l =
+                app::ReadLength(Utf16(*v), spacing ? app::LengthOption::MaxSpacing : app::LengthOption::Tick);
+            if (!l.length)
+                return Refuse(l.error);
+            if (spacing) {
+                divide = true;
+                options.mode = app::DivisionMode::MaxSpacing;
+                options.maxSpacing = *l.length;
+            } else {
+                options.tick = *l.length;
+            }
+        } else if (arg == "--from") {
+            const auto v = value();
+            const auto from = v ? app::PitchFromOfWord(Utf16(*v)) : std::nullopt;
+            if (!from)
+                return std::nullopt;
+            options.from = *from;
+        } else if (arg == "--unique") {
+            options.unique = true;
+        } else if (arg == "--count" || arg == "--pitch") {
             const auto v = value();
             if (!v || divide)
                 return std::nullopt;

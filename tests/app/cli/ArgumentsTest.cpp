@@ -69,6 +69,36 @@ TEST(ArgumentsTest, RunsAndTheirOptions)
     }
 }
 
+TEST(ArgumentsTest, PlacementMaximumSpacingTicksAndUnique)
+{
+    struct Case {
+        const char* name;
+        Args args;
+        bool windows;
+        app::DivisionOptions options;
+    } cases[] = {
+        {"centred pitch", {u"--pitch", u"3", u"--from", u"centre"}, false,
+         {.mode = DivisionMode::Pitch, .pitch = 3, .from = app::PitchFrom::Centre}},
+        {"from the end, = form", {u"--from=end", u"--pitch=3"}, false,
+         {.mode = DivisionMode::Pitch, .pitch = 3, .from = app::PitchFrom::End}},
+        {"from the start", {u"--pitch", u"3", u"--from", u"start"}, false,
+         {.mode = DivisionMode::Pitch, .pitch = 3}},
+        {"maximum spacing", {u"--max-pitch", u"2.5"}, false,
+         {.mode = DivisionMode::MaxSpacing, .maxSpacing = 2.5}},
+        {"ticks and unique", {u"--count", u"4", u"--ticks", u"1", u"--unique", u"--ends"}, false,
+         {.count = 4, .ends = true, .tick = 1, .unique = true}},
+        {"Windows style", {u"/pitch", u"3", u"/from", u"centre", u"/ticks=0.5", u"/unique"}, true,
+         {.mode = DivisionMode::Pitch, .pitch = 3, .from = app::PitchFrom::Centre, .tick = 0.5, .unique = true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Invocation i = app::ParseArguments(c.args, c.windows);
+        ASSERT_EQ(i.action, Action::Run) << Utf8(i.error);
+        EXPECT_EQ(i.options, c.options);
+        EXPECT_FALSE(app::CheckDivisionOptions(i.options));
+    }
+}
+
 TEST(ArgumentsTest, BadArgumentsSayWhatIsWrong)
 {
     struct Case {
@@ -97,6 +127,24 @@ TEST(ArgumentsTest, BadArgumentsSayWhatIsWrong)
         {"pitch zero", {u"--pitch", u"0"}, u"0 より大きい"},
         {"pitch negative", {u"--pitch", u"-2"}, u"0 より大きい"},
         {"count and pitch", {u"--count", u"2", u"--pitch", u"1"}, u"1 つだけ"},
+        {"pitch and maximum spacing", {u"--pitch", u"2", u"--max-pitch", u"1"}, u"1 つだけ"},
+        {"maximum spacing missing", {u"--max-pitch"}, u"--max-pitch の後に最大間隔がありません"},
+        {"maximum spacing not a number", {u"--max-pitch", u"abc"}, u"最大間隔が数値ではありません: abc"},
+        {"maximum spacing zero", {u"--max-pitch", u"0"}, u"最大間隔は 0 より大きい"},
+        {"maximum spacing negative", {u"--max-pitch", u"-1"}, u"最大間隔は 0 より大きい"},
+        {"maximum spacing infinite", {u"--max-pitch", u"1e999"}, u"最大間隔が大きすぎます"},
+        {"tick missing", {u"--count", u"2", u"--ticks"}, u"--ticks の後に目盛りの長さがありません"},
+        {"tick not a number", {u"--count", u"2", u"--ticks", u"x"}, u"目盛りの長さが数値ではありません: x"},
+        {"tick zero", {u"--count", u"2", u"--ticks", u"0"}, u"目盛りの長さは 0 より大きい"},
+        {"tick negative", {u"--count", u"2", u"--ticks=-1"}, u"目盛りの長さは 0 より大きい"},
+        {"tick infinite", {u"--count", u"2", u"--ticks", u"inf"}, u"目盛りの長さが数値ではありません"},
+        {"tick twice", {u"--count", u"2", u"--ticks", u"1", u"--ticks", u"2"}, u"1 回だけ"},
+        {"from an unknown word", {u"--pitch", u"2", u"--from", u"middle"}, u"start、end、centre のどれか"},
+        {"from without a word", {u"--pitch", u"2", u"--from"}, u"--from の後に"},
+        {"from with a count", {u"--count", u"2", u"--from", u"centre"}, u"--from は --pitch と一緒にだけ"},
+        {"from with a maximum spacing", {u"--max-pitch", u"2", u"--from", u"end"}, u"--from は --pitch と一緒にだけ"},
+        {"from alone", {u"--from", u"end"}, u"--from は --pitch と一緒にだけ"},
+        {"unique alone", {u"--unique"}, u"--max-pitch で分け方を指定してください"},
         {"count twice", {u"--count", u"2", u"--count", u"3"}, u"1 回だけ"},
         {"a flag alone", {u"--ends"}, u"--count か --pitch"},
         {"a flag with a value", {u"--count", u"2", u"--ends=1"}, u"値を取りません"},

@@ -20,11 +20,11 @@ public:
 
     // The user's side.
     void Show() { events_.OnShow(*this); }
-    void Type(const std::u16string& text)
+    void Type(const std::u16string& text, std::string_view box = app::kEdit1)
     {
-        texts_[std::string(app::kEdit1)] = text;
+        texts_[std::string(box)] = text;
         selected.clear(); // typing ends a selection
-        events_.OnChange(*this, app::kEdit1);
+        events_.OnChange(*this, box);
     }
     // Space on a check box: it flips.
     void Toggle(std::string_view box)

@@ -264,6 +264,116 @@ TEST_F(FormDetailsTest, ALargeSelectionIsCountedOffTheDialogsThread)
     EXPECT_EQ(ReadBytes(Exchange()), host);
 }
 
+// The placement, the maximum spacing, the ticks and one mark per spot, as the details set
+// them: what OK writes is what the division step gives, the status counts what is written,
+// and the settings file remembers them in lines of their own.
+TEST_F(FormDetailsTest, TheNewOptionsFromTheDetails)
+{
+    const std::initializer_list<std::string_view> modes{app::kCountMode, app::kPitchMode, app::kMaxSpacingMode};
+    const std::initializer_list<std::string_view> placements{app::kFromStart, app::kFromEnd, app::kFromCentre};
+    app::DivisionOptions centred;
+    centred.mode = app::DivisionMode::Pitch;
+    centred.pitch = 3;
+    centred.from = app::PitchFrom::Centre;
+    app::DivisionOptions spaced;
+    spaced.mode = app::DivisionMode::MaxSpacing;
+    spaced.maxSpacing = 3;
+    app::DivisionOptions ticked = app::EqualParts(4);
+    ticked.tick = 0.5;
+    ticked.ends = true;
+    ticked.unique = true;
+    struct Case {
+        const char* name;
+        void (*act)(FakeWindow&, decltype(modes)&, decltype(placements)&);
+        std::u16string status;
+        app::DivisionOptions options;
+        std::string settings; // the option lines after the first three
+    } cases[] = {
+        // Lines of 10: 2, 5, 8; the circle (12.57): closed, from its start 0, 3, 6, 9, 12;
+        // the arc (15.71): 1.35, 4.35, ... 13.35.
+        {"centred pitch",
+         [](FakeWindow& w, auto& m, auto& p) {
+             w.Choose(app::kPitchMode, m);
+             w.Type(u"3");
+             w.Choose(app::kFromCentre, p);
+         },
+         u"線 2・円 1・弧 1 → 16 点", centred,
+         "details=1\r\nmode=pitch\r\npitch=3\r\narc-length=0\r\nends=0\r\nchains=0\r\nfrom=centre\r\n"},
+        // Lines of 10 in 4 parts, the circle in 5, the arc in 6.
+        {"maximum spacing",
+         [](FakeWindow& w, auto& m, auto&) {
+             w.Choose(app::kMaxSpacingMode, m);
+             w.Type(u"3");
+         },
+         u"線 2・円 1・弧 1 → 16 点", spaced,
+         "details=1\r\nmode=max-pitch\r\npitch=\r\narc-length=0\r\nends=0\r\nchains=0\r\nmax-pitch=3\r\n"},
+        // 3 + 3 inner, 4 on the circle, 3 on the arc, 6 ends of which the lines share one.
+        {"ticks at every end, once each",
+         [](FakeWindow& w, auto&, auto&) {
+             w.Type(u"4");
+             w.Toggle(app::kEnds);
+             w.Toggle(app::kTicks);
+             w.Type(u"0.5", app::kTickLength);
+             w.Toggle(app::kUnique);
+         },
+         u"線 2・円 1・弧 1 → 18 点", ticked,
+         "details=1\r\nmode=count\r\npitch=\r\narc-length=0\r\nends=1\r\nchains=0\r\nticks=1\r\ntick=0.5\r\n"
+         "unique=1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Settings());
+        WriteBytes(Exchange(), kHostFile);
+        auto run = Start();
+        run->window.Click(app::kDetailsToggle);
+        auto m = modes;
+        auto p = placements;
+        c.act(run->window, m, p);
+        EXPECT_EQ(run->window.Text(app::kStatus), c.status);
+        run->window.Click(app::kButton1);
+        EXPECT_TRUE(run->window.messages.empty());
+        EXPECT_TRUE(run->window.closed);
+        EXPECT_EQ(ReadBytes(Exchange()), Expected(c.options));
+        const std::string count = c.options.mode == app::DivisionMode::EqualParts ? "4" : "2";
+        EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n" + count + "\r\n" + c.settings);
+
+        WriteBytes(Exchange(), kHostFile);
+        auto again = Start(); // the details as they were left
+        EXPECT_EQ(again->window.Text(app::kStatus), c.status);
+        again->window.Click(app::kButton2);
+    }
+}
+
+TEST_F(FormDetailsTest, ABadTickLengthIsSelected)
+{
+    for (const std::u16string text : {u"", u"0", u"-1", u"x", u"1e999"}) {
+        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        std::filesystem::remove(Settings());
+        auto run = Start();
+        run->window.Type(u"4");
+        run->window.Toggle(app::kTicks);
+        run->window.Type(text, app::kTickLength);
+        run->window.Click(app::kButton1);
+        EXPECT_EQ(run->window.messages, std::vector<std::u16string>{kPitchRangeMessage});
+        EXPECT_EQ(run->window.selected, app::kTickLength);
+        EXPECT_FALSE(run->window.closed);
+        run->window.Click(app::kButton2);
+        EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
+    }
+    // Longer than a million times the drawing (25 wide): no mark, said, nothing written.
+    std::filesystem::remove(Settings());
+    auto run = Start();
+    run->window.Type(u"4");
+    run->window.Toggle(app::kTicks);
+    run->window.Type(u"3e7", app::kTickLength);
+    run->window.Click(app::kButton1);
+    ASSERT_EQ(run->window.messages.size(), 1u);
+    EXPECT_NE(run->window.messages[0].find(u"目盛りの長さ"), std::u16string::npos);
+    EXPECT_EQ(run->window.selected, app::kTickLength);
+    run->window.Click(app::kButton2);
+    EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
+}
+
 } // namespace
 
 // A selection whose points make a file of megabytes: the line keeps the count and tells the
