@@ -520,21 +520,33 @@ std::vector<Scenario> Table()
                                      "QT_SCREEN_SCALE_FACTORS=2", "QT_FONT_DPI=192"}}}},
 
         // Tab keeps the classic order: box, OK, Cancel; then the toggle and the details.
+        // Tab stops of the details: the mode, the placement, three check boxes, the ticks,
+        // their length, one mark per spot, and round to the box.
         Details("TabAndSpaceEndPoints",
-                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Tab", "Tab", "space", "Tab", "Tab",
-                 "ctrl+a", "3", "Return"},
+                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Tab", "Tab", "Tab", "space", "Tab",
+                 "Tab", "Tab", "Tab", "Tab", "ctrl+a", "3", "Return"},
                 {"--count", "3", "--ends"}),
         Details("TabAndSpacePitchByArrowKeyChains",
-                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Right", "Tab", "Tab", "Tab", "space",
-                 "Tab", "ctrl+a", "4", "Return"},
+                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Down", "Tab", "Tab", "Tab", "Tab",
+                 "space", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "4", "Return"},
                 {"--pitch", "4", "--chains"}),
         Details("MnemonicsArcLength",
-                {"alt+d", kUnfolded, "alt+e", "Tab", "Tab", "Tab", "ctrl+a", "5", "Return"},
+                {"alt+d", kUnfolded, "alt+e", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "5",
+                 "Return"},
                 {"--count", "5", "--arc-length"}),
         Details("MnemonicsPitchAndEverything",
-                {"alt+d", kUnfolded, "alt+p", "alt+e", "alt+t", "alt+j", "Tab", "ctrl+a", "3", "period",
-                 "5", "Return"},
+                {"alt+d", kUnfolded, "alt+p", "alt+e", "alt+t", "alt+j", "Tab", "Tab", "Tab", "Tab",
+                 "ctrl+a", "3", "period", "5", "Return"},
                 {"--pitch", "3.5", "--arc-length", "--ends", "--chains"}),
+        // The placement, the maximum spacing, the ticks and one mark per spot by their own
+        // keys: a placement hands the focus to the box, the ticks to their length.
+        Details("MnemonicsCentredPitch", {"alt+d", kUnfolded, "alt+p", "alt+r", "3", "Return"},
+                {"--pitch", "3", "--from", "centre"}),
+        Details("MnemonicsPitchFromTheEnd", {"alt+d", kUnfolded, "alt+p", "3", "alt+f", "Return"},
+                {"--pitch", "3", "--from", "end"}),
+        Details("MnemonicsMaxSpacingTicksUnique",
+                {"alt+d", kUnfolded, "alt+t", "alt+u", "alt+m", "3", "alt+k", "1", "Return"},
+                {"--max-pitch", "3", "--ends", "--ticks", "1", "--unique"}),
 
         // The toggle and the mode, by their mnemonics or the mouse, give the focus back to the
         // box with its text selected: what is typed next is the value. Space on a focused
