@@ -1,4 +1,5 @@
 #include "app/division/DivisionMarks.h"
+#include "app/division/FormatConstants.h"
 
 #include "app/division/Curves.h"
 
@@ -25,7 +26,7 @@ long double PitchFirstDistance(long double length, double pitch, int64_t n, Pitc
 
 int64_t MaxSpacingParts(long double length, double spacing)
 {
-    const long double parts = length / spacing - 1e-9L;
+    const long double parts = length / spacing - kPitchEndTolerance;
     if (!(parts < static_cast<long double>(kPitchCountLimit)))
         return std::isnan(parts) ? 1 : kPitchCountLimit;
     return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(parts)));
@@ -81,7 +82,8 @@ bool SpotSieve::Admit(double x, double y)
 
 namespace {
 
-constexpr long double kDegree = 0.017453292519943277778L;
+// Tilts turn as the host turns them: degrees by its 15-digit pi.
+constexpr long double kDegree = kHostPi / 180;
 
 Direction Unit(long double dx, long double dy)
 {
@@ -151,7 +153,7 @@ double DistanceTo(const JwwGaibu::TJwwEntArc& a, double x, double y)
     if (!span.valid || span.whole)
         return static_cast<double>(off);
     // Outside the span: as far as the nearer end.
-    const long double turn = 2 * 3.14159265358979323846L;
+    const long double turn = kFullTurn;
     long double t = platform::ArcTan2(v, u) - span.start;
     t -= std::floor(t / turn) * turn;
     if (t <= span.sweep + 1e-12L || t >= turn - 1e-12L)
@@ -165,7 +167,7 @@ double DistanceTo(const JwwGaibu::TJwwEntArc& a, double x, double y)
 double ChainDirections::DistanceToPiece(size_t piece, double x, double y) const
 {
     const ChainPiece& p = chain_.pieces[piece];
-    return p.kind == 1 ? DistanceTo(JG_.EntLine[static_cast<size_t>(p.index)], x, y)
+    return p.kind == EntityKind::Line ? DistanceTo(JG_.EntLine[static_cast<size_t>(p.index)], x, y)
                        : DistanceTo(JG_.EntArc[static_cast<size_t>(p.index)], x, y);
 }
 
@@ -186,7 +188,7 @@ Direction ChainDirections::At(double x, double y)
     }
     current_ = best;
     const ChainPiece& p = chain_.pieces[best];
-    return p.kind == 1 ? DirectionOn(JG_.EntLine[static_cast<size_t>(p.index)], x, y)
+    return p.kind == EntityKind::Line ? DirectionOn(JG_.EntLine[static_cast<size_t>(p.index)], x, y)
                        : DirectionOn(JG_.EntArc[static_cast<size_t>(p.index)], x, y);
 }
 

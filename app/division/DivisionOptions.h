@@ -15,7 +15,7 @@ inline constexpr int32_t kMaxCount = 10000;
 // The most points a pitch may put on one entity (or one chain), end points not counted.
 inline constexpr int64_t kMaxPointsPerEntity = 10000;
 // Two points this close in both coordinates are the same spot (as the ends of a chain).
-inline constexpr double kSameSpot = 1e-10;
+inline constexpr double kSameSpot = kEndsMeet;
 // A tick longer than this many times the drawing's extent is a mistake, not a mark.
 inline constexpr double kMostTickPerExtent = 1e6;
 
