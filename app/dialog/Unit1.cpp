@@ -413,7 +413,7 @@ void TForm1::Button1Click()
         return;
     }
     if (JG) {
-        if (const auto why = CheckTickLength(*options, DrawingExtent(*JG))) {
+        if (const auto why = CheckTickLength(*options, DrawingSize(*JG))) {
             Reject(*why, kTickLength);
             return;
         }

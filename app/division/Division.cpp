@@ -51,6 +51,7 @@ void DivideUnit(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, const Div
 {
     DivisionOptions o = plan.options;
     o.pitch = u.pitch;
+    o.maxSpacing = plan.options.maxSpacing / u.scale;
     const auto i = static_cast<size_t>(u.index);
     if (u.chain >= 0)
         Divide(JG, plan.chains[static_cast<size_t>(u.chain)], o, point);
@@ -95,7 +96,8 @@ DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& o)
         }
         DivisionUnit unit{kind, index, mark, 0, 1.0, o.pitch};
         // A chain's pieces share one scale (the chains join no others): its first entity's.
-        if (o.mode == DivisionMode::Pitch) {
+        // Every length of the options is a real-size one: the pitch, the spacing, the tick.
+        if (o.mode != DivisionMode::EqualParts || o.tick > 0) {
             const int32_t group = GroupOf(JG, kind, index);
             unit.scale = LengthScale(JG, group);
             if (!IsUsableScale(unit.scale)) {
@@ -109,6 +111,7 @@ DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& o)
         }
         DivisionOptions unitOptions = o;
         unitOptions.pitch = unit.pitch;
+        unitOptions.maxSpacing = o.maxSpacing / unit.scale;
         int64_t pitchPoints = 0;
         if (mark >= 0)
             unit.points = CountPoints(JG, plan.chains[static_cast<size_t>(mark)], unitOptions, pitchPoints);
@@ -186,6 +189,7 @@ DivisionResult CarryOut(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, b
             directions.emplace(JG, plan, unit);
         DivideUnit(JG, plan, unit, [&](double x, double y) {
             DivisionMark m{x, y};
+            m.scale = unit.scale;
             if (directions) {
                 const Direction d = directions->At(x, y);
                 m.dx = d.dx;
@@ -243,7 +247,7 @@ void MarkWriter::Write(const DivisionMark& mark)
         return;
     ++written_;
     if (options_.tick > 0) {
-        const Tick t = TickAcross(mark.x, mark.y, mark.dx, mark.dy, options_.tick);
+        const Tick t = TickAcross(mark.x, mark.y, mark.dx, mark.dy, options_.tick / mark.scale);
         line_(t.x1, t.y1, t.x2, t.y2);
     } else {
         point_(mark.x, mark.y);

@@ -192,7 +192,7 @@ Direction ChainDirections::At(double x, double y)
                        : DirectionOn(JG_.EntArc[static_cast<size_t>(p.index)], x, y);
 }
 
-double DrawingExtent(const JwwGaibu::TJGdata& JG)
+double DrawingSize(const JwwGaibu::TJGdata& JG)
 {
     double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
     const auto take = [&](double x, double y, double r) {

@@ -99,6 +99,6 @@ private:
 
 // The larger side of the box around the drawing's lines, circles and arcs (0 when it has
 // none, or none with finite values): what a tick length is measured against.
-double DrawingExtent(const JwwGaibu::TJGdata& JG);
+double DrawingSize(const JwwGaibu::TJGdata& JG);
 
 } // namespace app

@@ -75,6 +75,7 @@ std::optional<DivisionRefusal> ForEachDivisionPoint(const JwwGaibu::TJGdata& JG,
 struct DivisionMark {
     double x = 0, y = 0;
     double dx = 1, dy = 0;
+    double scale = 1; // what a real-size length is divided by there (DivisionUnit::scale)
 };
 
 // As ForEachDivisionPoint with options, each point with its direction: what a tick is

@@ -50,7 +50,7 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
                               const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead)
 {
     ExchangeRunResult result;
-    result.badTick = CheckTickLength(plan.options, DrawingExtent(JG));
+    result.badTick = CheckTickLength(plan.options, DrawingSize(JG));
     if (result.badTick)
         return result;
     if (plan.refusal) {

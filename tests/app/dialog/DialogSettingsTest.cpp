@@ -63,6 +63,7 @@ TEST(DialogSettings, ThePreviewSizeHasALineOnlyOnceChanged)
         EXPECT_EQ(read.previewWidth, c.width);
         EXPECT_EQ(read.previewHeight, c.height);
     }
+}
 
 // The placement, the maximum spacing, the ticks and the sieve add a line each, only when
 // used: a file of the previous version is written as it was.

@@ -76,4 +76,27 @@ TEST_F(RealSizeTest, TheStatusLineSaysWhichScalesConvertThePitch)
     }
 }
 
+// The maximum spacing and the tick length are real-size lengths like the pitch: at 1:100
+// a line of 100 paper millimetres is 10 m, a spacing of 3 m gives 4 parts, and a tick of
+// 500 mm is 5 paper millimetres long.
+TEST_F(RealSizeTest, SpacingAndTicksAreRealSizeLengthsToo)
+{
+    const JwwGaibu::TJGdata& jg = Load("100 100", "0 0 100 0\r\n");
+    app::DivisionOptions spacing;
+    spacing.mode = app::DivisionMode::MaxSpacing;
+    spacing.maxSpacing = 3000;
+    EXPECT_EQ(Points(jg, spacing), (std::vector<std::pair<double, double>>{{25, 0}, {50, 0}, {75, 0}}));
+    app::DivisionOptions ticks = app::EqualParts(2);
+    ticks.tick = 500;
+    std::vector<std::pair<double, double>> ends;
+    app::MarkWriter writer(
+        ticks, [](double, double) { ADD_FAILURE() << "a point instead of a tick"; },
+        [&](double x1, double y1, double x2, double y2) {
+            ends.emplace_back(x1, y1);
+            ends.emplace_back(x2, y2);
+        });
+    app::ForEachDivisionMark(jg, ticks, [&](const app::DivisionMark& m) { writer.Write(m); });
+    EXPECT_EQ(ends, (std::vector<std::pair<double, double>>{{50, 2.5}, {50, -2.5}}));
+}
+
 } // namespace
