@@ -168,20 +168,18 @@ int32_t ParseHex(std::u16string_view digits, bool negative)
 
 int32_t ParseInt(std::u16string_view s)
 {
-    // The usual text first, in one pass: an optional minus and one to nine digits, which
-    // no value can overflow. Anything else (blanks, a plus, hexadecimal, ten digits or
-    // more, a stray character) is read by the whole rule below.
+    // The usual text first, in one pass: an optional minus and one to ten digits (four
+    // at a time) within the range. Anything else (blanks, a plus, hexadecimal, more
+    // digits, a stray character, a value out of range) is read by the whole rule below.
     {
         const char16_t* p = s.data();
         const char16_t* const end = p + s.size();
         const bool minus = p != end && *p == u'-';
         p += minus;
-        if (end - p >= 1 && end - p <= 9) {
-            uint32_t value = 0;
-            for (unsigned digit = 0; p < end && (digit = unsigned(*p) - u'0') <= 9; ++p)
-                value = value * 10 + digit;
-            if (p == end)
-                return minus ? -int32_t(value) : int32_t(value);
+        if (end - p >= 1 && end - p <= 10) {
+            uint64_t value = 0;
+            if (ReadDigits(p, end, value) == end && value <= uint64_t(std::numeric_limits<int32_t>::max()) + minus)
+                return int32_t(minus ? 0u - uint32_t(value) : uint32_t(value));
         }
     }
 
