@@ -23,13 +23,13 @@ std::u16string Number(int64_t n)
 }
 
 // "線 3・円 2・弧 4 → 30 点を書き込みました: <file>", in the words of the dialog's status line.
-// The marks written: points, or ticks (lines) with `ticks`.
-std::u16string Summary(const JwwGaibu::TJGdata& JG, const ExchangeRunResult& result, bool ticks,
+// `marks` names what was written: points, or ticks (lines).
+std::u16string Summary(const JwwGaibu::TJGdata& JG, const ExchangeRunResult& result, std::u16string_view marks,
                        const std::u16string& exchangeFile)
 {
     const std::u16string skipped = result.skipped > 0 ? u"（" + SkippedMessage(result.skipped) + u"）" : u"";
     return u"線 " + Number(JG.EntLineN) + u"・円 " + Number(JG.EntCircN) + u"・弧 " + Number(JG.EntArcN) + u" → " +
-           Number(result.points) + (ticks ? u" 本の目盛り線" : u" 点") + u"を書き込みました" + skipped + u": " + exchangeFile + u"\n";
+           Number(result.points) + std::u16string(marks) + u"を書き込みました" + skipped + u": " + exchangeFile + u"\n";
 }
 
 } // namespace
@@ -80,7 +80,7 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
     if (!result.saved)
         return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(result.error, result.errorCode),
                     saveFailed(result.error, result.errorCode));
-    out(Summary(*JG, result, options.tick > 0, exchangeFile));
+    out(Summary(*JG, result, MarkCountWord(options), exchangeFile));
     return 0;
 }
 

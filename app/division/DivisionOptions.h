@@ -88,6 +88,12 @@ std::optional<PitchFrom> PitchFromOfWord(std::u16string_view word);
 // A placement other than the start without a pitch to place.
 std::u16string PlacementWithoutPitchMessage();
 
+// What the marks are called when they are counted: " 点" for points, " 本の目盛り線" for ticks.
+inline std::u16string_view MarkCountWord(const DivisionOptions& options)
+{
+    return options.tick > 0 ? u" 本の目盛り線" : u" 点";
+}
+
 // Why a tick of that length is no mark on a drawing whose larger side is `extent`;
 // nullopt when it is one (or when there are no ticks).
 std::optional<std::u16string> CheckTickLength(const DivisionOptions& options, double extent);

@@ -83,7 +83,8 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                                                      * static_cast<double>(written));
             result.status = plan.refusal ? RefusalMessage(*plan.refusal)
                                          : SelectionStatus(selection, written, fileBytes,
-                                                           request.statusWidth, done.skipped, plan.scales);
+                                                           request.statusWidth, done.skipped, plan.scales,
+                                                           MarkCountWord(*request.options));
         } catch (const Cancelled&) {
             return std::nullopt;
         }

@@ -64,7 +64,8 @@ int EstimatedTextWidth(std::u16string_view text)
 }
 
 std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points, int64_t fileBytes,
-                               int widthPx, int64_t skipped, const std::vector<double>& scales)
+                               int widthPx, int64_t skipped, const std::vector<double>& scales,
+                               std::u16string_view marks)
 {
     const int64_t entities = selection.lines + selection.circles + selection.arcs;
     if (entities == 0)
@@ -85,7 +86,7 @@ std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points,
     part(u"線", selection.lines);
     part(u"円", selection.circles);
     part(u"弧", selection.arcs);
-    std::u16string result = u"→ " + Grouped(points) + u" 点" + FileSize(fileBytes);
+    std::u16string result = u"→ " + Grouped(points) + std::u16string(marks) + FileSize(fileBytes);
     if (skipped > 0)
         result += u"（" + SkippedMessage(skipped) + u"）";
     if (!scales.empty())

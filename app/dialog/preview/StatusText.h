@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -23,10 +24,12 @@ inline constexpr int64_t kShownFileBytes = 4 * 1024 * 1024;
 // limit), the kinds are told together ("線・弧 25,000 → …"), then left out, so that the
 // count always shows. Entities skipped for a value that is not finite are said after the
 // count ("（座標が不正な図形 1 個は分割しません）"), and so are the scales that converted a
-// real-size pitch ("（縮尺 1/100）", several: "（縮尺 1/100・1/50 混在）").
+// real-size pitch ("（縮尺 1/100）", several: "（縮尺 1/100・1/50 混在）"). `marks` names what is
+// counted (" 本の目盛り線" when ticks are drawn instead of points).
 std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points,
                                int64_t fileBytes = 0, int widthPx = 0, int64_t skipped = 0,
-                               const std::vector<double>& scales = {});
+                               const std::vector<double>& scales = {},
+                               std::u16string_view marks = u" 点");
 
 // A generous width of a text in the dialog's font (13 px) at 96 dpi, for choosing the form
 // of a line before any toolkit measures it: the fonts that stand in for Tahoma are wider.

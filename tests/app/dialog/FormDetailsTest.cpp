@@ -316,7 +316,7 @@ TEST_F(FormDetailsTest, TheNewOptionsFromTheDetails)
              w.Type(u"0.5", app::kTickLength);
              w.Toggle(app::kUnique);
          },
-         u"線 2・円 1・弧 1 → 18 点", ticked,
+         u"線・円・弧 4 → 18 本の目盛り線", ticked, // the longer word groups the kinds
          "details=1\r\nmode=count\r\npitch=\r\narc-length=0\r\nends=1\r\nchains=0\r\nticks=1\r\ntick=0.5\r\n"
          "unique=1\r\n"},
     };

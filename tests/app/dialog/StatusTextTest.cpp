@@ -1,5 +1,6 @@
 // The status line's texts, exactly as the user reads them.
 #include "app/dialog/preview/StatusText.h"
+#include "app/division/DivisionOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,17 @@ TEST(StatusText, SaysWhatWasSelectedAndWhatOkWrites)
     };
     for (const Case& c : cases)
         EXPECT_EQ(app::SelectionStatus(c.selection, c.points), c.text);
+}
+
+// Ticks drawn instead of points are counted as what they are.
+TEST(StatusText, CountsTicksAsTicks)
+{
+    app::DivisionOptions ticks;
+    ticks.tick = 1;
+    EXPECT_EQ(app::SelectionStatus({1, 0, 0}, 3, 0, 0, 0, {}, app::MarkCountWord(ticks)),
+              u"線 1 → 3 本の目盛り線");
+    EXPECT_EQ(app::SelectionStatus({1, 0, 0}, 3, 0, 0, 0, {}, app::MarkCountWord(app::EqualParts(4))),
+              u"線 1 → 3 点");
 }
 
 // The file OK writes, once it is a few megabytes: with one decimal below 10 MB.
