@@ -58,11 +58,7 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
         return result;
     }
     JG.SendMem(u"bz");
-    JG.S_LGrp(JG.CurLGrp);
-    JG.S_Lay(JG.CurLay);
-    JG.S_Col(JG.CurCol, 0);
-    JG.S_Ltp(JG.CurLtp, 0);
-    JG.S_Wid(JG.CurWid);
+    JG.S_CurAttr();
     // Room for every point line at once (and the buffer's last block): growing block by
     // block would move all the lines sent so far again and again.
     const auto lines = static_cast<size_t>(JG.t_MemN) + static_cast<size_t>(plan.points) + 1000;

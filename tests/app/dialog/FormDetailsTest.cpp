@@ -48,11 +48,7 @@ protected:
         EXPECT_TRUE(jg.OpenTempFile(vemo_test::ToProgramPath(other / "JWC_TEMP.TXT")));
         jg.S_Init();
         jg.SendMem(u"bz");
-        jg.S_LGrp(jg.CurLGrp);
-        jg.S_Lay(jg.CurLay);
-        jg.S_Col(jg.CurCol, 0);
-        jg.S_Ltp(jg.CurLtp, 0);
-        jg.S_Wid(jg.CurWid);
+        jg.S_CurAttr();
         EXPECT_FALSE(app::SendDivisionPoints(jg, options).has_value());
         EXPECT_TRUE(jg.SaveTempFile(vemo_test::ToProgramPath(other / "JWC_TEMP.TXT")));
         return ReadBytes(other / "JWC_TEMP.TXT");
