@@ -64,6 +64,23 @@ protected:
         return dialog;
     }
 
+    // The address space the program has used once its dialog is open (0 when it did not open).
+    long long IdlePeakKb()
+    {
+        long long peakKb = 0;
+        Process vemo(Program());
+        const auto dialog = Dialog(vemo);
+        if (!dialog)
+            return 0;
+        std::ifstream status("/proc/" + std::to_string(vemo.pid()) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmPeak:", 0) == 0)
+                peakKb = std::stoll(line.substr(7));
+        EXPECT_TRUE(dialog->CloseBox());
+        EXPECT_EQ(vemo.WaitForExit(), 0);
+        return peakKb;
+    }
+
     vemo_test::ScratchDir dir;
     const vemo_e2e::Program vemo_{.backend = Backend::Qt, .built = VEMO_PROGRAM};
 };
@@ -75,18 +92,7 @@ TEST_F(Faults, RunningOutOfMemoryIsSaidAndLeavesTheFileAlone)
     WriteBytes(Exchange(), host);
 
     // What the program needs with its dialog open, and 100 MB more for the job.
-    long long idleKb = 0;
-    {
-        Process vemo(Program());
-        const auto dialog = Dialog(vemo);
-        ASSERT_TRUE(dialog);
-        std::ifstream status("/proc/" + std::to_string(vemo.pid()) + "/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmPeak:", 0) == 0)
-                idleKb = std::stoll(line.substr(7));
-        ASSERT_TRUE(dialog->CloseBox());
-        EXPECT_EQ(vemo.WaitForExit(), 0);
-    }
+    const long long idleKb = IdlePeakKb();
     ASSERT_GT(idleKb, 0);
     Process vemo(Wrapper("ulimit -v " + std::to_string(idleKb + 100 * 1024)));
     const auto dialog = Dialog(vemo);
@@ -109,18 +115,7 @@ TEST_F(Faults, ThePreviewSurvivesMemoryRunningShort)
 {
     const std::string host = ManyLines(100000);
     WriteBytes(Exchange(), host);
-    long long idleKb = 0;
-    {
-        Process vemo(Program());
-        const auto dialog = Dialog(vemo);
-        ASSERT_TRUE(dialog);
-        std::ifstream status("/proc/" + std::to_string(vemo.pid()) + "/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmPeak:", 0) == 0)
-                idleKb = std::stoll(line.substr(7));
-        ASSERT_TRUE(dialog->CloseBox());
-        EXPECT_EQ(vemo.WaitForExit(), 0);
-    }
+    const long long idleKb = IdlePeakKb();
     ASSERT_GT(idleKb, 0);
     for (const long long moreMb : {4, 16, 64}) {
         SCOPED_TRACE(std::to_string(moreMb) + " MB above the folded dialog");
