@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstdint>
+#include <string>
 
 namespace vemo_test {
 
@@ -22,11 +23,21 @@ namespace vemo_test {
 // of them. With `maxPoints`, an option whose plan has more points is only planned.
 inline constexpr int32_t kDivisionWays = 5;
 
+// No input may give a point or a tick that is not finite: the host cannot place it. The
+// number texts of the commands sent say so ("INF", "-INF", "NAN").
+inline void AbortOnNonFiniteCommand(const JwwGaibu::TJGdata& jg)
+{
+    for (const std::u16string& line : jg.Commands())
+        if (line.find(u"INF") != std::u16string::npos || line.find(u"NAN") != std::u16string::npos)
+            std::abort();
+}
+
 inline void Divide(JwwGaibu::TJGdata& jg, int32_t way = -1, int64_t maxPoints = INT64_MAX)
 {
     if (way <= 0) {
         jg.S_Init();
         app::SendDivisionPoints(jg, 3);
+        AbortOnNonFiniteCommand(jg);
         jg.StopJwwGaibu();
     }
 
@@ -47,16 +58,14 @@ inline void Divide(JwwGaibu::TJGdata& jg, int32_t way = -1, int64_t maxPoints = 
     for (const app::DivisionOptions& options : {arcLength, chains, pitch, chainPitch}) {
         if (way >= 0 && ++k != way)
             continue;
-        if (app::PlanDivision(jg, options).points > maxPoints)
+        // Planned once and sent from the plan, as the exchange run does.
+        const app::DivisionPlan plan = app::PlanDivision(jg, options);
+        if (plan.points > maxPoints)
             continue;
         jg.S_Init();
-        app::SendDivisionPoints(jg, options);
+        app::SendPlannedPoints(jg, plan);
+        AbortOnNonFiniteCommand(jg);
         jg.StopJwwGaibu();
-        // No input may give a point that is not finite: the host cannot place it.
-        app::ForEachDivisionPoint(jg, options, [](double x, double y) {
-            if (!std::isfinite(x) || !std::isfinite(y))
-                std::abort();
-        });
     }
 }
 
