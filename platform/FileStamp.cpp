@@ -23,4 +23,17 @@ std::optional<FileStamp> StampFile(const std::u16string& path, FileError& error)
     return stamp;
 }
 
+std::optional<uint64_t> FileSize(const std::u16string& path)
+{
+    // The last error code stays that of the caller's last file operation: a hint that
+    // cannot be had is no failure.
+    const uint32_t code = LastFileErrorCode();
+    FileError error = FileError::None;
+    const auto identity = detail::FileIdentity(path, error);
+    detail::SetLastFileErrorCode(code);
+    if (!identity)
+        return std::nullopt;
+    return identity->size;
+}
+
 } // namespace platform

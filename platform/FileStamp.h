@@ -26,6 +26,10 @@ struct FileStamp {
 // read (NotFound: there is none).
 std::optional<FileStamp> StampFile(const std::u16string& path, FileError& error);
 
+// The size of the regular file at path now, or nullopt: a hint for sizing what is read
+// from it, not a promise (the file may change before it is read).
+std::optional<uint64_t> FileSize(const std::u16string& path);
+
 namespace detail {
 // The OS's part: everything but the hash.
 std::optional<FileStamp> FileIdentity(const std::u16string& path, FileError& error);

@@ -3,6 +3,8 @@
 
 #include "exchange/detail/FileErrors.h"
 #include "exchange/reader/RecordReader.h"
+#include "exchange/reader/RoomAhead.h"
+#include "platform/FileStamp.h"
 #include "platform/TextFile.h"
 
 namespace JwwGaibu {
@@ -20,9 +22,11 @@ bool TJGdata::OpenTempFile(const std::u16string& fn)
         if (IPoints.size() != 100) // the tables were released by DataFree
             SizeTables();
     };
+    detail::RoomAhead room(platform::FileSize(fn).value_or(0));
     const auto encoding = platform::ForEachTextLine(fn, error, [&](std::u16string_view line) {
         sized();
         detail::RecordReader::ParseLine(*this, line, tokens);
+        room.AfterLine(*this, line.size());
     });
     fileError_ = detail::ToFileError(error);
     fileErrorCode_ = error == platform::FileError::None ? 0 : platform::LastFileErrorCode();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -235,6 +236,27 @@ TEST(Model, ArraysGrowInBlocksOfAThousand)
     EXPECT_EQ(read.EntPnt.size(), 2000u);
     EXPECT_EQ(read.EntNo.size(), 2000u);
     EXPECT_EQ(read.Points().size(), 1001u);
+
+    // The reader makes room for a large file early, from the share read so far; the
+    // lengths stay those of the rule, whether the kinds are spread evenly or bunched at
+    // the start (circles only in the first tenth, texts only in the last line).
+    TJGdata mixed;
+    file.clear();
+    for (int i = 0; i < 30000; ++i) {
+        file += std::to_string(i) + " 0 1 1\r\n";
+        if (i < 3000)
+            file += "ci " + std::to_string(i) + " 0 1\r\n";
+    }
+    file += "ch 1 2 3 0 \"last\r\n";
+    vemo_test::WriteBytes(dir / "JWC_TEMP.TXT", file);
+    ASSERT_TRUE(mixed.OpenTempFile(vemo_test::ToProgramPath(dir / "JWC_TEMP.TXT")));
+    EXPECT_EQ(std::tie(mixed.EntLineN, mixed.EntCircN, mixed.EntTextN, mixed.EntN), std::tuple(30000, 3000, 1, 33001));
+    EXPECT_EQ(std::tuple(mixed.EntLine.size(), mixed.EntCirc.size(), mixed.EntText.size(), mixed.EntNo.size()),
+              std::tuple(size_t(30000), size_t(3000), size_t(1000), size_t(34000)));
+    EXPECT_EQ(mixed.EntLine[29999].x1, 29999.0);
+    EXPECT_EQ(mixed.EntCirc[2999].cx, 2999.0);
+    EXPECT_EQ(mixed.EntText[0].st, u"last");
+    EXPECT_EQ(std::tie(mixed.EntNo[33000].yn, mixed.EntNo[33000].no), std::tuple(4, 0));
 }
 
 // The index holds kind and position in each kind's array, in the order the entities came.
