@@ -673,7 +673,7 @@ private:
     /// Fills a text record (after its attributes) with keyword code no, placement and
     /// string, and the base point, kind, sizes, colour and font in force.
     void FillText(TJwwEntText& text, int32_t no, double x1, double y1, double x2, double y2,
-                  const std::u16string& st) const;
+                  std::u16string_view st) const;
     int32_t ConvCol(int32_t col);
     int32_t ConvLtp(int32_t ltp);
     /// The mode argument of the colour and line-type operations: 1 converts a compact code,

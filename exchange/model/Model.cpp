@@ -265,7 +265,7 @@ void TJGdata::GetCurAttr(TJwwEntAttr& att)
 }
 
 void TJGdata::FillText(TJwwEntText& text, int32_t no, double x1, double y1, double x2, double y2,
-                       const std::u16string& st) const
+                       std::u16string_view st) const
 {
     text.no = no;
     text.cc = w_Mbs;

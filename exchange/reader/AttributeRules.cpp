@@ -10,18 +10,18 @@ namespace JwwGaibu::detail {
 namespace {
 
 // "lg", "ly": exactly one hexadecimal digit after the keyword; anything else is group 0.
-int32_t HexDigitAfter(const std::u16string& t0)
+int32_t HexDigitAfter(std::u16string_view t0)
 {
     std::u16string hex = u"$";
-    hex += MyFunc::StrMid(t0, 2, 1);
+    hex += MyFunc::StrMid(std::u16string(t0), 2, 1);
     const int32_t v = MyFunc::StrToI(hex);
     return v >= 0 && v <= 15 ? v : 0;
 }
 
 // "lc", "lt", "lw", "cn", "pn": every character after the two keyword letters.
-int32_t NumberAfter(const std::u16string& t0)
+int32_t NumberAfter(std::u16string_view t0)
 {
-    return MyFunc::StrToI(MyFunc::StrFrom(t0, 2));
+    return MyFunc::StrToI(MyFunc::StrFrom(std::u16string(t0), 2));
 }
 
 // "cn0 w h d c": the width, height, spacing and colour of the free-size text kind.
@@ -95,7 +95,7 @@ void RecordReader::Width(TJGdata& jg, const Tokens& t)
 
 void RecordReader::Font(TJGdata& jg, const Tokens& t)
 {
-    const std::u16string f = MyFunc::StrFrom(t[0], 3);
+    const std::u16string f = MyFunc::StrFrom(std::u16string(t[0]), 3);
     // The first non-empty font name is the host's (no flag: an empty name does not count).
     if (jg.CurFont.empty())
         jg.CurFont = f;
@@ -122,7 +122,7 @@ void RecordReader::TextKind(TJGdata& jg, const Tokens& t)
 
 void RecordReader::BasePoint(TJGdata& jg, const Tokens& t)
 {
-    const int32_t b = MyFunc::StrToI(MyFunc::StrMid(t[0], 2, 1));
+    const int32_t b = MyFunc::StrToI(MyFunc::StrMid(std::u16string(t[0]), 2, 1));
     jg.w_Mbs = BasePointValue(b);
     jg.w_CrvFl = false;
 }
@@ -161,7 +161,7 @@ void RecordReader::IndexPoint(TJGdata& jg, const Tokens& t)
         int32_t state;
     } kSuffixes[] = {{u"-", 1}, {u"ln", 2}, {u"ci", 3}, {u"ch", 4}};
 
-    const std::u16string& t0 = t[0];
+    const std::u16string t0(t[0]);
     int32_t state = 0;
     std::u16string slot = MyFunc::StrFrom(t0, 2);
     for (const auto& s : kSuffixes) {
@@ -181,7 +181,7 @@ void RecordReader::IndexPoint(TJGdata& jg, const Tokens& t)
 void RecordReader::NextIndexPoint(TJGdata& jg, const Tokens& t)
 {
     // "hhp<number>[ln|ci|ch]"; "-" is no suffix here.
-    const std::u16string& t0 = t[0];
+    const std::u16string t0(t[0]);
     int32_t e = MyFunc::StrLen(t0);
     for (const char16_t* suffix : {u"ln", u"ci", u"ch"}) {
         const int32_t p = MyFunc::StrPos(suffix, t0);

@@ -41,8 +41,10 @@ using R = RecordReader;
 
 // The order is part of the format: "lgn" before "lg", "cn$" before "cn", and a keyword
 // whose count does not fit falls through to the later rows, down to the bare line.
+// A token 0 that holds "file=" holds an equals sign, after which the line is not split:
+// such a line has one token, and only one-token lines are searched.
 constexpr RecordRule kRecordRules[] = {
-    {u"file=", Match::Contains, AnyCount, &R::FileName},
+    {u"file=", Match::Contains, Exactly(1), &R::FileName},
     {u"hk", Match::Exact, AtLeast(2), &R::AxisAngle},
     {u"hs", Match::Exact, AtLeast(17), &R::GroupScales},
     {u"hzs", Match::Exact, AtLeast(3), &R::SheetSize},
@@ -156,11 +158,11 @@ void RecordReader::ParseLine(TJGdata& jg, std::u16string_view line, Tokens& toke
     Tokenize(line, tokens);
     if (tokens.n() == 0)
         return;
-    const std::u16string& t0 = tokens[0];
+    const std::u16string_view t0 = tokens[0];
     const Candidates& candidates = CandidatesByFirst()[!t0.empty() && t0[0] < 128 ? t0[0] : 128];
     for (uint8_t k = 0; k < candidates.n; ++k) {
         const RecordRule& rule = kRecordRules[candidates.rows[k]];
-        if (KeywordMatches(rule, t0) && rule.count.Holds(tokens.n())) {
+        if (rule.count.Holds(tokens.n()) && KeywordMatches(rule, t0)) {
             rule.apply(jg, tokens);
             return;
         }

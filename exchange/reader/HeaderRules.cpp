@@ -12,9 +12,11 @@ namespace {
 // space, so runs of blanks inside an unquoted name shrink to one space.
 std::u16string JoinedName(const Tokens& t)
 {
-    std::u16string name = MyFunc::StrFrom(t[0], 3);
-    for (int32_t k = 1; k < t.n(); ++k)
-        name += u' ' + t[k];
+    std::u16string name = MyFunc::StrFrom(std::u16string(t[0]), 3);
+    for (int32_t k = 1; k < t.n(); ++k) {
+        name += u' ';
+        name += t[k];
+    }
     return name;
 }
 
@@ -43,7 +45,7 @@ bool IsZeroText(std::u16string_view s)
 void RecordReader::FileName(TJGdata& jg, const Tokens& t)
 {
     // The equals sign stopped splitting: token 0 holds the whole rest of the line.
-    jg.ZumenFile = MyFunc::StrFrom(t[0], 5);
+    jg.ZumenFile = MyFunc::StrFrom(std::u16string(t[0]), 5);
 }
 
 void RecordReader::AxisAngle(TJGdata& jg, const Tokens& t)

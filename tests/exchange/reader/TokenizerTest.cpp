@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 using JwwGaibu::detail::Tokenize;
@@ -11,6 +14,11 @@ using JwwGaibu::detail::Tokens;
 namespace {
 
 using List = std::vector<std::u16string>;
+
+List Texts(const Tokens& t)
+{
+    return List(t.t.begin(), t.t.end());
+}
 
 TEST(Tokenizer, SplitsAndStopsSplitting)
 {
@@ -48,9 +56,41 @@ TEST(Tokenizer, SplitsAndStopsSplitting)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Tokens t = Tokenize(c.line);
-        EXPECT_EQ(t.t, c.tokens);
+        EXPECT_EQ(Texts(t), c.tokens);
         EXPECT_EQ(t.n(), static_cast<int32_t>(c.tokens.size()));
     }
+}
+
+// A reader reuses one Tokens for every line; tokens put together from pieces (around a
+// dropped character) stay right beside the views of the line, and a moved Tokens keeps
+// them.
+TEST(Tokenizer, TokensReusedFromLineToLine)
+{
+    const std::u16string lines[] = {
+        u"c\x01i 1\x02x 2 \"k\x03m",
+        u"ci 1 2 3",
+        u"p\x01q r\x01s t\x01u v\x01w",
+        std::u16string(300, u'x') + u"\x01y " + std::u16string(300, u'z') + u"\x01w",
+        u"",
+        u"pt 1\x01 2",
+    };
+    const List expected[] = {
+        {u"ci", u"1x", u"2", u"km"},
+        {u"ci", u"1", u"2", u"3"},
+        {u"pq", u"rs", u"tu", u"vw"},
+        {std::u16string(300, u'x') + u"y", std::u16string(300, u'z') + u"w"},
+        {},
+        {u"pt", u"1", u"2"},
+    };
+    Tokens tokens;
+    for (size_t k = 0; k < std::size(lines); ++k) {
+        SCOPED_TRACE(k);
+        JwwGaibu::detail::Tokenize(lines[k], tokens);
+        EXPECT_EQ(Texts(tokens), expected[k]);
+    }
+    JwwGaibu::detail::Tokenize(lines[0], tokens);
+    const Tokens moved = std::move(tokens);
+    EXPECT_EQ(Texts(moved), expected[0]);
 }
 
 TEST(Tokenizer, MissingTokensReadEmpty)
