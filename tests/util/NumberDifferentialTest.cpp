@@ -113,14 +113,16 @@ std::vector<std::u16string> Texts()
     }
     // Code units that are digits in their low byte or in their low nibble only, among
     // digits read several at a time: never taken for digits.
-    for (const char16_t odd : {u'\u0130', u'\u0230', u'\uFF11', u'/', u':', u'\u3030', u'\u0139'})
-        for (size_t at = 0; at < 12; ++at) {
-            std::u16string t = u"123456.78901";
-            t.insert(t.begin() + std::ptrdiff_t(at), odd);
-            texts.push_back(t);
-            t[at] = u'7';
-            texts.push_back(t);
-        }
+    // In every place of a short text and of a coordinate as long as the host writes.
+    for (const std::u16string base : {u"123456.78901", u"-1234567.8901234567"})
+        for (const char16_t odd : {u'\u0130', u'\u0230', u'\uFF11', u'/', u':', u'\u3030', u'\u0139'})
+            for (size_t at = 0; at <= base.size(); ++at) {
+                std::u16string t = base;
+                t.insert(t.begin() + std::ptrdiff_t(at), odd);
+                texts.push_back(t);
+                t[at] = u'7';
+                texts.push_back(t);
+            }
     for (const char16_t* t : {u"00000000000000000000000012", u"-000000000002147483648", u"0002147483648",
                               u"0000000000000000000000000", u"+0002147483647", u"-00000000000000000000002147483649",
                               u"18446744073709551616000", u"4294967296", u"-4294967295"})
