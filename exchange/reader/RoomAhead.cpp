@@ -1,5 +1,7 @@
 #include "exchange/reader/RoomAhead.h"
 
+#include "platform/Memory.h"
+
 #include <vector>
 
 namespace JwwGaibu::detail {
@@ -14,8 +16,10 @@ void Project(std::vector<T>& array, int32_t count, long double share)
     // Room that the guess before this one found still holds the drawing at the rate read
     // now, give or take its spare: the array is not moved for that.
     const auto expected = static_cast<long double>(count) / share;
-    if (static_cast<long double>(array.capacity()) < expected)
-        array.reserve(static_cast<size_t>(expected + expected / 16) + 1000); // and one block
+    if (static_cast<long double>(array.capacity()) >= expected)
+        return;
+    array.reserve(static_cast<size_t>(expected + expected / 16) + 1000); // and one block
+    platform::HintLargeArray(array.data(), array.capacity() * sizeof(T));
 }
 
 } // namespace
