@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,59 @@ TEST(Tokenizer, TokensReusedFromLineToLine)
     JwwGaibu::detail::Tokenize(lines[0], tokens);
     const Tokens moved = std::move(tokens);
     EXPECT_EQ(Texts(moved), expected[0]);
+}
+
+// The splitting rules read one code unit at a time, as a plain reference; the tokenizer
+// looks at several at once and keeps views where it can. Random lines of the characters
+// that matter, long and short, must split the same.
+List Reference(std::u16string_view line)
+{
+    List t{u""};
+    bool splitting = true;
+    for (const char16_t c : line) {
+        if (c < u' ' && c != u'\t')
+            continue; // control characters are dropped
+        if (splitting && c == u'"') {
+            splitting = false;
+        } else if (splitting && c == u'=') {
+            t.back() += c;
+            splitting = false;
+        } else if (splitting && (c == u' ' || c == u'\t')) {
+            if (t.back().empty())
+                continue;
+            if (t.size() == Tokens::kMaxTokens)
+                break;
+            t.emplace_back();
+        } else if (c != u'\t') {
+            t.back() += c;
+        }
+    }
+    if (t.size() == 1 && t[0].empty())
+        t.clear();
+    return t;
+}
+
+TEST(Tokenizer, SplitsAsTheRulesOneCodeUnitAtATime)
+{
+    const char16_t alphabet[] = {u' ', u' ', u' ', u'1', u'.', u'-', u'c', u'i', u'\t', u'"', u'=', u'\x01',
+                                 u'\r', u'\0', u'!', u'\u8000', u'\uFFFF', u'\u3000', u'\uFF76', u'\xD800'};
+    std::mt19937 random(7);
+    Tokens tokens;
+    for (int n = 0; n < 100'000; ++n) {
+        std::u16string line(random() % 48, u' ');
+        for (char16_t& c : line)
+            c = random() % 3 ? u"0123456789"[random() % 10] : alphabet[random() % std::size(alphabet)];
+        Tokenize(line, tokens);
+        ASSERT_EQ(Texts(tokens), Reference(line)) << n;
+    }
+    std::u16string many; // the token limit among spaces only, and with a quote after it
+    for (int i = 0; i < 450; ++i)
+        many += u"12 ";
+    Tokenize(many, tokens);
+    EXPECT_EQ(Texts(tokens), Reference(many));
+    many += u"\"a";
+    Tokenize(many, tokens);
+    EXPECT_EQ(Texts(tokens), Reference(many));
 }
 
 TEST(Tokenizer, MissingTokensReadEmpty)
