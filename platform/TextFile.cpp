@@ -1,6 +1,7 @@
 // Text files as line lists: byte-order marks, line breaks and the choice of codec.
 #include "platform/TextFile.h"
 
+#include "platform/CodeUnitScan.h"
 #include "platform/detail/Os.h"
 
 #ifdef __SSE2__
@@ -8,9 +9,7 @@
 #endif
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <new>
 #include <optional>
@@ -38,24 +37,13 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian)
 }
 
 // Where the next line break (CR or LF) or NUL is at or after `from` in text, or
-// text.size(). Four code units are looked at together while none of them can be one (none
-// is below U+000E).
+// text.size(). Code units up to U+000D are found eight at a time, then told apart.
 size_t NextBreak(std::u16string_view text, size_t from)
 {
-    size_t i = from;
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr uint64_t kOnes = 0x0001000100010001u, kHighs = 0x8000800080008000u;
-        for (; text.size() - i >= 4; i += 4) {
-            uint64_t v = 0;
-            std::memcpy(&v, text.data() + i, sizeof v);
-            if (((v - kOnes * 0x0E) & ~v & kHighs) != 0)
-                break; // a code unit below U+000E among these four
-        }
-    }
-    for (; i < text.size(); ++i)
+    for (size_t i = FindCodeUnit(text, from, u'\r'); i < text.size(); i = FindCodeUnit(text, i + 1, u'\r'))
         if (text[i] == u'\r' || text[i] == u'\n' || text[i] == u'\0')
             return i;
-    return i;
+    return text.size();
 }
 
 // Lines end at CR LF, LF or CR; the text after the last break is a line if not empty.
