@@ -1,6 +1,8 @@
 // The growth rule shared by the entity index, the entity arrays and the command buffer.
 #pragma once
 
+#include "platform/Memory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,12 +11,18 @@ namespace JwwGaibu::detail {
 
 // Counts 1, 1001, 2001, ... make the array count + 999 long: one reallocation per
 // thousand appends, and the lengths themselves are part of the model callers see.
+// A new, larger array is mostly still to be filled: the system is asked for its cheapest
+// memory for it.
 template <typename T>
 T& AppendByBlocks(std::vector<T>& array, int32_t& count)
 {
     ++count;
-    if (count % 1000 == 1)
+    if (count % 1000 == 1) {
+        const size_t room = array.capacity();
         array.resize(static_cast<size_t>(count) + 999);
+        if (array.capacity() != room)
+            platform::HintLargeArray(array.data(), array.capacity() * sizeof(T));
+    }
     return array[static_cast<size_t>(count) - 1];
 }
 
