@@ -22,7 +22,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn)
         if (IPoints.size() != 100) // the tables were released by DataFree
             SizeTables();
     };
-    detail::RoomAhead room(platform::FileSize(fn).value_or(0));
+    detail::RoomAhead room(*this, platform::FileSize(fn).value_or(0));
     const auto encoding = platform::ForEachTextLine(fn, error, [&](std::u16string_view line) {
         sized();
         detail::RecordReader::ParseLine(*this, line, tokens);

@@ -2,27 +2,43 @@
 
 #include "platform/Memory.h"
 
+#include <algorithm>
+#include <new>
 #include <vector>
 
 namespace JwwGaibu::detail {
 
 namespace {
 
-template <typename T>
-void Project(std::vector<T>& array, int32_t count, long double share)
+// f(array, count, k) for every entity array, k = 0, 1, ...
+template <typename Data, typename F>
+void ForEachEntityArray(Data& jg, F f)
 {
-    if (count <= 0)
-        return; // nothing to go by: the array grows as it would
-    // Room that the guess before this one found still holds the drawing at the rate read
-    // now, give or take its spare: the array is not moved for that.
-    const auto expected = static_cast<long double>(count) / share;
-    if (static_cast<long double>(array.capacity()) >= expected)
-        return;
-    array.reserve(static_cast<size_t>(expected + expected / 16) + 1000); // and one block
-    platform::HintLargeArray(array.data(), array.capacity() * sizeof(T));
+    int k = 0;
+    f(jg.EntNo, jg.EntN, k++);
+    f(jg.EntLine, jg.EntLineN, k++);
+    f(jg.EntCirc, jg.EntCircN, k++);
+    f(jg.EntArc, jg.EntArcN, k++);
+    f(jg.EntText, jg.EntTextN, k++);
+    f(jg.EntPnt, jg.EntPntN, k++);
+    f(jg.EntMark, jg.EntMarkN, k++);
+    f(jg.EntDim, jg.EntDimN, k++);
+    f(jg.EntBlk, jg.EntBlkN, k++);
+    f(jg.EntSld2, jg.EntSld2N, k++);
+    f(jg.EntSld3, jg.EntSld3N, k++);
+    f(jg.EntSld4, jg.EntSld4N, k++);
+    f(jg.EntSldC, jg.EntSldCN, k++);
+    f(jg.EntSldE, jg.EntSldEN, k++);
+    f(jg.EntSldO, jg.EntSldON, k++);
+    f(jg.EntSldG, jg.EntSldGN, k++);
 }
 
 } // namespace
+
+RoomAhead::RoomAhead(const TJGdata& jg, uint64_t fileBytes) : fileBytes_(fileBytes), next_(fileBytes / 32)
+{
+    ForEachEntityArray(jg, [&](const auto&, int32_t count, int k) { before_[k] = count; });
+}
 
 void RoomAhead::Reserve(TJGdata& jg)
 {
@@ -30,22 +46,26 @@ void RoomAhead::Reserve(TJGdata& jg)
     next_ = share >= 0.5L ? 0 : next_ * 4; // 1/32, 1/8, 1/2, then no more
     if (share >= 1)
         return; // the file has grown: there is no rate to go by
-    Project(jg.EntNo, jg.EntN, share);
-    Project(jg.EntLine, jg.EntLineN, share);
-    Project(jg.EntCirc, jg.EntCircN, share);
-    Project(jg.EntArc, jg.EntArcN, share);
-    Project(jg.EntText, jg.EntTextN, share);
-    Project(jg.EntPnt, jg.EntPntN, share);
-    Project(jg.EntMark, jg.EntMarkN, share);
-    Project(jg.EntDim, jg.EntDimN, share);
-    Project(jg.EntBlk, jg.EntBlkN, share);
-    Project(jg.EntSld2, jg.EntSld2N, share);
-    Project(jg.EntSld3, jg.EntSld3N, share);
-    Project(jg.EntSld4, jg.EntSld4N, share);
-    Project(jg.EntSldC, jg.EntSldCN, share);
-    Project(jg.EntSldE, jg.EntSldEN, share);
-    Project(jg.EntSldO, jg.EntSldON, share);
-    Project(jg.EntSldG, jg.EntSldGN, share);
+    ForEachEntityArray(jg, [&](auto& array, int32_t count, int k) {
+        // Only this file's records go by its rate: a model that already holds a drawing
+        // (a second file read into it) adds to what it has.
+        const int32_t added = count - before_[k];
+        if (added <= 0)
+            return; // nothing to go by: the array grows as it would
+        // Room that the guess before this one found still holds the drawing at the rate
+        // read now, give or take its spare: the array is not moved for that.
+        // No entity record is shorter than seven bytes with its line break ("pt 1 2", LF).
+        const long double most = count + static_cast<long double>(fileBytes_ - read_) / 7;
+        const long double expected = std::min(before_[k] + static_cast<long double>(added) / share, most);
+        if (static_cast<long double>(array.capacity()) >= expected)
+            return;
+        try {
+            array.reserve(static_cast<size_t>(expected + expected / 16) + 1000); // and one block
+        } catch (const std::bad_alloc&) {
+            return; // a guess beyond the memory there is: the array grows as it would
+        }
+        platform::HintLargeArray(array.data(), array.capacity() * sizeof(array[0]));
+    });
 }
 
 } // namespace JwwGaibu::detail

@@ -21,7 +21,8 @@ namespace JwwGaibu::detail {
 // filled soon, so the system is asked for its cheapest way to provide it.
 class RoomAhead {
 public:
-    explicit RoomAhead(uint64_t fileBytes) : fileBytes_(fileBytes), next_(fileBytes / 32) {}
+    // For a file of fileBytes read into jg, after what it holds.
+    RoomAhead(const TJGdata& jg, uint64_t fileBytes);
 
     // After each line of `units` code units; the line break counts as two.
     void AfterLine(TJGdata& jg, size_t units)
@@ -37,6 +38,7 @@ private:
     uint64_t fileBytes_;
     uint64_t next_;
     uint64_t read_ = 0;
+    int32_t before_[16] = {}; // the count of each entity array before the file
 };
 
 } // namespace JwwGaibu::detail

@@ -257,6 +257,16 @@ TEST(Model, ArraysGrowInBlocksOfAThousand)
     EXPECT_EQ(mixed.EntCirc[2999].cx, 2999.0);
     EXPECT_EQ(mixed.EntText[0].st, u"last");
     EXPECT_EQ(std::tie(mixed.EntNo[33000].yn, mixed.EntNo[33000].no), std::tuple(4, 0));
+
+    // A small second file read into the same model is guessed by its own records: the
+    // room is not that of the first drawing at the second one's rate.
+    file.clear();
+    for (int i = 0; i < 100; ++i)
+        file += "1 2 3 4\r\n";
+    vemo_test::WriteBytes(dir / "JWC_TEMP.TXT", file);
+    ASSERT_TRUE(mixed.OpenTempFile(vemo_test::ToProgramPath(dir / "JWC_TEMP.TXT")));
+    EXPECT_EQ(mixed.EntLineN, 30100);
+    EXPECT_LT(mixed.EntLine.capacity(), 2 * mixed.EntLine.size());
 }
 
 // The index holds kind and position in each kind's array, in the order the entities came.
