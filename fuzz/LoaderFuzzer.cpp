@@ -5,43 +5,54 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
 // One file per fuzzing process (parallel jobs must not read each other's input), removed
-// when the process ends normally.
-struct ScratchPath {
+// when the process ends normally. It stays open for writing: each input is written over
+// the one before, and only the reader opens the file anew, as it does in a run.
+struct ScratchFile {
     // In memory where there is a tmpfs for it: the file is written and read once per input.
     std::filesystem::path path = (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                                            : std::filesystem::temp_directory_path()) /
                                  ("vemo-fuzz-loader-" + std::to_string(getpid()) + ".txt");
-    ~ScratchPath()
+    std::u16string name = path.u16string();
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+
+    ~ScratchFile()
     {
+        close(fd);
         std::error_code ec;
         std::filesystem::remove(path, ec);
     }
+
+    void Write(const uint8_t* data, size_t size) const
+    {
+        if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
+            std::abort(); // the fuzzer's own fault, not the reader's
+    }
 };
 
-const std::filesystem::path& ScratchFile()
+const ScratchFile& Scratch()
 {
-    static const ScratchPath scratch;
-    return scratch.path;
+    static const ScratchFile scratch;
+    if (scratch.fd < 0)
+        std::abort();
+    return scratch;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    {
-        std::ofstream out(ScratchFile(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    Scratch().Write(data, size);
     JwwGaibu::TJGdata jg;
-    jg.OpenTempFile(ScratchFile().u16string());
+    jg.OpenTempFile(Scratch().name);
     // What was read must also go back out: the writer's side of the same model.
     jg.S_Init();
     if (jg.EntPntN > 0)
