@@ -113,7 +113,10 @@ const Texts& IntegerTexts()
     static const Texts texts = [] {
         std::mt19937 random(3);
         std::vector<std::u16string> wide;
-        for (int i = 0; i < 4096; ++i) {
+        // More texts than a branch predictor learns by heart, as a file's numbers are: with
+        // 4096 of them the ratio to from_chars swung from 0.74 to 1.30 between runs of one
+        // build, as the predictor learnt the sequence better for one side or the other.
+        for (int i = 0; i < 16384; ++i) {
             const auto n = static_cast<int32_t>(random()) >> (random() % 31); // short and long
             wide.push_back(MyFunc::IToStr(n));
         }
