@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -150,6 +151,14 @@ private:
         }
         if (expected.settingsContains) {
             EXPECT_NE(settings.find(*expected.settingsContains), std::string::npos) << settings;
+        }
+        // Wine's server deletes a killed program's delete-on-close file once it sees the
+        // process gone, a moment after the process itself has ended.
+        if (expected.killed && program_.backend == Backend::Wine) {
+            FolderChanges changes(folder);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!TemporaryFiles(folder).empty() && std::chrono::steady_clock::now() < deadline)
+                changes.Wait(std::chrono::milliseconds(500));
         }
         // Nothing else left beside the program: no temporary file of a save, neither this
         // start's nor one an earlier start's kill left (this start's save removed it).
