@@ -10,14 +10,21 @@ namespace platform::detail {
 
 namespace {
 
-bool Running(uint32_t process)
+// Whether the process whose number a file carries may still be at work on it, the file
+// last written at `made`. Windows, and Wine within moments, give a number to a new process
+// once its owner has ended (the next start of this very program may get it): a process
+// that began after the file's last write is not the one that wrote it.
+bool OwnerAtWork(uint32_t process, const FILETIME& made)
 {
-    HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, DWORD(process));
+    HANDLE handle = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(process));
     if (!handle)
         return GetLastError() != ERROR_INVALID_PARAMETER; // no such process; else not ours to see
-    const bool running = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+    bool atWork = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (atWork && GetProcessTimes(handle, &created, &exited, &kernel, &user) && CompareFileTime(&created, &made) > 0)
+        atWork = false;
     CloseHandle(handle);
-    return running;
+    return atWork;
 }
 
 } // namespace
@@ -36,8 +43,9 @@ void RemoveStaleTemporaries(const std::wstring& target)
         return;
     do {
         const auto owner = TemporaryOwner<wchar_t>(found.cFileName, name);
-        if (!owner || *owner == GetCurrentProcessId() || Running(*owner) ||
-            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        // This process's own files too: one made before it began is a killed namesake's.
+        if (!owner || (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+            OwnerAtWork(*owner, found.ftLastWriteTime))
             continue;
         DeleteFileW((folder + found.cFileName).c_str());
     } while (FindNextFileW(search, &found));

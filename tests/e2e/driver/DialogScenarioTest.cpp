@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -138,6 +137,14 @@ private:
             std::cout << "  and left " << (exchange == before ? "the old file" : "the new file") << "\n";
             if (expected.signal == SIGKILL && program_.backend == Backend::Qt)
                 killedOwn = "JWC_TEMP.TXT." + std::to_string(process->pid()) + "-";
+            // Under Wine the file is deleted on close once the save has marked it: a kill
+            // between its creation and the mark, or between the unmark and the rename,
+            // leaves it (named by a Windows process id the driver does not know). It must
+            // be new since this start began; the next start's save removes it.
+            if (expected.signal == SIGKILL && program_.backend == Backend::Wine)
+                for (const auto& left : TemporaryFiles(folder))
+                    if (std::find(session.leftBefore.begin(), session.leftBefore.end(), left) == session.leftBefore.end())
+                        killedOwn = left.filename().string();
         } else if (expected.killed) { // it ended by itself before the kill came
             EXPECT_EQ(exitCode, 0);
             EXPECT_EQ(exchange, saved);
@@ -151,14 +158,6 @@ private:
         }
         if (expected.settingsContains) {
             EXPECT_NE(settings.find(*expected.settingsContains), std::string::npos) << settings;
-        }
-        // Wine's server deletes a killed program's delete-on-close file once it sees the
-        // process gone, a moment after the process itself has ended.
-        if (expected.killed && program_.backend == Backend::Wine) {
-            FolderChanges changes(folder);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (!TemporaryFiles(folder).empty() && std::chrono::steady_clock::now() < deadline)
-                changes.Wait(std::chrono::milliseconds(500));
         }
         // Nothing else left beside the program: no temporary file of a save, neither this
         // start's nor one an earlier start's kill left (this start's save removed it).
