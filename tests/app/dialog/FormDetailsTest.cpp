@@ -1,5 +1,6 @@
 // The dialog's details driven headless: unfolding, the mode and options, the preview and
 // its status line, the settings file's option lines, and what OK then writes.
+#include "DialogTexts.h"
 #include "FormSession.h"
 
 #include "app/division/Division.h"
@@ -21,17 +22,17 @@ using vemo_test::FakeWindow;
 using vemo_test::Session;
 using vemo_test::ReadBytes;
 using vemo_test::WriteBytes;
+using vemo_test::kUtf8Bom;
+using vemo_test::kCountRangeMessage;
 
-const std::string kBom = "\xEF\xBB\xBF";
-const std::u16string kRangeMessage = u"入力範囲は、2～10000 です";
 const std::u16string kPitchRangeMessage = u"入力範囲は、0 より大きい長さです";
 // Two lines that meet, a circle and an arc: 0..10 and 10..10,10; r 2 at (5, 5); a half circle.
-const std::string kHostFile =
+const std::string kFourShapes =
     "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n10 0 10 10\r\nci 5 5 2\r\nci 20 0 5 0 180 1 0\r\n";
 
 class FormDetailsTest : public testing::Test {
 protected:
-    void SetUp() override { WriteBytes(Exchange(), kHostFile); }
+    void SetUp() override { WriteBytes(Exchange(), kFourShapes); }
 
     std::unique_ptr<Session> Start() { return std::make_unique<Session>(dir / "Vemo.exe"); }
     std::filesystem::path Settings() const { return dir / "Vemo.dat"; }
@@ -43,7 +44,7 @@ protected:
     {
         const auto other = dir / "expected";
         std::filesystem::create_directories(other);
-        WriteBytes(other / "JWC_TEMP.TXT", kHostFile);
+        WriteBytes(other / "JWC_TEMP.TXT", kFourShapes);
         JwwGaibu::TJGdata jg;
         EXPECT_TRUE(jg.OpenTempFile(vemo_test::ToProgramPath(other / "JWC_TEMP.TXT")));
         jg.S_Init();
@@ -91,7 +92,7 @@ TEST_F(FormDetailsTest, TheStatusFollowsTypingAndOptionsAtOnce)
         // An empty box asks for the value; a wrong one says the range.
         {"no count", [](FakeWindow& w) { w.Type(u""); }, u"分割数を入力してください"},
         {"only spaces", [](FakeWindow& w) { w.Type(u" 　"); }, u"分割数を入力してください"},
-        {"count 1", [](FakeWindow& w) { w.Type(u"1"); }, kRangeMessage},
+        {"count 1", [](FakeWindow& w) { w.Type(u"1"); }, kCountRangeMessage},
         {"count 3", [](FakeWindow& w) { w.Type(u"3"); }, u"線 2・円 1・弧 1 → 9 点"},
         // End points: two more on each line and on the arc.
         {"end points", [](FakeWindow& w) { w.Toggle(app::kEnds); }, u"線 2・円 1・弧 1 → 15 点"},
@@ -129,7 +130,7 @@ TEST_F(FormDetailsTest, TheCountBoxHoldsTheCountOrThePitch)
     run->window.Click(app::kButton2);
     // The count keeps its classic line; the pitch has its own.
     EXPECT_EQ(ReadBytes(Settings()),
-              kBom + "50\r\n50\r\n7\r\ndetails=1\r\nmode=pitch\r\npitch=2.5\r\narc-length=0\r\n"
+              kUtf8Bom + "50\r\n50\r\n7\r\ndetails=1\r\nmode=pitch\r\npitch=2.5\r\narc-length=0\r\n"
                      "ends=0\r\nchains=0\r\n");
 
     auto again = Start();
@@ -149,9 +150,9 @@ TEST_F(FormDetailsTest, ARejectedValueIsSelectedAndTheDialogStaysOpen)
         std::u16string text;
         std::u16string message; // empty: the refusal of too many points
     } cases[] = {
-        {"count too small", false, u"1", kRangeMessage},
-        {"count not a number", false, u"zwei", kRangeMessage},
-        {"count empty: OK says the range", false, u"", kRangeMessage},
+        {"count too small", false, u"1", kCountRangeMessage},
+        {"count not a number", false, u"zwei", kCountRangeMessage},
+        {"count empty: OK says the range", false, u"", kCountRangeMessage},
         {"pitch empty: OK says the range", true, u"", kPitchRangeMessage},
         {"pitch zero", true, u"0", kPitchRangeMessage},
         {"pitch negative", true, u"-3", kPitchRangeMessage},
@@ -178,7 +179,7 @@ TEST_F(FormDetailsTest, ARejectedValueIsSelectedAndTheDialogStaysOpen)
         EXPECT_EQ(run->window.selected, app::kEdit1); // typing now replaces it
         EXPECT_EQ(run->window.Text(app::kEdit1), c.text);
         run->window.Click(app::kButton2);
-        EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
+        EXPECT_EQ(ReadBytes(Exchange()), kFourShapes);
     }
 }
 
@@ -202,7 +203,7 @@ TEST_F(FormDetailsTest, OkWritesWhatTheDivisionStepGivesForTheOptions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(Exchange(), kHostFile);
+        WriteBytes(Exchange(), kFourShapes);
         std::filesystem::remove(Settings());
         auto run = Start();
         run->window.Click(app::kDetailsToggle);
@@ -223,7 +224,7 @@ TEST_F(FormDetailsTest, OkWritesWhatTheDivisionStepGivesForTheOptions)
 
 TEST_F(FormDetailsTest, TheSettingsFileOfAnOlderVersionStillWorks)
 {
-    WriteBytes(Settings(), kBom + "120\r\n80\r\n6\r\n");
+    WriteBytes(Settings(), kUtf8Bom + "120\r\n80\r\n6\r\n");
     auto run = Start();
     EXPECT_EQ(run->window.Position().left, 120);
     EXPECT_EQ(run->window.Text(app::kEdit1), u"6");
@@ -231,7 +232,7 @@ TEST_F(FormDetailsTest, TheSettingsFileOfAnOlderVersionStillWorks)
     EXPECT_TRUE(run->window.Checked(app::kCountMode));
     run->window.Click(app::kButton2);
     // Untouched options: still the three lines.
-    EXPECT_EQ(ReadBytes(Settings()), kBom + "120\r\n80\r\n6\r\n");
+    EXPECT_EQ(ReadBytes(Settings()), kUtf8Bom + "120\r\n80\r\n6\r\n");
 }
 
 TEST_F(FormDetailsTest, ALargeSelectionIsCountedOffTheDialogsThread)
@@ -241,7 +242,7 @@ TEST_F(FormDetailsTest, ALargeSelectionIsCountedOffTheDialogsThread)
     for (int i = 0; i < 3000; ++i)
         host += "0 " + std::to_string(i) + " 100 " + std::to_string(i) + "\r\n";
     WriteBytes(Exchange(), host);
-    WriteBytes(Settings(), kBom + "50\r\n50\r\n1000\r\ndetails=1\r\n");
+    WriteBytes(Settings(), kUtf8Bom + "50\r\n50\r\n1000\r\ndetails=1\r\n");
     auto run = Start();
     EXPECT_EQ(run->window.Text(app::kStatus), u"計算中…");
     ASSERT_TRUE(run->window.WaitForWake());
@@ -319,7 +320,7 @@ TEST_F(FormDetailsTest, TheNewOptionsFromTheDetails)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(Settings());
-        WriteBytes(Exchange(), kHostFile);
+        WriteBytes(Exchange(), kFourShapes);
         auto run = Start();
         run->window.Click(app::kDetailsToggle);
         auto m = modes;
@@ -331,9 +332,9 @@ TEST_F(FormDetailsTest, TheNewOptionsFromTheDetails)
         EXPECT_TRUE(run->window.closed);
         EXPECT_EQ(ReadBytes(Exchange()), Expected(c.options));
         const std::string count = c.options.mode == app::DivisionMode::EqualParts ? "4" : "2";
-        EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n" + count + "\r\n" + c.settings);
+        EXPECT_EQ(ReadBytes(Settings()), kUtf8Bom + "50\r\n50\r\n" + count + "\r\n" + c.settings);
 
-        WriteBytes(Exchange(), kHostFile);
+        WriteBytes(Exchange(), kFourShapes);
         auto again = Start(); // the details as they were left
         EXPECT_EQ(again->window.Text(app::kStatus), c.status);
         again->window.Click(app::kButton2);
@@ -354,7 +355,7 @@ TEST_F(FormDetailsTest, ABadTickLengthIsSelected)
         EXPECT_EQ(run->window.selected, app::kTickLength);
         EXPECT_FALSE(run->window.closed);
         run->window.Click(app::kButton2);
-        EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
+        EXPECT_EQ(ReadBytes(Exchange()), kFourShapes);
     }
     // Longer than a million times the drawing (25 wide): no mark, said, nothing written.
     std::filesystem::remove(Settings());
@@ -367,10 +368,8 @@ TEST_F(FormDetailsTest, ABadTickLengthIsSelected)
     EXPECT_NE(run->window.messages[0].find(u"目盛りの長さ"), std::u16string::npos);
     EXPECT_EQ(run->window.selected, app::kTickLength);
     run->window.Click(app::kButton2);
-    EXPECT_EQ(ReadBytes(Exchange()), kHostFile);
+    EXPECT_EQ(ReadBytes(Exchange()), kFourShapes);
 }
-
-} // namespace
 
 // A selection whose points make a file of megabytes: the line keeps the count and tells the
 // size of the file that OK then writes.
@@ -380,7 +379,7 @@ TEST_F(FormDetailsTest, TheStatusTellsTheSizeOfTheFileOkWrites)
     for (int i = 0; i < 300; ++i)
         host += "0 " + std::to_string(i * 7) + " 12345.678 " + std::to_string(i * 13) + "\r\n";
     WriteBytes(Exchange(), host);
-    WriteBytes(Settings(), kBom + "50\r\n50\r\n10000\r\ndetails=1\r\n");
+    WriteBytes(Settings(), kUtf8Bom + "50\r\n50\r\n10000\r\ndetails=1\r\n");
     auto run = Start();
     if (run->window.Text(app::kStatus) == u"計算中…") {
         ASSERT_TRUE(run->window.WaitForWake());
@@ -403,7 +402,7 @@ TEST_F(FormDetailsTest, TheStatusTellsTheSizeOfTheFileOkWrites)
 // next start comes up as large; the settings file has the line only then.
 TEST_F(FormDetailsTest, AResizedDialogGrowsThePreviewAndIsRemembered)
 {
-    WriteBytes(Settings(), kBom + "50\r\n50\r\n2\r\ndetails=1\r\n");
+    WriteBytes(Settings(), kUtf8Bom + "50\r\n50\r\n2\r\ndetails=1\r\n");
     {
         auto run = Start();
         EXPECT_EQ(run->window.picture.width, 224); // the design's, inside the frame
@@ -428,7 +427,7 @@ TEST_F(FormDetailsTest, AResizedDialogGrowsThePreviewAndIsRemembered)
 // A size remembered from a larger screen is cut to what this one has room for.
 TEST_F(FormDetailsTest, ARememberedSizeTakesWhatTheScreenHasRoomFor)
 {
-    WriteBytes(Settings(), kBom + "50\r\n50\r\n2\r\ndetails=1\r\npreview=5226x144\r\n");
+    WriteBytes(Settings(), kUtf8Bom + "50\r\n50\r\n2\r\ndetails=1\r\npreview=5226x144\r\n");
     auto run = Start();
     EXPECT_EQ(run->window.CurrentGrowth(), (gui::Growth{1000, 0}));
     EXPECT_EQ(run->window.picture.width, 1224);
@@ -466,7 +465,6 @@ TEST_F(FormDetailsTest, ThePreviewZoomsPansAndFits)
     EXPECT_NEAR(run->window.picture.dots[0].y, first.y, 0.01);
 }
 
-namespace {
 
 // A file in paper millimetres at 1:100 (group 0) with a 100 mm line; group 1's scale given.
 std::string PaperFile(const std::string& group1Scale)

@@ -1,5 +1,6 @@
 // The dialog's logic driven headless: settings file, count check and the exchange run,
 // through real files in a scratch folder.
+#include "DialogTexts.h"
 #include "FormSession.h"
 
 #include "app/dialog/Form1Design.h"
@@ -22,11 +23,11 @@ using vemo_test::FakeWindow;
 using vemo_test::Session;
 using vemo_test::ReadBytes;
 using vemo_test::WriteBytes;
+using vemo_test::kUtf8Bom;
+using vemo_test::kCountRangeMessage;
 
 using namespace std::string_literals; // "..."s keeps the NULs of UTF-16 bytes
 
-const std::string kBom = "\xEF\xBB\xBF";
-const std::u16string kRangeMessage = u"入力範囲は、2～10000 です";
 
 class FormTest : public testing::Test {
 protected:
@@ -68,13 +69,13 @@ TEST_F(FormTest, SettingsFileRestoresPositionAndCount)
         {"UTF-16", "\xFF\xFE" "5\0\n\0" "6\0\n\0" "8\0"s, 5, 6, u"8"},
         {"ANSI (CP932)", "11\r\n12\r\n\x82\x54\x82\x4F\r\n", 11, 12, u"５０"},
         // A line longer than any value of ours leaves that item at its default.
-        {"a left longer than any number", kBom + std::string(17, '1') + "\r\n20\r\n7\r\n", 50, 20, u"7"},
-        {"a count text of 64 is kept", kBom + "1\r\n2\r\n" + std::string(64, 'x') + "\r\n", 1, 2,
+        {"a left longer than any number", kUtf8Bom + std::string(17, '1') + "\r\n20\r\n7\r\n", 50, 20, u"7"},
+        {"a count text of 64 is kept", kUtf8Bom + "1\r\n2\r\n" + std::string(64, 'x') + "\r\n", 1, 2,
          std::u16string(64, u'x')},
-        {"a count text of 65 is not", kBom + "1\r\n2\r\n" + std::string(65, 'x') + "\r\n", 1, 2, u"2"},
-        {"a count line of a megabyte", kBom + "300\r\n200\r\n" + std::string(1 << 20, '4') + "\r\n", 300, 200,
+        {"a count text of 65 is not", kUtf8Bom + "1\r\n2\r\n" + std::string(65, 'x') + "\r\n", 1, 2, u"2"},
+        {"a count line of a megabyte", kUtf8Bom + "300\r\n200\r\n" + std::string(1 << 20, '4') + "\r\n", 300, 200,
          u"2"},
-        {"megabytes after the count", kBom + "300\r\n200\r\n4\r\n" + std::string(3 << 20, 'x'), 300, 200,
+        {"megabytes after the count", kUtf8Bom + "300\r\n200\r\n4\r\n" + std::string(3 << 20, 'x'), 300, 200,
          u"4"},
     };
     for (const Case& c : cases) {
@@ -93,14 +94,14 @@ TEST_F(FormTest, EveryCloseWritesTheSettingsFile)
     first->window.Type(u"abc");
     first->window.Move({320, 240});
     first->window.Click(app::kButton2);
-    EXPECT_EQ(ReadBytes(Settings()), kBom + "320\r\n240\r\nabc\r\n");
+    EXPECT_EQ(ReadBytes(Settings()), kUtf8Bom + "320\r\n240\r\nabc\r\n");
 
     // The next start shows the text again, valid or not.
     auto second = Start();
     EXPECT_EQ(second->window.Text(app::kEdit1), u"abc");
     EXPECT_EQ(second->window.Position().left, 320);
     second->window.CloseBox();
-    EXPECT_EQ(ReadBytes(Settings()), kBom + "320\r\n240\r\nabc\r\n");
+    EXPECT_EQ(ReadBytes(Settings()), kUtf8Bom + "320\r\n240\r\nabc\r\n");
 }
 
 // The settings file stays small whatever is typed: a text longer than any count is
@@ -110,9 +111,9 @@ TEST_F(FormTest, NothingUnboundedIsWrittenBack)
     auto run = Start();
     run->window.Type(std::u16string(100000, u'9'));
     run->window.Click(app::kButton2);
-    EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n2\r\n");
+    EXPECT_EQ(ReadBytes(Settings()), kUtf8Bom + "50\r\n50\r\n2\r\n");
 
-    WriteBytes(Settings(), kBom + "50\r\n50\r\n2\r\nmode=pitch\r\n");
+    WriteBytes(Settings(), kUtf8Bom + "50\r\n50\r\n2\r\nmode=pitch\r\n");
     auto pitch = Start();
     pitch->window.Type(std::u16string(100000, u'9'));
     pitch->window.Click(app::kButton2);
@@ -125,7 +126,7 @@ TEST_F(FormTest, FirstStartThenCancelWritesTheDefaults)
 {
     auto run = Start();
     run->window.Click(app::kButton2);
-    EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n2\r\n");
+    EXPECT_EQ(ReadBytes(Settings()), kUtf8Bom + "50\r\n50\r\n2\r\n");
 }
 
 TEST_F(FormTest, SettingsFileThatCannotBeWrittenIsNoFailure)
@@ -162,7 +163,7 @@ TEST_F(FormTest, CountIsCheckedOnOk)
         run->window.Type(c.text);
         run->window.Click(app::kButton1);
         if (c.count == 0) {
-            EXPECT_EQ(run->window.messages, std::vector<std::u16string>{kRangeMessage});
+            EXPECT_EQ(run->window.messages, std::vector<std::u16string>{kCountRangeMessage});
             EXPECT_FALSE(run->window.closed);
             EXPECT_EQ(run->window.Text(app::kEdit1), c.text);
             EXPECT_NE(run->form.JG, nullptr);
@@ -265,7 +266,7 @@ TEST_F(FormTest, AnExchangeFileThatCannotBeReadIsSaidAtOnceAndLeftAlone)
     EXPECT_EQ(run->form.JG, nullptr);
     EXPECT_EQ(run->form.ExitCode(), 1); // no point reached the host
     EXPECT_TRUE(std::filesystem::is_directory(Exchange()));
-    EXPECT_EQ(ReadBytes(Settings()), kBom + "50\r\n50\r\n3\r\n");
+    EXPECT_EQ(ReadBytes(Settings()), kUtf8Bom + "50\r\n50\r\n3\r\n");
 
     // Cancel needs no message and is no failure.
     auto cancelled = Start();

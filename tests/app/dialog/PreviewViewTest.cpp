@@ -23,7 +23,7 @@ DrawingExtent Extent(double left, double bottom, double right, double top)
     return e;
 }
 
-void ExpectAt(gui::PicturePoint p, double x, double y, double tolerance = 1e-3)
+void ExpectMapped(gui::PicturePoint p, double x, double y, double tolerance = 1e-3)
 {
     EXPECT_NEAR(p.x, x, tolerance);
     EXPECT_NEAR(p.y, y, tolerance);
@@ -35,8 +35,8 @@ TEST(PreviewView, FitsTheExtentWithAMarginAndTheYAxisUp)
     const PreviewView view(Extent(0, 0, 100, 50), 212, 112);
     EXPECT_TRUE(view.Fitted());
     EXPECT_DOUBLE_EQ(view.Zoom(), 1.0);
-    ExpectAt(view.Map(0, 0), 6, 106);
-    ExpectAt(view.Map(100, 50), 206, 6);
+    ExpectMapped(view.Map(0, 0), 6, 106);
+    ExpectMapped(view.Map(100, 50), 206, 6);
 }
 
 TEST(PreviewView, TheWheelZoomsAtThePointer)
@@ -59,7 +59,7 @@ TEST(PreviewView, TheWheelZoomsAtThePointer)
         view.ZoomAt(c.at, c.steps);
         EXPECT_FALSE(view.Fitted());
         EXPECT_NEAR(view.Zoom(), std::pow(PreviewView::kZoomPerStep, c.steps), 1e-12);
-        ExpectAt(view.Map(x, y), c.at.x, c.at.y); // what was under the pointer stays there
+        ExpectMapped(view.Map(x, y), c.at.x, c.at.y); // what was under the pointer stays there
     }
 }
 
@@ -74,7 +74,7 @@ TEST(PreviewView, ZoomStopsAtItsLimits)
     double x = 0, y = 0;
     view.Unmap({30, 40}, x, y);
     view.ZoomAt({30, 40}, -1);
-    ExpectAt(view.Map(x, y), 30, 40, 1e-2);
+    ExpectMapped(view.Map(x, y), 30, 40, 1e-2);
 }
 
 TEST(PreviewView, ADragMovesTheDrawingWithThePointerAndFitBringsItBack)
@@ -83,18 +83,18 @@ TEST(PreviewView, ADragMovesTheDrawingWithThePointerAndFitBringsItBack)
     view.ZoomAt({106, 56}, 2);
     const gui::PicturePoint before = view.Map(10, 10);
     view.Pan(-30, 20);
-    ExpectAt(view.Map(10, 10), before.x - 30, before.y + 20);
+    ExpectMapped(view.Map(10, 10), before.x - 30, before.y + 20);
     view.Fit();
     EXPECT_TRUE(view.Fitted());
-    ExpectAt(view.Map(0, 0), 6, 106);
+    ExpectMapped(view.Map(0, 0), 6, 106);
 }
 
 TEST(PreviewView, ResizingKeepsAFitFittedAndAZoomAtItsScaleAndCentre)
 {
     PreviewView fitted(Extent(0, 0, 100, 50), 212, 112);
     fitted.Resize(412, 212); // 4 pixels a unit now
-    ExpectAt(fitted.Map(0, 0), 6, 206);
-    ExpectAt(fitted.Map(100, 50), 406, 6);
+    ExpectMapped(fitted.Map(0, 0), 6, 206);
+    ExpectMapped(fitted.Map(100, 50), 406, 6);
 
     PreviewView zoomed(Extent(0, 0, 100, 50), 212, 112);
     zoomed.Pan(10, 0);
@@ -103,19 +103,19 @@ TEST(PreviewView, ResizingKeepsAFitFittedAndAZoomAtItsScaleAndCentre)
     zoomed.Unmap({106, 56}, cx, cy);
     zoomed.Resize(412, 212);
     EXPECT_DOUBLE_EQ(zoomed.Scale(), scale); // more of the drawing at the same scale
-    ExpectAt(zoomed.Map(cx, cy), 206, 106);
+    ExpectMapped(zoomed.Map(cx, cy), 206, 106);
 }
 
 TEST(PreviewView, EmptyAndPointExtentsAndNonsenseInput)
 {
     PreviewView empty(DrawingExtent{}, 50, 40);
-    ExpectAt(empty.Map(0, 0), 25, 20);
+    ExpectMapped(empty.Map(0, 0), 25, 20);
     PreviewView point(Extent(3, 4, 3, 4), 50, 40);
-    ExpectAt(point.Map(3, 4), 25, 20);
+    ExpectMapped(point.Map(3, 4), 25, 20);
     point.ZoomAt({10, 10}, std::nan(""));
     point.Pan(std::nan(""), 1);
     EXPECT_TRUE(point.Fitted());
-    ExpectAt(point.Map(3, 4), 25, 20);
+    ExpectMapped(point.Map(3, 4), 25, 20);
 }
 
 class ZoomedPictureTest : public testing::Test {
