@@ -6,8 +6,16 @@
 #include "ReadRecords.h"
 
 #include <cstdint>
+#include <tuple>
 
 namespace vemo_test {
+
+// An entity's attributes as one comparable value: index point, group, layer, colour, line
+// type, width, bits.
+inline auto AttributeFields(const JwwGaibu::TJwwEntAttr& a)
+{
+    return std::make_tuple(a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr);
+}
 
 struct InForce {
     JwwGaibu::TJwwEntAttr line; ///< index point, group, layer, colour, line type, width, bits

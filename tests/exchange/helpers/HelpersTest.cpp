@@ -63,7 +63,7 @@ TEST(ExchangeFilePath, IsBesideTheRunningProgramWhateverTheCurrentFolder)
     // This test program lies in that folder.
     bool found = false;
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-        found = found || entry.path().stem() == "exchange_helpers_test";
+        found = found || entry.path().stem() == "exchange_test";
     EXPECT_TRUE(found) << file;
 }
 

@@ -19,6 +19,7 @@ using JwwGaibu::TJGdata;
 using JwwGaibu::TJwwEntAttr;
 using model_test::CallersView;
 using model_test::ExpectSameView;
+using vemo_test::AttributeFields;
 using vemo_test::AttributesInForce;
 using vemo_test::Encoding;
 using vemo_test::InForce;
@@ -27,11 +28,6 @@ using vemo_test::ReadRecords;
 using vemo_test::SentLines;
 
 namespace {
-
-auto Fields(const TJwwEntAttr& a)
-{
-    return std::tie(a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr);
-}
 
 // "<ＭＳ ゴシック>", the font of a new object's texts.
 const std::u16string kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
@@ -55,7 +51,7 @@ TEST(Model, NewObjectBuildsWithTheHostsDefaults)
     EXPECT_TRUE(jg.Commands().empty());
 
     const InForce in = AttributesInForce(jg);
-    EXPECT_EQ(Fields(in.line), Fields(TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}));
+    EXPECT_EQ(AttributeFields(in.line), AttributeFields(TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}));
     EXPECT_EQ(in.pointColour, 1);
     EXPECT_EQ(in.solidColour, 0);
     EXPECT_EQ(std::tie(in.text.cn, in.text.cc, in.text.mw, in.text.mh, in.text.md, in.text.att.Col),
@@ -142,10 +138,10 @@ TEST(Model, SmallFileLeavesWhatItDoesNotSayAtTheDefaults)
     ASSERT_EQ(jg.Lines().size(), 1u);
     EXPECT_EQ(jg.Lines()[0].CrvNo, 0);
     ASSERT_EQ(jg.Circles().size(), 1u);
-    EXPECT_EQ(Fields(jg.Circles()[0].att), Fields(TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}));
+    EXPECT_EQ(AttributeFields(jg.Circles()[0].att), AttributeFields(TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}));
     ASSERT_EQ(jg.Dims().size(), 1u);
     const auto& lin = jg.Dims()[0].lin;
-    EXPECT_EQ(Fields(lin.att), Fields(TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}));
+    EXPECT_EQ(AttributeFields(lin.att), AttributeFields(TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}));
     EXPECT_EQ(std::tie(lin.CrvNo, lin.x1, lin.y1, lin.x2, lin.y2), std::tuple(0, 0.0, 0.0, 1.0, 0.0));
     ASSERT_EQ(jg.Texts().size(), 2u);
     EXPECT_EQ(jg.Texts()[0].no, 2);
@@ -294,10 +290,10 @@ TEST(Model, EntitiesTakeTheAttributesInForceAndCopyThem)
     jg.A_Wid(7);
     jg.A_Attr(24); // "z4" is dropped with "z5"
     const TJwwEntAttr att = AttributesInForce(jg).line;
-    EXPECT_EQ(Fields(att), Fields(TJwwEntAttr{4, 2, 3, 5, 6, 7, 16}));
+    EXPECT_EQ(AttributeFields(att), AttributeFields(TJwwEntAttr{4, 2, 3, 5, 6, 7, 16}));
     TJwwEntAttr copy;
     jg.CopyEntAttr(copy, att);
-    EXPECT_EQ(Fields(copy), Fields(att));
+    EXPECT_EQ(AttributeFields(copy), AttributeFields(att));
 }
 
 // Compact codes (mode 1): 0 and below the host's current value, 1..9 themselves, above

@@ -1,5 +1,6 @@
 // Built drawings sent as commands, saved, and read back by the reader: every kind whose
 // written form the reader takes comes back with its geometry and its attributes.
+#include "AttributesInForce.h"
 #include "JwwGaibu.h"
 #include "TestFiles.h"
 
@@ -10,32 +11,32 @@
 namespace {
 
 using namespace JwwGaibu;
+using vemo_test::AttributeFields;
 
-auto Fields(const TJwwEntAttr& a) { return std::make_tuple(a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr); }
-auto Fields(const TJwwEntLine& e) { return std::make_tuple(Fields(e.att), e.x1, e.y1, e.x2, e.y2); }
-auto Fields(const TJwwEntCircle& e) { return std::make_tuple(Fields(e.att), e.cx, e.cy, e.cr); }
+auto Fields(const TJwwEntLine& e) { return std::make_tuple(AttributeFields(e.att), e.x1, e.y1, e.x2, e.y2); }
+auto Fields(const TJwwEntCircle& e) { return std::make_tuple(AttributeFields(e.att), e.cx, e.cy, e.cr); }
 auto Fields(const TJwwEntArc& e)
 {
-    return std::make_tuple(Fields(e.att), e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka);
+    return std::make_tuple(AttributeFields(e.att), e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka);
 }
-auto Fields(const TJwwEntPnt& e) { return std::make_tuple(Fields(e.att), e.px, e.py); }
-auto Fields(const TJwwEntMark& e) { return std::make_tuple(Fields(e.att), e.px, e.py, e.bai, e.ang, e.cod); }
-auto Fields(const TJwwEntSld2& e) { return std::make_tuple(Fields(e.att), e.Color, e.x1, e.y1, e.x2, e.y2); }
+auto Fields(const TJwwEntPnt& e) { return std::make_tuple(AttributeFields(e.att), e.px, e.py); }
+auto Fields(const TJwwEntMark& e) { return std::make_tuple(AttributeFields(e.att), e.px, e.py, e.bai, e.ang, e.cod); }
+auto Fields(const TJwwEntSld2& e) { return std::make_tuple(AttributeFields(e.att), e.Color, e.x1, e.y1, e.x2, e.y2); }
 auto Fields(const TJwwEntSld3& e)
 {
-    return std::make_tuple(Fields(e.att), e.Color, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
+    return std::make_tuple(AttributeFields(e.att), e.Color, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
 }
 auto Fields(const TJwwEntSld4& e)
 {
-    return std::make_tuple(Fields(e.att), e.Color, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
+    return std::make_tuple(AttributeFields(e.att), e.Color, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
 }
 auto Fields(const TJwwEntSldC& e)
 {
-    return std::make_tuple(Fields(e.att), e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+    return std::make_tuple(AttributeFields(e.att), e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
 }
 auto Fields(const TJwwEntSldD& e)
 {
-    return std::make_tuple(Fields(e.att), e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+    return std::make_tuple(AttributeFields(e.att), e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
 }
 
 template <typename Record>
