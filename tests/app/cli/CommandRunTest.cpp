@@ -2,6 +2,7 @@
 // codes, and that a refused run leaves every file as it was.
 #include "app/cli/CommandRun.h"
 
+#include "../division/DivisionTerms.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,7 @@ Outcome RunIn(const std::filesystem::path& folder, const app::DivisionOptions& o
     return run;
 }
 
-app::DivisionOptions Pitch(double pitch)
-{
-    app::DivisionOptions o;
-    o.mode = app::DivisionMode::Pitch;
-    o.pitch = pitch;
-    return o;
-}
+using vemo_test::Pitch;
 
 const std::string kLine = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n";
 

@@ -6,6 +6,8 @@
 #include "app/division/DivisionMarks.h"
 #include "app/division/EllipseArcLength.h"
 
+#include "DivisionTerms.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,32 +25,10 @@ using app::DivisionMode;
 using app::DivisionOptions;
 using JwwGaibu::TJGdata;
 
-struct Point {
-    double x, y;
-    bool operator==(const Point&) const = default;
-};
+using vemo_test::Point;
+using vemo_test::Points;
 
-std::ostream& operator<<(std::ostream& os, const Point& p)
-{
-    return os << "(" << p.x << ", " << p.y << ")";
-}
-
-std::vector<Point> Points(const TJGdata& jg, const DivisionOptions& o)
-{
-    std::vector<Point> points;
-    const auto refusal = app::ForEachDivisionPoint(jg, o, [&](double x, double y) { points.push_back({x, y}); });
-    EXPECT_FALSE(refusal);
-    EXPECT_EQ(app::PlanDivision(jg, o).points, static_cast<int64_t>(points.size()));
-    return points;
-}
-
-DivisionOptions Pitch(double pitch)
-{
-    DivisionOptions o;
-    o.mode = DivisionMode::Pitch;
-    o.pitch = pitch;
-    return o;
-}
+using vemo_test::Pitch;
 
 DivisionOptions Count(int32_t count)
 {

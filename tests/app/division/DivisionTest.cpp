@@ -4,6 +4,7 @@
 #include "app/division/DivisionPoints.h"
 
 #include "DivisionExercise.h"
+#include "DivisionTerms.h"
 #include "FuzzFindings.h"
 #include "TestFiles.h"
 
@@ -22,9 +23,7 @@ using JwwGaibu::TJwwEntArc;
 using JwwGaibu::TJwwEntCircle;
 using JwwGaibu::TJwwEntLine;
 
-struct Point {
-    double x, y;
-};
+using vemo_test::Point;
 
 // Entities go in as the reader would leave them: counted, in arrays grown in blocks.
 void AddLine(TJGdata& jg, double x1, double y1, double x2, double y2)

@@ -4,6 +4,7 @@
 #include "app/division/DivisionPoints.h"
 #include "app/dialog/preview/Preview.h"
 
+#include "DivisionTerms.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace {
+
+using vemo_test::Point;
+using vemo_test::Points;
 
 class RealSizeTest : public testing::Test {
 protected:
@@ -30,22 +34,14 @@ protected:
     std::vector<std::unique_ptr<JwwGaibu::TJGdata>> models;
 };
 
-std::vector<std::pair<double, double>> Points(const JwwGaibu::TJGdata& jg, const app::DivisionOptions& o)
-{
-    std::vector<std::pair<double, double>> points;
-    app::ForEachDivisionPoint(jg, o, [&](double x, double y) { points.emplace_back(x, y); });
-    return points;
-}
-
 TEST_F(RealSizeTest, AChainNeverJoinsEntitiesOfDifferentScales)
 {
     // Two lines meeting at (10, 0), the second one in group 1.
     const std::string lines = "0 0 10 0\r\nlg1\r\n10 0 10 10\r\n";
     app::DivisionOptions o = app::EqualParts(2);
     o.chains = true;
-    using Points2 = std::vector<std::pair<double, double>>;
-    EXPECT_EQ(Points(Load("100 100", lines), o), (Points2{{10, 0}}));        // one path of 20
-    EXPECT_EQ(Points(Load("100 50", lines), o), (Points2{{5, 0}, {10, 5}})); // each on its own
+    EXPECT_EQ(Points(Load("100 100", lines), o), (std::vector<Point>{{10, 0}}));        // one path of 20
+    EXPECT_EQ(Points(Load("100 50", lines), o), (std::vector<Point>{{5, 0}, {10, 5}})); // each on its own
 }
 
 TEST_F(RealSizeTest, TheStatusLineSaysWhichScalesConvertThePitch)
@@ -85,7 +81,7 @@ TEST_F(RealSizeTest, SpacingAndTicksAreRealSizeLengthsToo)
     app::DivisionOptions spacing;
     spacing.mode = app::DivisionMode::MaxSpacing;
     spacing.maxSpacing = 3000;
-    EXPECT_EQ(Points(jg, spacing), (std::vector<std::pair<double, double>>{{25, 0}, {50, 0}, {75, 0}}));
+    EXPECT_EQ(Points(jg, spacing), (std::vector<Point>{{25, 0}, {50, 0}, {75, 0}}));
     app::DivisionOptions ticks = app::EqualParts(2);
     ticks.tick = 500;
     std::vector<std::pair<double, double>> ends;
