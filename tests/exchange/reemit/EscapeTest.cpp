@@ -2,6 +2,7 @@
 // commands may follow. The key is polled every hundred entities, and once per curve number
 // in the polyline pass.
 #include "JwwGaibu.h"
+#include "QuietKeyboard.h"
 #include "SentLines.h"
 #include "platform/Keyboard.h"
 
@@ -23,7 +24,7 @@ public:
             return heldFromPoll > 0 && polls >= heldFromPoll;
         });
     }
-    ~EscapeKey() { platform::SetEscapeKeySource({}); }
+    ~EscapeKey() { vemo_test::QuietEscapeKey(); }
     EscapeKey(const EscapeKey&) = delete;
     EscapeKey& operator=(const EscapeKey&) = delete;
     int polls = 0;
