@@ -1,4 +1,4 @@
-// A program's UTF-16 text as a test failure prints it.
+// A program's UTF-16 text in UTF-8: as a test failure prints it, as X names a window.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,8 @@
 
 namespace vemo_test {
 
-// UTF-8, so that a Japanese message reads as it is in the failure's output; a lone
-// surrogate shows as U+FFFD.
-inline std::string Printable(std::u16string_view s)
+// A Japanese message reads as it is in a failure's output; a lone surrogate becomes U+FFFD.
+inline std::string Utf8(std::u16string_view s)
 {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
