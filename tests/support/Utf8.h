@@ -1,4 +1,5 @@
-// A program's UTF-16 text in UTF-8: as a test failure prints it, as X names a window.
+// A program's UTF-16 text in UTF-8, as X names a window: for the end-to-end driver, whose
+// host build for the Windows preset has no library (tests call JwwGaibu::ToUtf8).
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 
 namespace vemo_test {
 
-// A Japanese message reads as it is in a failure's output; a lone surrogate becomes U+FFFD.
+// A lone surrogate becomes U+FFFD.
 inline std::string Utf8(std::u16string_view s)
 {
     std::string out;

@@ -2,7 +2,7 @@
 // every bad one.
 #include "app/cli/Arguments.h"
 
-#include "Utf8.h"
+#include "JwwGaibu.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using vemo_test::Utf8;
+using JwwGaibu::ToUtf8;
 
 using app::DivisionMode;
 using app::Invocation;
@@ -52,7 +52,7 @@ TEST(ArgumentsTest, RunsAndTheirOptions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Invocation i = app::ParseArguments(c.args, c.windows);
-        ASSERT_EQ(i.action, c.action) << Utf8(i.error);
+        ASSERT_EQ(i.action, c.action) << ToUtf8(i.error);
         if (c.action != Action::Run && c.action != Action::Dialog)
             continue;
         EXPECT_EQ(i.options.mode, c.mode);
@@ -89,7 +89,7 @@ TEST(ArgumentsTest, PlacementMaximumSpacingTicksAndUnique)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Invocation i = app::ParseArguments(c.args, c.windows);
-        ASSERT_EQ(i.action, Action::Run) << Utf8(i.error);
+        ASSERT_EQ(i.action, Action::Run) << ToUtf8(i.error);
         EXPECT_EQ(i.options, c.options);
         EXPECT_FALSE(app::CheckDivisionOptions(i.options));
     }
@@ -152,7 +152,7 @@ TEST(ArgumentsTest, BadArgumentsSayWhatIsWrong)
         SCOPED_TRACE(c.name);
         const Invocation i = app::ParseArguments(c.args, false);
         EXPECT_EQ(i.action, Action::Error);
-        EXPECT_NE(i.error.find(c.message), std::u16string::npos) << Utf8(i.error);
+        EXPECT_NE(i.error.find(c.message), std::u16string::npos) << ToUtf8(i.error);
     }
     // A slash starts a path outside Windows.
     EXPECT_EQ(app::ParseArguments({u"/count", u"3"}, false).action, Action::Error);
@@ -183,7 +183,7 @@ TEST(ArgumentsTest, QuietHoldsForTheWholeLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Invocation i = app::ParseArguments(c.args, c.windows);
-        EXPECT_EQ(i.action, c.action) << Utf8(i.error);
+        EXPECT_EQ(i.action, c.action) << ToUtf8(i.error);
         EXPECT_EQ(i.quiet, c.quiet);
     }
     const Invocation quiet = app::ParseArguments({u"--quiet", u"--pitch", u"2.5", u"--ends", u"d"}, false);
@@ -198,7 +198,7 @@ TEST(ArgumentsTest, UsageAndVersion)
     const std::u16string usage = app::UsageText(false);
     for (const char16_t* option : {u"--count N", u"--pitch L", u"--arc-length", u"--ends", u"--chains",
                                    u"--quiet", u"--help", u"--version"})
-        EXPECT_NE(usage.find(option), std::u16string::npos) << Utf8(option);
+        EXPECT_NE(usage.find(option), std::u16string::npos) << ToUtf8(option);
     EXPECT_EQ(usage.back(), u'\n');
     EXPECT_NE(app::UsageText(true).find(u"/count 4"), std::u16string::npos);
     EXPECT_EQ(app::VersionText(), u"Vemo " + std::u16string(u"" VEMO_PROJECT_VERSION) + u"\n");

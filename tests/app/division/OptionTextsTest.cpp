@@ -2,7 +2,7 @@
 // with it: the dialog, the command line and the renderer all use these.
 #include "app/division/DivisionOptions.h"
 
-#include "Utf8.h"
+#include "JwwGaibu.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using vemo_test::Utf8;
+using JwwGaibu::ToUtf8;
 
 // A reading that gave `want`, or none with `message` in its error.
 template <typename Value>
@@ -24,7 +24,7 @@ void ExpectReading(const std::optional<Value>& got, const std::u16string& error,
         EXPECT_EQ(error, u"");
     } else {
         EXPECT_FALSE(got);
-        EXPECT_NE(error.find(message), std::u16string::npos) << Utf8(error);
+        EXPECT_NE(error.find(message), std::u16string::npos) << ToUtf8(error);
     }
 }
 
@@ -57,7 +57,7 @@ TEST(OptionTextsTest, CountsAreDecimalIntegersInRange)
         {u"７", 0, u"整数ではありません"}, // a full-width digit
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Utf8(c.text));
+        SCOPED_TRACE(ToUtf8(c.text));
         const app::CountReading r = app::ReadCount(c.text);
         ExpectReading(r.count, r.error, c.count, c.message);
     }
@@ -90,7 +90,7 @@ TEST(OptionTextsTest, LengthsAreFinitePositiveNumbers)
         {u"-2", 0, u"0 より大きい"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Utf8(c.text));
+        SCOPED_TRACE(ToUtf8(c.text));
         const app::LengthReading r = app::ReadLength(c.text, app::LengthOption::Pitch);
         ExpectReading(r.length, r.error, c.length, c.message);
     }
