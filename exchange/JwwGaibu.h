@@ -389,6 +389,23 @@ public:
     void S_Comment(const std::u16string& s);
     /// Sends the area rectangle read from the "hn" record.
     void S_Area();
+
+    // --- the host's write-back lines -------------------------------------------------
+    // Without "hd" the host keeps the entities it wrote into the exchange file and draws
+    // the output beside them.
+
+    /// "hd" as the buffer's first line, wherever it is called (once): the host deletes
+    /// every entity it wrote into the exchange file, then draws the output, so a command
+    /// that replaces the selection sends all it keeps. Example: jg.S_DeleteSelection();
+    void S_DeleteSelection();
+    /// "he" and the message in place of the whole buffer: the host shows the message and
+    /// draws nothing. Example: jg.S_ErrorMessage(u"円を選んでください") leaves "he円を選んでください".
+    void S_ErrorMessage(const std::u16string& message);
+    /// "h#" and the notice, shown by the host after drawing (only the last notice of the
+    /// file is shown). Called between S_PLineStart and S_PLineEnd, it goes before the
+    /// polyline's "pl": the host reads no notice between a polyline's coordinate lines.
+    /// Example: jg.S_Notice(u"12 points") sends "h#12 points".
+    void S_Notice(const std::u16string& notice);
     /// Discards every buffered line (the attribute state stays).
     void StopJwwGaibu();
     /// Writes the buffer over fn ("hq" when empty), as UTF-8 with BOM when the exchange
