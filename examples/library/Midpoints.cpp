@@ -39,7 +39,8 @@ int main(int argc, char** argv)
         return 1; // nothing written: no stray exchange file
     }
     jg.S_Init();       // required right after OpenTempFile: arms the attribute commands
-    jg.SendMem(u"bz"); // the first line, as Vemo sends it
+    if (jg.Zusun)          // "bz" only when the file held it: the host then reads
+        jg.SendMem(u"bz"); // the coordinates as paper millimetres
 
     // Draw as the user draws now: the host's current settings, learnt from the exchange
     // file; points in the current colour too.

@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # Exits non-zero and names every include that reaches up or across.
 #
 # A file belongs to the longest folder below that contains it; the include may reach:
-set(layers util platform platform/gui platform/gui/qt platform/gui/win32 exchange
+set(layers util platform platform/gui platform/gui/qt platform/gui/win32 exchange capi
   app/division app/run app/cli app/dialog app app/render)
 set(allowed_util               util platform)
 set(allowed_platform           platform)
@@ -12,6 +12,8 @@ set(allowed_platform/gui       platform/gui platform)
 set(allowed_platform/gui/qt    platform/gui/qt platform/gui platform)
 set(allowed_platform/gui/win32 platform/gui/win32 platform/gui platform)
 set(allowed_exchange           exchange util platform)
+# the C interface over the library
+set(allowed_capi               capi exchange util platform)
 # app's rooms: the division knows no run; both runs share app/run; the dialog and the run
 # without it know nothing of each other; the program block (app/) starts either.
 set(allowed_app/division       app/division exchange util platform)
@@ -43,7 +45,7 @@ function(layer_of path out)
 endfunction()
 
 set(violations "")
-foreach(top util platform exchange app)
+foreach(top util platform exchange capi app)
   file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp ${ROOT}/${top}/*.rc)
   foreach(source IN LISTS sources)
     layer_of(${source} from)
