@@ -1,0 +1,61 @@
+# The midpoints command in C++, C and Python on host-like exchange files (CP932 and UTF-8,
+# Japanese names, scales, with and without "bz"): each must rewrite the file byte for
+# byte as the others do, with "bz" only when the file held it.
+#   cmake -DCXX=<program> -DC=<program> [-DPYTHON=<interpreter> -DSCRIPT=<midpoints.py>]
+#         [-DEMULATOR=<wine-run>] [-DDLL=<jwwgaibu.dll>] -DINPUTS=<files;...> -DWORK=<dir>
+#         -P RunExamples.cmake
+# The compiled commands run as the host starts them: copied beside the exchange file, no
+# argument; the Python one gets the folder.
+file(REMOVE_RECURSE ${WORK})
+set(count 0)
+foreach(input IN LISTS INPUTS)
+  math(EXPR count "${count} + 1")
+  set(outputs)
+  foreach(kind cxx c python)
+    if(kind STREQUAL "python" AND NOT PYTHON)
+      continue()
+    endif()
+    set(dir ${WORK}/${count}-${kind}/外部変形 フォルダ)
+    file(MAKE_DIRECTORY ${dir})
+    configure_file(${input} ${dir}/JWC_TEMP.TXT COPYONLY)
+    if(kind STREQUAL "python")
+      execute_process(COMMAND ${PYTHON} ${SCRIPT} ${dir} WORKING_DIRECTORY ${WORK}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    else()
+      if(kind STREQUAL "cxx")
+        set(program ${CXX})
+      else()
+        set(program ${C})
+      endif()
+      get_filename_component(name ${program} NAME)
+      file(COPY ${program} ${DLL} DESTINATION ${dir})
+      execute_process(COMMAND ${EMULATOR} ${dir}/${name} WORKING_DIRECTORY ${WORK}
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    endif()
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${kind} on ${input} failed (${status}): ${out}${err}")
+    endif()
+    string(REPLACE "\r" "" out "${out}")
+    list(APPEND outputs ${dir}/JWC_TEMP.TXT)
+    set(text_${kind} "${out}")
+  endforeach()
+  list(GET outputs 0 first)
+  foreach(other IN LISTS outputs)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${first} ${other} RESULT_VARIABLE differs)
+    if(differs)
+      message(FATAL_ERROR "on ${input}: ${other} differs from ${first}")
+    endif()
+  endforeach()
+  foreach(kind c python)
+    if(DEFINED text_${kind} AND NOT text_${kind} STREQUAL text_cxx)
+      message(FATAL_ERROR "on ${input}: ${kind} says \"${text_${kind}}\", C++ \"${text_cxx}\"")
+    endif()
+  endforeach()
+  # "bz" first exactly when the input held it.
+  file(STRINGS ${input} held REGEX "^bz\r?$")
+  file(READ ${first} written LIMIT 2)
+  if(held AND NOT written STREQUAL "bz" OR NOT held AND written STREQUAL "bz")
+    message(FATAL_ERROR "on ${input}: \"bz\" sent ${written}, held: ${held}")
+  endif()
+  message(STATUS "${input}: ${text_cxx}")
+endforeach()

@@ -1,0 +1,102 @@
+"""The Python package over the real shared library: the model as plain objects, commands,
+save on success and only then, errors with the library's texts."""
+import os
+import shutil
+from pathlib import Path
+
+import pytest
+
+import jwwgaibu
+
+EXAMPLES = Path(os.environ["VEMO_EXAMPLES_DIR"])
+
+
+@pytest.fixture
+def folder(tmp_path: Path) -> Path:
+    """host-two-scales.txt (CP932, bz, 1:100 and 1:50) in a folder named in Japanese with a space."""
+    d = tmp_path / "外部変形 フォルダ"
+    d.mkdir()
+    shutil.copy(EXAMPLES / "host-two-scales.txt", d / "JWC_TEMP.TXT")
+    return d
+
+
+def test_the_model_as_plain_objects(folder: Path) -> None:
+    with jwwgaibu.open(folder) as jg:
+        header = jg.header
+        assert header.Zusun == 1 and header.MojiCode == 0
+        assert header.LGrpScale[:2] == (100.0, 50.0)
+        assert header.ZumenFile == "C:\\jww\\サンプル\\外構 詳細図.jww"
+        assert jg.group(1).Name == "詳細図 1/50"
+        assert jg.layer(0, 2).Name == "植栽"
+        assert jg.text_kind(10).mh == 10
+        lines = list(jg.lines())
+        assert [(l.x1, l.y1, l.x2, l.y2) for l in lines] == [(0, 0, 150, 0), (150, 0, 150, 90), (0, 150, 100, 150)]
+        assert lines[2].att.LGrp == 1 and lines[2].att.Col == 2
+        kinds = [type(e).__name__ for e in jg]  # file order
+        assert kinds == ["Line", "Line", "Circle", "Line", "Arc"]
+        arc = list(jg.arcs())[0]
+        assert (arc.cr, arc.sa, arc.ea, arc.he) == (10, 0, 180, 1)
+        with pytest.raises(jwwgaibu.Error) as e:
+            jg.group(16)
+        assert e.value.status == jwwgaibu.BAD_ARGUMENT
+
+
+def test_saved_on_success_with_the_write_back_lines(folder: Path) -> None:
+    with jwwgaibu.open(folder) as jg:
+        jg.SendMem("bz")
+        jg.S_Ten(1, 2)
+        jg.S_PLineStart()
+        jg.S_Line(0, 0, 1 / 3, 0)
+        jg.S_Notice("2 点")
+        jg.S_PLineEnd()
+        jg.S_Text(0, 5, 5, 1, 0, "R" + jwwgaibu.DToStr(2 / 3))
+        jg.S_DeleteSelection()
+    written = (folder / "JWC_TEMP.TXT").read_bytes().decode("cp932").split("\r\n")
+    assert written == ["hd", "bz", "pt 1 2", "h#2 点", "pl", "0 0 0.333333333333333 0", "#",
+                       'ch 5 5 1 0 "', "R0.666666666666667", ""]
+
+
+def test_not_saved_after_an_exception(folder: Path) -> None:
+    before = (folder / "JWC_TEMP.TXT").read_bytes()
+    with pytest.raises(ZeroDivisionError):
+        with jwwgaibu.open(folder) as jg:
+            jg.S_Ten(1, 2)
+            1 / 0
+    assert (folder / "JWC_TEMP.TXT").read_bytes() == before
+
+
+def test_an_error_message_leaves_he_alone(folder: Path) -> None:
+    with jwwgaibu.open(folder / "JWC_TEMP.TXT") as jg:
+        jg.S_Ten(1, 2)
+        jg.S_ErrorMessage("円を選んでください")
+        assert jg.commands() == ["he円を選んでください"]
+
+
+def test_errors_carry_the_librarys_texts(tmp_path: Path) -> None:
+    with pytest.raises(jwwgaibu.Error) as e:
+        jwwgaibu.open(tmp_path / "無い")
+    assert e.value.status == jwwgaibu.NOT_FOUND
+    assert e.value.english == "the file or its folder does not exist"
+    assert e.value.japanese == "ファイルまたはフォルダーが見つかりません"
+    assert str(e.value).endswith("無い: the file or its folder does not exist")
+    assert e.value.system_error != 0
+
+    folder = tmp_path / "f"
+    folder.mkdir()
+    shutil.copy(EXAMPLES / "demo-utf8.txt", folder / "JWC_TEMP.TXT")
+    jg = jwwgaibu.open(folder)
+    with pytest.raises(jwwgaibu.Error) as e:
+        jg.save(str(tmp_path / "無い" / "JWC_TEMP.TXT"))
+    assert e.value.status == jwwgaibu.NOT_FOUND
+    jg.close()
+    with pytest.raises(ValueError):
+        jg.S_Ten(0, 0)
+    with pytest.raises(TypeError):
+        jwwgaibu.open(folder).S_Text(0, 0, 0, 1, 0, b"bytes")  # type: ignore[arg-type]
+
+
+def test_helpers() -> None:
+    assert jwwgaibu.version().count(".") == 2
+    assert jwwgaibu.DToStr(1e-5) == "1E-5"
+    assert jwwgaibu.FixedText(2.675, 2) == "2.68"
+    assert jwwgaibu.DToStr(1 / 7 * 1e300) == "1.42857142857143E+299"  # beyond the first buffer
