@@ -74,7 +74,7 @@ def exchange_file_path() -> str:
 
 
 def _copy_out(call: Any, *args: Any) -> str:
-    buffer = ctypes.create_string_buffer(64)
+    buffer = ctypes.create_string_buffer(32)
     n = call(*args, buffer, len(buffer))
     if n >= len(buffer):
         buffer = ctypes.create_string_buffer(n + 1)

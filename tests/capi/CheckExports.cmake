@@ -25,6 +25,7 @@ else()
     list(GET parts 0 type)
     list(GET parts 1 name)
     if(NOT type STREQUAL "A") # the version node JWWGAIBU_1
+      string(REGEX REPLACE "@.*" "" name "${name}") # the version node: jwwgaibu_open@@JWWGAIBU_1
       list(APPEND names ${name})
     endif()
   endforeach()

@@ -99,4 +99,5 @@ def test_helpers() -> None:
     assert jwwgaibu.version().count(".") == 2
     assert jwwgaibu.DToStr(1e-5) == "1E-5"
     assert jwwgaibu.FixedText(2.675, 2) == "2.68"
-    assert jwwgaibu.DToStr(1 / 7 * 1e300) == "1.42857142857143E+299"  # beyond the first buffer
+    assert jwwgaibu.DToStr(1 / 7 * 1e300) == "1.42857142857143E299"
+    assert jwwgaibu.FixedText(1e20, 15) == "100000000000000000000.000000000000000"  # longer than the first buffer
