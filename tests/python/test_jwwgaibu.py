@@ -2,6 +2,9 @@
 save on success and only then, errors with the library's texts."""
 import os
 import shutil
+import subprocess
+import sys
+import zipfile
 from pathlib import Path
 
 import pytest
@@ -101,3 +104,29 @@ def test_helpers() -> None:
     assert jwwgaibu.FixedText(2.675, 2) == "2.68"
     assert jwwgaibu.DToStr(1 / 7 * 1e300) == "1.42857142857143E299"
     assert jwwgaibu.FixedText(1e20, 15) == "100000000000000000000.000000000000000"  # longer than the first buffer
+
+
+def _package_copy(tmp_path: Path) -> Path:
+    source = tmp_path / "python"
+    shutil.copytree(os.environ["VEMO_PYTHON_SOURCE"], source, ignore=shutil.ignore_patterns("__pycache__", "build", "*.egg-info"))
+    return source
+
+
+def test_the_library_inside_the_package_is_found_first(tmp_path: Path) -> None:
+    source = _package_copy(tmp_path)
+    shutil.copy(os.environ["JWWGAIBU_LIBRARY"], source / "jwwgaibu" / "libjwwgaibu.so.1")
+    env = {k: v for k, v in os.environ.items() if k not in ("JWWGAIBU_LIBRARY", "LD_LIBRARY_PATH")}
+    env["PYTHONPATH"] = str(source)
+    out = subprocess.run([sys.executable, "-c", "import jwwgaibu, jwwgaibu._native as n; print(n.lib._name)"],
+                         env=env, capture_output=True, text=True, check=True).stdout.strip()
+    assert out == str(source / "jwwgaibu" / "libjwwgaibu.so.1")
+
+
+def test_a_wheel_carries_the_dll_placed_in_the_package(tmp_path: Path) -> None:
+    source = _package_copy(tmp_path)
+    (source / "jwwgaibu" / "jwwgaibu.dll").write_bytes(b"MZ")  # where the Windows build's DLL goes
+    subprocess.run([sys.executable, "-m", "pip", "wheel", "-q", "--no-index", "--no-build-isolation", "--no-deps",
+                    "-w", str(tmp_path / "wheel"), str(source)], check=True, capture_output=True)
+    (wheel,) = (tmp_path / "wheel").glob("jwwgaibu-*.whl")
+    names = zipfile.ZipFile(wheel).namelist()
+    assert "jwwgaibu/jwwgaibu.dll" in names and "jwwgaibu/py.typed" in names
