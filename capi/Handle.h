@@ -2,7 +2,7 @@
 // hands out, and the guard that keeps every C++ exception inside the library.
 #pragma once
 
-#include "JwwGaibu.h"
+#include <jwwgaibu/JwwGaibu.h> // by its folder: where case does not count, "JwwGaibu.h" is also the C header
 #include "jwwgaibu.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // commands byte for byte as the C++ library writes them, errors as statuses and texts.
 #include "jwwgaibu.h"
 
-#include "JwwGaibu.h"
+#include <jwwgaibu/JwwGaibu.h> // by its folder: where case does not count, "JwwGaibu.h" is also the C header
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
