@@ -1,7 +1,6 @@
 // The division step at its largest: 10000 parts for every entity, formatted into the
 // command buffer and saved, as the dialog does on OK.
 #include "app/division/Division.h"
-#include "app/division/DivisionPoints.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +31,8 @@ void BM_DivisionPoints(benchmark::State& state)
     const auto count = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
         double sum = 0;
-        app::ForEachDivisionPoint(jg, count, [&sum](double x, double y) { sum += x + y; });
+        const app::MarkSink sink{[&sum](double x, double y) { sum += x + y; }, nullptr};
+        app::CarryOutDivision(jg, app::PlanDivision(jg, app::EqualParts(count)), sink);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * (3 * count - 2));
@@ -55,7 +55,8 @@ void BM_DivisionPointsWithOptions(benchmark::State& state)
     int64_t points = 0;
     for (auto _ : state) {
         double sum = 0;
-        app::ForEachDivisionPoint(jg, o, [&](double x, double y) { sum += x + y, ++points; });
+        const app::MarkSink sink{[&](double x, double y) { sum += x + y, ++points; }, nullptr};
+        app::CarryOutDivision(jg, app::PlanDivision(jg, o), sink);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(points);

@@ -3,7 +3,7 @@
 #include "MyFunc.h"
 #include "HostPi.h"
 
-#include "platform/ExtendedMath.h"
+#include "ExtendedMath.h"
 
 #include <cmath>
 
@@ -12,8 +12,8 @@ namespace MyFunc {
 void RotPoint(double x, double y, double cx, double cy, double ang, double& rx, double& ry)
 {
     const long double t = ang * kHostRadiansPerDegree;
-    const long double c = platform::Cos(t);
-    const long double s = platform::Sin(t);
+    const long double c = ExtendedMath::Cos(t);
+    const long double s = ExtendedMath::Sin(t);
     const long double dx = static_cast<long double>(x) - cx;
     const long double dy = static_cast<long double>(y) - cy;
     rx = static_cast<double>(cx + c * dx - s * dy);
@@ -24,7 +24,7 @@ double GetAngle(double dx, double dy)
 {
     if (std::fabs(dx) < 1e-14 && std::fabs(dy) < 1e-14)
         return 0;
-    double r = static_cast<double>(platform::ArcTan2(dy, dx));
+    double r = static_cast<double>(ExtendedMath::ArcTan2(dy, dx));
     if (IsSame(r, 0))
         return 0;
     if (r < 0)
@@ -36,7 +36,7 @@ double GetLength(double x1, double y1, double x2, double y2)
 {
     const long double dx = static_cast<long double>(x2) - x1;
     const long double dy = static_cast<long double>(y2) - y1;
-    return static_cast<double>(platform::Sqrt(dx * dx + dy * dy));
+    return static_cast<double>(ExtendedMath::Sqrt(dx * dx + dy * dy));
 }
 
 bool IsSame(double a, double b)

@@ -1,8 +1,8 @@
 #include "app/dialog/Unit1.h"
 
-#include "app/division/DivisionMarks.h"
+#include "app/division/Ticks.h"
 #include "app/division/DivisionOptions.h"
-#include "app/division/DivisionPoints.h"
+#include "app/division/Division.h"
 #include "app/run/ExchangeRun.h"
 #include "app/run/FileMessages.h"
 #include "app/run/FilePaths.h"

@@ -4,7 +4,7 @@
 
 #include "app/dialog/DialogSettings.h"
 #include "app/division/DivisionOptions.h"
-#include "app/division/DivisionPoints.h"
+#include "app/division/Division.h"
 #include "app/dialog/preview/PreviewView.h"
 #include "app/dialog/preview/PreviewWorker.h"
 

@@ -1,6 +1,6 @@
 #include "app/division/Chains.h"
 
-#include "app/division/Curves.h"
+#include "app/division/EntityGeometry.h"
 #include "app/division/RealSize.h"
 
 #include "MyFunc.h"

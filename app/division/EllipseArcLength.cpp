@@ -2,7 +2,7 @@
 
 #include "app/division/FormatConstants.h"
 
-#include "platform/ExtendedMath.h"
+#include "ExtendedMath.h"
 
 #include <algorithm>
 #include <array>
@@ -76,9 +76,9 @@ EllipseArcLength::EllipseArcLength(double r, double ratio)
 
 long double EllipseArcLength::Speed(long double t) const
 {
-    const long double s = platform::Sin(t);
-    const long double c = platform::Cos(t);
-    return r_ * platform::Sqrt(s * s + ratio_ * ratio_ * c * c);
+    const long double s = ExtendedMath::Sin(t);
+    const long double c = ExtendedMath::Cos(t);
+    return r_ * ExtendedMath::Sqrt(s * s + ratio_ * ratio_ * c * c);
 }
 
 namespace {

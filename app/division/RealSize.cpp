@@ -23,6 +23,15 @@ bool IsUsableScale(double scale)
     return std::isfinite(scale) && scale > 0.0;
 }
 
+DivisionOptions InFileUnits(const DivisionOptions& options, double scale)
+{
+    DivisionOptions o = options;
+    o.pitch = options.pitch / scale;
+    o.maxSpacing = options.maxSpacing / scale;
+    o.tick = options.tick / scale;
+    return o;
+}
+
 std::u16string ScaleText(double scale)
 {
     return u"1/" + MyFunc::DToStr(scale);

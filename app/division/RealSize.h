@@ -4,6 +4,8 @@
 // size already.
 #pragma once
 
+#include "app/division/DivisionOptions.h"
+
 #include "JwwGaibu.h"
 
 #include <cstdint>
@@ -22,6 +24,10 @@ double LengthScale(const JwwGaibu::TJGdata& JG, int32_t group);
 
 // Whether a real-size length can be converted with the scale: finite and above 0.
 bool IsUsableScale(double scale);
+
+// The options with their real-size lengths (pitch, maximum spacing, tick) in the file's
+// units where a length is divided by `scale`: the one place they are converted.
+DivisionOptions InFileUnits(const DivisionOptions& options, double scale);
 
 // "1/100", "1/12.5"; several: "1/100・1/50".
 std::u16string ScaleText(double scale);

@@ -1,8 +1,7 @@
 #include "app/run/ExchangeRun.h"
 
 #include "app/division/Division.h"
-#include "app/division/DivisionMarks.h"
-#include "app/division/DivisionPoints.h"
+#include "app/division/Ticks.h"
 
 #include "platform/Files.h"
 
@@ -65,7 +64,9 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
     if (lines > JG.t_Mem.capacity())
         JG.t_Mem.reserve(lines);
     const int32_t before = JG.t_MemN;
-    result.skipped = SendPlannedPoints(JG, plan).skipped;
+    const MarkSink commands{[&JG](double x, double y) { JG.S_Ten(x, y); },
+                            [&JG](double x1, double y1, double x2, double y2) { JG.S_Line(x1, y1, x2, y2); }};
+    result.skipped = CarryOutDivision(JG, plan, commands).skipped;
     result.points = JG.t_MemN - before;
     // Last thing before the save: the file the points were made for, unchanged.
     platform::FileError error = platform::FileError::None;

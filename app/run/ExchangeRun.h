@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/division/DivisionOptions.h"
-#include "app/division/DivisionPoints.h"
+#include "app/division/Division.h"
 
 #include "JwwGaibu.h"
 #include "platform/FileStamp.h"

@@ -6,7 +6,6 @@
 
 #include "app/division/Division.h"
 #include "app/division/DivisionOptions.h"
-#include "app/division/DivisionPoints.h"
 
 #include "JwwGaibu.h"
 
@@ -18,10 +17,18 @@
 
 namespace vemo_test {
 
-// The tool's own step with the classic count and each option that changes the geometry.
-// `way` picks one of them (0: the classic count, 1 to 4: the options); without it, all
-// of them. With `maxPoints`, an option whose plan has more points is only planned.
-inline constexpr int32_t kDivisionWays = 5;
+// The tool's own step with the classic count and each option that changes the geometry
+// or what is written. `way` picks one of them (0: the classic count, 1 to 6: the
+// options); without it, all of them. With `maxPoints`, an option whose plan has more
+// points is only planned.
+inline constexpr int32_t kDivisionWays = 7;
+
+// The point and line commands the division sends, as the exchange run sends them.
+inline app::MarkSink CommandSink(JwwGaibu::TJGdata& jg)
+{
+    return {[&jg](double x, double y) { jg.S_Ten(x, y); },
+            [&jg](double x1, double y1, double x2, double y2) { jg.S_Line(x1, y1, x2, y2); }};
+}
 
 // No input may give a point or a tick that is not finite: the host cannot place it. The
 // number texts of the commands sent say so ("INF", "-INF", "NAN").
@@ -54,8 +61,19 @@ inline void Divide(JwwGaibu::TJGdata& jg, int32_t way = -1, int64_t maxPoints = 
     app::DivisionOptions chainPitch = pitch;
     chainPitch.chains = true;
     chainPitch.arcLength = true;
+    // Ticks (whose ends can overflow where the points do not), one mark per spot, a placed
+    // pitch and a maximum spacing.
+    app::DivisionOptions placedTicks = chainPitch;
+    placedTicks.from = app::PitchFrom::Centre;
+    placedTicks.tick = 0.5;
+    placedTicks.unique = true;
+    app::DivisionOptions spacedTicks;
+    spacedTicks.mode = app::DivisionMode::MaxSpacing;
+    spacedTicks.maxSpacing = 1.25;
+    spacedTicks.ends = true;
+    spacedTicks.tick = 1e300;
     int32_t k = 0;
-    for (const app::DivisionOptions& options : {arcLength, chains, pitch, chainPitch}) {
+    for (const app::DivisionOptions& options : {arcLength, chains, pitch, chainPitch, placedTicks, spacedTicks}) {
         if (way >= 0 && ++k != way)
             continue;
         // Planned once and sent from the plan, as the exchange run does.
@@ -63,7 +81,7 @@ inline void Divide(JwwGaibu::TJGdata& jg, int32_t way = -1, int64_t maxPoints = 
         if (plan.points > maxPoints)
             continue;
         jg.S_Init();
-        app::SendPlannedPoints(jg, plan);
+        app::CarryOutDivision(jg, plan, CommandSink(jg));
         AbortOnNonFiniteCommand(jg);
         jg.StopJwwGaibu();
     }

@@ -1,6 +1,6 @@
 #include "app/dialog/preview/Preview.h"
 
-#include "app/division/DivisionPoints.h"
+#include "app/division/Division.h"
 #include "app/dialog/preview/PreviewPicture.h"
 
 #include "MyFunc.h"
@@ -58,31 +58,32 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
             }
             ++seen;
         };
-        MarkWriter writer(
-            *request.options,
+        // (Asked whether the work is still wanted every so many marks written.)
+        const auto oneMore = [&] {
+            if (++points % kPointsPerCheck == 0 && cancelled())
+                throw Cancelled{};
+        };
+        const MarkSink sink{
             [&](double x, double y) {
                 measure(PointLineBytes(x, y));
                 picture.AddPoint(x, y);
+                oneMore();
             },
             [&](double x1, double y1, double x2, double y2) {
                 // "x1 y1 x2 y2": the point's line without "pt", twice the numbers.
                 measure(PointLineBytes(x1, y1) + PointLineBytes(x2, y2) - 6);
                 picture.AddTick(x1, y1, x2, y2);
-            });
+                oneMore();
+            }};
         try {
             const DivisionPlan plan = PlanDivision(JG, *request.options);
-            const DivisionResult done = CarryOutMarks(JG, plan, [&](const DivisionMark& m) {
-                writer.Write(m);
-                if (++points % kPointsPerCheck == 0 && cancelled())
-                    throw Cancelled{};
-            });
-            const int64_t written = writer.Written();
+            const DivisionResult done = CarryOutDivision(JG, plan, sink);
             const int64_t fileBytes =
                 measured == 0 ? 0
                               : static_cast<int64_t>(static_cast<double>(measuredBytes) / measured
-                                                     * static_cast<double>(written));
+                                                     * static_cast<double>(done.points));
             result.status = plan.refusal ? RefusalMessage(*plan.refusal)
-                                         : SelectionStatus(selection, written, fileBytes,
+                                         : SelectionStatus(selection, done.points, fileBytes,
                                                            request.statusWidth, done.skipped, plan.scales,
                                                            MarkCountWord(*request.options));
         } catch (const Cancelled&) {

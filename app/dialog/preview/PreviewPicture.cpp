@@ -1,6 +1,6 @@
 #include "app/dialog/preview/PreviewPicture.h"
 
-#include "app/division/Curves.h"
+#include "app/division/EntityGeometry.h"
 
 #include <algorithm>
 #include <cmath>

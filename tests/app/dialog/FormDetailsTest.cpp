@@ -8,6 +8,7 @@
 #include "app/dialog/Form1Design.h"
 #include "app/dialog/Unit1.h"
 
+#include "DivisionExercise.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,9 @@ protected:
         jg.S_Init();
         jg.SendMem(u"bz");
         jg.S_CurAttr();
-        EXPECT_FALSE(app::SendDivisionPoints(jg, options).has_value());
+        const app::DivisionPlan plan = app::PlanDivision(jg, options);
+        EXPECT_FALSE(plan.refusal.has_value());
+        app::CarryOutDivision(jg, plan, vemo_test::CommandSink(jg));
         EXPECT_TRUE(jg.SaveTempFile(vemo_test::ToProgramPath(other / "JWC_TEMP.TXT")));
         return ReadBytes(other / "JWC_TEMP.TXT");
     }

@@ -1,7 +1,7 @@
 // The preview's drawing primitives for small drawings read from real exchange files: the
 // fit into the area, the y axis up, dark and faint kinds, and the points as dots.
 #include "app/dialog/preview/PreviewPicture.h"
-#include "app/division/DivisionPoints.h"
+#include "app/division/Division.h"
 
 #include "TestFiles.h"
 
@@ -220,10 +220,12 @@ TEST_F(PreviewPictureTest, ArcsAreDrawnWhereTheDivisionPutsTheirPoints)
         app::DivisionOptions o = app::EqualParts(12);
         o.ends = true;
         int points = 0;
-        app::ForEachDivisionPoint(jg, o, [&](double x, double y) {
-            ++points;
-            EXPECT_LE(distance(preview.Map(x, y)), 0.3) << x << ", " << y;
-        });
+        const app::MarkSink sink{[&](double x, double y) {
+                                     ++points;
+                                     EXPECT_LE(distance(preview.Map(x, y)), 0.3) << x << ", " << y;
+                                 },
+                                 nullptr};
+        app::CarryOutDivision(jg, app::PlanDivision(jg, o), sink);
         EXPECT_GE(points, 11);
     }
 }

@@ -2,9 +2,8 @@
 // are checked against properties the test computes on its own: on the curve, equal arc
 // lengths between neighbours, how many.
 #include "app/division/Division.h"
-#include "app/division/DivisionPoints.h"
-#include "app/division/DivisionMarks.h"
 #include "app/division/EllipseArcLength.h"
+#include "app/division/SpotSieve.h"
 
 #include "DivisionTerms.h"
 
@@ -317,8 +316,9 @@ TEST(DivisionOptionsTest, TooManyPointsOnOneEntityIsRefusedBeforeAnyPoint)
         jg.A_Line(0, 5, c.length, 5);
         jg.A_Circle(0, 0, 1);
         int64_t called = 0;
-        const auto refusal = app::ForEachDivisionPoint(jg, Pitch(c.pitch), [&](double, double) { ++called; });
         const app::DivisionPlan plan = app::PlanDivision(jg, Pitch(c.pitch));
+        app::CarryOutDivision(jg, plan, {[&](double, double) { ++called; }, nullptr});
+        const auto refusal = plan.refusal;
         ASSERT_EQ(refusal.has_value(), c.refused);
         ASSERT_EQ(plan.refusal.has_value(), c.refused);
         if (c.refused) {
@@ -328,7 +328,7 @@ TEST(DivisionOptionsTest, TooManyPointsOnOneEntityIsRefusedBeforeAnyPoint)
             EXPECT_GT(refusal->points, 10000);
             EXPECT_FALSE(refusal->chain);
             EXPECT_NE(app::RefusalMessage(*refusal).find(u"1 つの線に"), std::u16string::npos);
-            app::SendDivisionPoints(jg, Pitch(c.pitch));
+            vemo_test::Send(jg, Pitch(c.pitch));
             EXPECT_EQ(jg.t_MemN, 0); // nothing sent
         } else {
             EXPECT_EQ(called, plan.points);
@@ -399,9 +399,7 @@ TEST(DivisionOptionsTest, ArcLengthLeavesCirclesAndCircularArcsExact)
     jg.A_Circle(5, 5, 2);
     jg.A_Arc(0, 0, 10, 350, 10, 1, 0);
     jg.A_Arc(0, 0, 10, 0, 360, 1, 30);
-    std::vector<Point> classic, arcLength;
-    app::ForEachDivisionPoint(jg, 7, [&](double x, double y) { classic.push_back({x, y}); });
-    EXPECT_EQ(Points(jg, WithArcLength(Count(7))), classic);
+    EXPECT_EQ(Points(jg, WithArcLength(Count(7))), Points(jg, Count(7)));
 }
 
 TEST(DivisionOptionsTest, EndsOnOpenEntitiesOnly)
@@ -411,8 +409,7 @@ TEST(DivisionOptionsTest, EndsOnOpenEntitiesOnly)
     jg.A_Circle(5, 5, 2);
     jg.A_Arc(0, 0, 10, 0, 90, 1, 0);
     jg.A_Arc(0, 0, 10, 0, 360, 0.5, 0);
-    std::vector<Point> classic;
-    app::ForEachDivisionPoint(jg, 4, [&](double x, double y) { classic.push_back({x, y}); });
+    const std::vector<Point> classic = Points(jg, Count(4));
     const auto ends = Points(jg, WithEnds(Count(4)));
     ASSERT_EQ(ends.size(), classic.size() + 4);
     // Line: start, its 3 points, end; circle: unchanged; arc: start, 3 points, end;
@@ -548,8 +545,10 @@ TEST(DivisionOptionsTest, PitchOnAChainCountsItsWholeLength)
     jg.A_Line(0, 0, 6, 0);
     jg.A_Line(6, 0, 6, 6);
     const DivisionOptions o = WithChains(Pitch(1e-3));
-    EXPECT_FALSE(app::ForEachDivisionPoint(jg, Pitch(1e-3), [](double, double) {})); // 5999 each
-    const auto refusal = app::ForEachDivisionPoint(jg, o, [](double, double) { ADD_FAILURE(); });
+    EXPECT_FALSE(app::PlanDivision(jg, Pitch(1e-3)).refusal); // 5999 each
+    const app::DivisionPlan plan = app::PlanDivision(jg, o);
+    EXPECT_EQ(app::CarryOutDivision(jg, plan, {[](double, double) { ADD_FAILURE(); }, nullptr}).points, 0);
+    const auto refusal = plan.refusal;
     ASSERT_TRUE(refusal); // 11999 on the one path
     EXPECT_EQ(refusal->kind, app::EntityKind::Line);
     EXPECT_EQ(refusal->index, 0);
@@ -761,7 +760,7 @@ TEST(DivisionMarksTest, MaximumSpacingKeepsThePerEntityLimit)
 std::vector<std::array<double, 4>> SentTicks(TJGdata& jg, const DivisionOptions& o)
 {
     const int32_t before = jg.t_MemN;
-    EXPECT_FALSE(app::SendDivisionPoints(jg, o));
+    EXPECT_FALSE(vemo_test::Send(jg, o));
     std::vector<std::array<double, 4>> ticks;
     for (int32_t i = before; i < jg.t_MemN; ++i) {
         const std::u16string& line = jg.t_Mem[static_cast<size_t>(i)];
@@ -851,12 +850,13 @@ TEST(DivisionMarksTest, OneMarkPerSpot)
             o.unique = true;
             o.tick = ticks ? 0.1 : 0;
             std::vector<Point> written;
-            app::MarkWriter writer(
-                o, [&](double x, double y) { written.push_back({x, y}); },
-                [&](double x1, double y1, double x2, double y2) { written.push_back({(x1 + x2) / 2, (y1 + y2) / 2}); });
-            EXPECT_FALSE(app::ForEachDivisionMark(jg, o, [&](const app::DivisionMark& m) { writer.Write(m); }));
+            const app::MarkSink sink{
+                [&](double x, double y) { written.push_back({x, y}); },
+                [&](double x1, double y1, double x2, double y2) { written.push_back({(x1 + x2) / 2, (y1 + y2) / 2}); }};
+            const app::DivisionPlan plan = app::PlanDivision(jg, o);
+            EXPECT_FALSE(plan.refusal);
+            EXPECT_EQ(app::CarryOutDivision(jg, plan, sink).points, static_cast<int64_t>(c.written));
             EXPECT_EQ(written.size(), c.written);
-            EXPECT_EQ(writer.Written(), static_cast<int64_t>(c.written));
             for (size_t i = 0; i < written.size(); ++i)
                 for (size_t j = 0; j < i; ++j)
                     EXPECT_FALSE(std::fabs(written[i].x - written[j].x) <= 1e-10 + 1e-12
@@ -864,7 +864,7 @@ TEST(DivisionMarksTest, OneMarkPerSpot)
                         << written[i] << " " << written[j];
             // The same through the real command buffer.
             const int32_t before = jg.t_MemN;
-            app::SendDivisionPoints(jg, o);
+            vemo_test::Send(jg, o);
             EXPECT_EQ(static_cast<size_t>(jg.t_MemN - before), c.written);
         }
     }

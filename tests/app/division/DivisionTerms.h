@@ -3,12 +3,14 @@
 #pragma once
 
 #include "app/division/Division.h"
-#include "app/division/DivisionPoints.h"
+
+#include "DivisionExercise.h"
 #include "JwwGaibu.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -32,14 +34,22 @@ inline app::DivisionOptions Pitch(double pitch)
     return o;
 }
 
-// Every point of the division of jg with these options, in order; the plan counts as many.
+// Every point of the division of jg with these options, in order (options without ticks).
 inline std::vector<Point> Points(const JwwGaibu::TJGdata& jg, const app::DivisionOptions& o)
 {
     std::vector<Point> points;
-    const auto refusal = app::ForEachDivisionPoint(jg, o, [&](double x, double y) { points.push_back({x, y}); });
-    EXPECT_FALSE(refusal);
-    EXPECT_EQ(app::PlanDivision(jg, o).points, static_cast<int64_t>(points.size()));
+    const app::DivisionPlan plan = app::PlanDivision(jg, o);
+    EXPECT_FALSE(plan.refusal);
+    app::CarryOutDivision(jg, plan, {[&](double x, double y) { points.push_back({x, y}); }, nullptr});
     return points;
+}
+
+// The division sent as commands, as the exchange run sends it; the refusal, if any.
+inline std::optional<app::DivisionRefusal> Send(JwwGaibu::TJGdata& jg, const app::DivisionOptions& o)
+{
+    const app::DivisionPlan plan = app::PlanDivision(jg, o);
+    app::CarryOutDivision(jg, plan, CommandSink(jg));
+    return plan.refusal;
 }
 
 } // namespace vemo_test

@@ -1,7 +1,6 @@
 // The division step: which points, in which order, rounded where the host's own tool
 // rounds them.
 #include "app/division/Division.h"
-#include "app/division/DivisionPoints.h"
 
 #include "DivisionExercise.h"
 #include "DivisionTerms.h"
@@ -60,9 +59,7 @@ void ExpectResidue(double actual, double expected)
 
 std::vector<Point> Points(const TJGdata& jg, int32_t count)
 {
-    std::vector<Point> points;
-    app::ForEachDivisionPoint(jg, count, [&](double x, double y) { points.push_back({x, y}); });
-    return points;
+    return vemo_test::Points(jg, app::EqualParts(count));
 }
 
 std::vector<std::u16string> Sent(TJGdata& jg, int32_t count)

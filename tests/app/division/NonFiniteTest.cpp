@@ -2,10 +2,10 @@
 // entity is divided as if it were not there, and the division says how many it skipped.
 // The records are read from a real exchange file, as the host writes them.
 #include "app/division/Division.h"
-#include "app/division/DivisionPoints.h"
 #include "app/dialog/preview/Preview.h"
 #include "app/dialog/preview/PreviewPicture.h"
 
+#include "DivisionExercise.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ Divided Divide(const JwwGaibu::TJGdata& jg, const DivisionOptions& o)
 {
     Divided run;
     run.plan = app::PlanDivision(jg, o);
-    run.result = app::CarryOutDivision(jg, run.plan, [&](double x, double y) { run.points.emplace_back(x, y); });
+    run.result = app::CarryOutDivision(jg, run.plan, {[&](double x, double y) { run.points.emplace_back(x, y); }, nullptr});
     return run;
 }
 
@@ -115,7 +115,7 @@ TEST_F(NonFiniteTest, TheWrittenFileHoldsNoInfiniteOrUndefinedNumber)
     DivisionOptions o = app::EqualParts(10000);
     o.ends = o.chains = o.arcLength = true;
     jg.S_Init();
-    const app::DivisionResult result = app::SendPlannedPoints(jg, app::PlanDivision(jg, o));
+    const app::DivisionResult result = app::CarryOutDivision(jg, app::PlanDivision(jg, o), vemo_test::CommandSink(jg));
     EXPECT_EQ(result.skipped, 2 * static_cast<int64_t>(std::size(kDamaged)));
     EXPECT_GT(result.points, 0);
     for (int32_t i = 0; i < jg.t_MemN; ++i) {

@@ -1,7 +1,7 @@
 // Real-size lengths in a file in paper millimetres: the chains keep to one scale, and the
 // status line says which scales converted the pitch. (The points themselves are checked
 // through the run without the dialog, on real files.)
-#include "app/division/DivisionPoints.h"
+#include "app/division/Division.h"
 #include "app/dialog/preview/Preview.h"
 
 #include "DivisionTerms.h"
@@ -85,13 +85,12 @@ TEST_F(RealSizeTest, SpacingAndTicksAreRealSizeLengthsToo)
     app::DivisionOptions ticks = app::EqualParts(2);
     ticks.tick = 500;
     std::vector<std::pair<double, double>> ends;
-    app::MarkWriter writer(
-        ticks, [](double, double) { ADD_FAILURE() << "a point instead of a tick"; },
-        [&](double x1, double y1, double x2, double y2) {
-            ends.emplace_back(x1, y1);
-            ends.emplace_back(x2, y2);
-        });
-    app::ForEachDivisionMark(jg, ticks, [&](const app::DivisionMark& m) { writer.Write(m); });
+    const app::MarkSink sink{[](double, double) { ADD_FAILURE() << "a point instead of a tick"; },
+                             [&](double x1, double y1, double x2, double y2) {
+                                 ends.emplace_back(x1, y1);
+                                 ends.emplace_back(x2, y2);
+                             }};
+    app::CarryOutDivision(jg, app::PlanDivision(jg, ticks), sink);
     EXPECT_EQ(ends, (std::vector<std::pair<double, double>>{{50, 2.5}, {50, -2.5}}));
 }
 

@@ -1,9 +1,9 @@
-#include "app/division/Curves.h"
+#include "app/division/EntityGeometry.h"
 
 #include "app/division/EllipseArcLength.h"
 
 #include "MyFunc.h"
-#include "platform/ExtendedMath.h"
+#include "ExtendedMath.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -91,33 +91,13 @@ bool IsCircular(const JwwGaibu::TJwwEntArc& e)
 void ArcPointAt(const JwwGaibu::TJwwEntArc& e, long double t, double& x, double& y)
 {
     const long double minor = static_cast<long double>(e.cr) * e.he;
-    const double px = platform::Cos(t) * e.cr;
-    const double py = platform::Sin(t) * minor;
+    const double px = ExtendedMath::Cos(t) * e.cr;
+    const double py = ExtendedMath::Sin(t) * minor;
     double rx = 0.0;
     double ry = 0.0;
     MyFunc::RotPoint(px, py, 0.0, 0.0, e.ka, rx, ry);
     x = static_cast<long double>(e.cx) + rx;
     y = static_cast<long double>(e.cy) + ry;
-}
-
-void ArcTangentAt(const JwwGaibu::TJwwEntArc& e, long double t, double& dx, double& dy)
-{
-    // d/dt (r cos t, r he sin t), turned by the tilt; a negative radius or ratio turns the
-    // derivative with the points, so the direction is still that of increasing t.
-    const long double r = e.cr;
-    const long double px = -platform::Sin(t) * r;
-    const long double py = platform::Cos(t) * r * e.he;
-    const long double tilt = e.ka * MyFunc::kHostRadiansPerDegree;
-    const long double c = platform::Cos(tilt), s = platform::Sin(tilt);
-    const long double tx = c * px - s * py;
-    const long double ty = s * px + c * py;
-    const long double n = platform::Sqrt(tx * tx + ty * ty);
-    if (!(n > 0) || !std::isfinite(static_cast<double>(n))) {
-        dx = dy = 0.0;
-        return;
-    }
-    dx = static_cast<double>(tx / n);
-    dy = static_cast<double>(ty / n);
 }
 
 int ArcTurns(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span, long double (&turns)[4])
@@ -128,7 +108,7 @@ int ArcTurns(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span, long double (&t
     const long double a = e.cr;
     const long double b = static_cast<long double>(e.cr) * e.he;
     const long double tilt = e.ka * MyFunc::kHostRadiansPerDegree;
-    const long double c = platform::Cos(tilt), s = platform::Sin(tilt);
+    const long double c = ExtendedMath::Cos(tilt), s = ExtendedMath::Sin(tilt);
     const long double roots[] = {std::atan2(-b * s, a * c), std::atan2(b * c, a * s)};
     int n = 0;
     for (long double root : roots) {
@@ -170,18 +150,6 @@ long double ArcLength(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span)
     if (IsCircular(e))
         return std::fabs(static_cast<long double>(e.cr)) * span.sweep;
     return EllipseArcLength(e.cr, e.he).Length(span.start, span.start + span.sweep);
-}
-
-int64_t PitchCount(long double length, double pitch, bool closed)
-{
-    // The end, in pitches, pulled back by the tolerance: points strictly before it count.
-    const long double end = length / pitch - kPitchEndTolerance;
-    if (!(end < static_cast<long double>(kPitchCountLimit)))
-        return std::isnan(end) ? 0 : kPitchCountLimit;
-    if (!(end > 0))
-        return 0;
-    const auto below = static_cast<int64_t>(std::ceil(end)); // k < end for k = 0 .. below - 1
-    return closed ? below : below - 1;
 }
 
 } // namespace app

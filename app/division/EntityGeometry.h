@@ -1,7 +1,7 @@
-// The one geometry of the curves that the division divides: which entities it can divide,
-// where an arc runs, its points, tangents and lengths, and how many points a pitch puts on
-// a length. The division, the chains and the preview all see the curves through it, so
-// the preview draws exactly what the division divides.
+// The geometry of the file's lines, circles and arcs as the division reads them: which it
+// can divide, where an arc runs, its points and lengths. The curves (Curve.h), the chains
+// and the preview all see the records through it, so the preview draws exactly what the
+// division divides.
 #pragma once
 
 #include "app/division/FormatConstants.h"
@@ -36,10 +36,6 @@ bool IsCircular(const JwwGaibu::TJwwEntArc& e);
 // The point of parameter t (radians), computed as the classic division computes it.
 void ArcPointAt(const JwwGaibu::TJwwEntArc& e, long double t, double& x, double& y);
 
-// The direction of increasing t at parameter t, as a unit vector (0, 0 where the arc has
-// no direction: a radius of 0).
-void ArcTangentAt(const JwwGaibu::TJwwEntArc& e, long double t, double& dx, double& dy);
-
 // The parameters within the span where the arc turns in x or in y (at most four), in
 // increasing order from the start: with the ends they bound the arc.
 int ArcTurns(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span, long double (&turns)[4]);
@@ -52,11 +48,5 @@ double LineLength(const JwwGaibu::TJwwEntLine& l);
 
 // Length of the span: radius × sweep for circular arcs, the ellipse's arc length else.
 long double ArcLength(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span);
-
-// Points of a pitch on a length: at pitch, 2 pitch, ... (open) or 0, pitch, ... (closed),
-// those lying before the end, a point within 1e-9 pitch of the end counting as the end.
-// Saturates at kPitchCountLimit for huge counts, infinite or undefined lengths.
-inline constexpr int64_t kPitchCountLimit = int64_t{1} << 40;
-int64_t PitchCount(long double length, double pitch, bool closed);
 
 } // namespace app

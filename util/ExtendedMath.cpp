@@ -1,8 +1,8 @@
-#include "platform/ExtendedMath.h"
+#include "ExtendedMath.h"
 
 #include <cmath>
 
-namespace platform {
+namespace ExtendedMath {
 namespace {
 
 // pi / 2 in four parts (Cody and Waite): the first three have 32 significant bits, so a
@@ -54,4 +54,4 @@ long double Sqrt(long double x) { return std::sqrt(x); }
 
 long double ArcTan2(long double y, long double x) { return std::atan2(y, x); }
 
-} // namespace platform
+} // namespace ExtendedMath

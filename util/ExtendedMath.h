@@ -5,11 +5,11 @@
 // Sin and Cos reduce exactly themselves for arguments up to 1e9 radians.
 #pragma once
 
-namespace platform {
+namespace ExtendedMath {
 
 long double Sin(long double x);
 long double Cos(long double x);
 long double Sqrt(long double x);
 long double ArcTan2(long double y, long double x); // in (-pi, pi], quadrant of (x, y)
 
-} // namespace platform
+} // namespace ExtendedMath

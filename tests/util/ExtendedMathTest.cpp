@@ -1,6 +1,6 @@
 // Extended-precision sine and cosine agree in both builds, also next to multiples of pi / 2
 // where the x87 instructions lose digits.
-#include "platform/ExtendedMath.h"
+#include "ExtendedMath.h"
 
 #include <gtest/gtest.h>
 
@@ -28,26 +28,26 @@ TEST(ExtendedMath, SineAndCosineRoundToTheCorrectDouble)
         {1e8 * kPi, -3.9082928156687315e-8, 0.9999999999999992}, // far out, next to a multiple of pi
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(static_cast<double>(platform::Sin(c.x)), c.sin) << "sin " << c.x;
-        EXPECT_EQ(static_cast<double>(platform::Cos(c.x)), c.cos) << "cos " << c.x;
+        EXPECT_EQ(static_cast<double>(ExtendedMath::Sin(c.x)), c.sin) << "sin " << c.x;
+        EXPECT_EQ(static_cast<double>(ExtendedMath::Cos(c.x)), c.cos) << "cos " << c.x;
     }
 }
 
 TEST(ExtendedMath, HugeAndSpecialArguments)
 {
     // Beyond 1e9 radians the C library's own reduction applies; no angle of a drawing gets there.
-    EXPECT_LE(std::fabs(platform::Sin(1e12L)), 1.0L);
-    EXPECT_TRUE(std::isnan(platform::Sin(NAN)));
-    EXPECT_TRUE(std::isnan(platform::Cos(INFINITY)));
+    EXPECT_LE(std::fabs(ExtendedMath::Sin(1e12L)), 1.0L);
+    EXPECT_TRUE(std::isnan(ExtendedMath::Sin(NAN)));
+    EXPECT_TRUE(std::isnan(ExtendedMath::Cos(INFINITY)));
 }
 
 TEST(ExtendedMath, SquareRootAndArcTangent)
 {
-    EXPECT_EQ(platform::Sqrt(25.0L), 5.0L);
-    EXPECT_EQ(static_cast<double>(platform::Sqrt(2.0L)), std::sqrt(2.0));
-    EXPECT_EQ(static_cast<double>(platform::ArcTan2(1.0L, 0.0L)), kPi / 2);
-    EXPECT_EQ(static_cast<double>(platform::ArcTan2(0.0L, -1.0L)), kPi);
-    EXPECT_EQ(static_cast<double>(platform::ArcTan2(-1.0L, -1.0L)), -3 * kPi / 4);
+    EXPECT_EQ(ExtendedMath::Sqrt(25.0L), 5.0L);
+    EXPECT_EQ(static_cast<double>(ExtendedMath::Sqrt(2.0L)), std::sqrt(2.0));
+    EXPECT_EQ(static_cast<double>(ExtendedMath::ArcTan2(1.0L, 0.0L)), kPi / 2);
+    EXPECT_EQ(static_cast<double>(ExtendedMath::ArcTan2(0.0L, -1.0L)), kPi);
+    EXPECT_EQ(static_cast<double>(ExtendedMath::ArcTan2(-1.0L, -1.0L)), -3 * kPi / 4);
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+// A path of curves, walked by arc length: a chain of lines and arcs, or a single entity
+// as a path of one.
+#pragma once
+
+#include "app/division/Chains.h"
+#include "app/division/Curve.h"
+
+#include "JwwGaibu.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace app {
+
+class Path {
+public:
+    // The pieces of a chain, in its order and directions.
+    Path(const JwwGaibu::TJGdata& JG, const Chain& chain);
+    // One entity on its own (held without a heap block: the classic division makes a
+    // path for every entity).
+    explicit Path(const Curve& curve);
+
+    std::span<const Curve> Pieces() const;
+    // A path of one is an entity on its own: it keeps the classic division's own parts.
+    bool IsOneCurve() const { return one_.has_value(); }
+    bool Closed() const { return closed_; }
+    // The sum of the pieces' lengths, in path order.
+    long double Length() const;
+
+    // The point at distance s along the path, and the piece it is on. Distances come in
+    // increasing order: the walk only moves on. A distance at a joint belongs to the piece
+    // it starts (so a point there is written once); `joint` tells that it lies there.
+    struct Spot {
+        double x = 0, y = 0;
+        size_t piece = 0;
+        bool joint = false;
+    };
+    Spot At(long double s);
+
+    // The direction of the path's curve at a point of it: at a joint, the piece ending there.
+    Direction DirectionAt(const Spot& spot) const;
+
+private:
+    Curve& Piece(size_t i) { return one_ ? *one_ : pieces_[i]; }
+    std::optional<Curve> one_;
+    std::vector<Curve> pieces_;
+    bool closed_ = false;
+    size_t current_ = 0;
+    long double offset_ = 0; // path distance at the start of pieces_[current_]
+};
+
+} // namespace app
