@@ -34,9 +34,9 @@ const std::string kGood = " 0 0 10 0\r\n 10 0 10 10\r\nci 5 5 3\r\nci 10 10 5 0 
 
 class NonFiniteTest : public testing::Test {
 protected:
-    const JwwGaibu::TJGdata& Load(const std::string& entities)
+    const JwwGaibu::TJGdata& Load(const std::string& entities, const std::string& header = "hq\r\n")
     {
-        vemo_test::WriteBytes(dir.path() / "JWC_TEMP.TXT", "hq\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n" + entities);
+        vemo_test::WriteBytes(dir.path() / "JWC_TEMP.TXT", header + "lg0\r\nly0\r\nlc1\r\nlt1\r\n" + entities);
         models.push_back(std::make_unique<JwwGaibu::TJGdata>());
         EXPECT_TRUE(models.back()->OpenTempFile(vemo_test::ToProgramPath(dir.path() / "JWC_TEMP.TXT")));
         return *models.back();
@@ -124,6 +124,40 @@ TEST_F(NonFiniteTest, TheWrittenFileHoldsNoInfiniteOrUndefinedNumber)
             c = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
         ASSERT_EQ(upper.find(u"INF"), std::u16string::npos) << i;
         ASSERT_EQ(upper.find(u"NAN"), std::u16string::npos) << i;
+    }
+}
+
+// A tick's ends can overflow where its point does not: the entity then gets no tick and
+// counts as skipped, like one whose point is not finite; the others keep theirs.
+TEST_F(NonFiniteTest, ATickWithAnEndBeyondTheDoubleRangeIsSkippedAndCounted)
+{
+    struct Case {
+        const char* name;
+        std::string header, entities;
+        double tick;
+    } cases[] = {
+        // 1 / 1e-310 is infinite: every end of the tick is infinite or undefined.
+        {"a scale so small that the tick in paper units is infinite", "hq\r\nhs 1e-310 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nbz\r\n",
+         " 0 0 10 0\r\nlg1\r\n 0 5 10 5\r\n", 1},
+        {"a line at the edge of the range, a tick across it beyond",
+         "hq\r\n", " 0 1.79e308 1e306 1.79e308\r\n 0 5 10 5\r\n", 1e307},
+        {"a circle of the largest radius", "hq\r\n", "ci 0 0 1.7976931348623157e308\r\n 0 5 10 5\r\n", 1e300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JwwGaibu::TJGdata& jg = const_cast<JwwGaibu::TJGdata&>(Load(c.entities, c.header));
+        DivisionOptions o = app::EqualParts(2);
+        o.tick = c.tick;
+        jg.S_Init();
+        const app::DivisionPlan plan = app::PlanDivision(jg, o);
+        ASSERT_FALSE(plan.refusal);
+        const app::DivisionResult result = app::CarryOutDivision(jg, plan, vemo_test::CommandSink(jg));
+        EXPECT_EQ(result.skipped, 1);
+        EXPECT_EQ(result.points, 1); // the other line's tick
+        ASSERT_EQ(jg.t_MemN, 1);
+        const std::u16string& line = jg.t_Mem[0];
+        EXPECT_EQ(line.find(u"INF"), std::u16string::npos) << JwwGaibu::ToUtf8(line);
+        EXPECT_EQ(line.find(u"NAN"), std::u16string::npos) << JwwGaibu::ToUtf8(line);
     }
 }
 
