@@ -5,6 +5,7 @@
 #include "app/division/RealSize.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -40,8 +41,17 @@ ChainMarks MarkChains(const JwwGaibu::TJGdata& JG, const std::vector<Chain>& cha
 Path PathOf(const JwwGaibu::TJGdata& JG, const std::vector<Chain>& chains, const DivisionUnit& u)
 {
     const auto i = static_cast<size_t>(u.index);
-    if (u.chain >= 0)
-        return Path(JG, chains[static_cast<size_t>(u.chain)]);
+    if (u.chain >= 0) {
+        const Chain& chain = chains[static_cast<size_t>(u.chain)];
+        std::vector<Curve> pieces;
+        pieces.reserve(chain.pieces.size());
+        for (const ChainPiece& p : chain.pieces) {
+            const auto j = static_cast<size_t>(p.index);
+            const Curve curve = p.kind == EntityKind::Line ? Curve(JG.EntLine[j]) : Curve(JG.EntArc[j]);
+            pieces.push_back(p.reversed ? curve.Reversed() : curve);
+        }
+        return Path(std::move(pieces), chain.closed);
+    }
     if (u.kind == EntityKind::Line)
         return Path(Curve(JG.EntLine[i]));
     if (u.kind == EntityKind::Circle)

@@ -2,26 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace app {
 
-namespace {
-
-Curve PieceOf(const JwwGaibu::TJGdata& JG, const ChainPiece& p)
-{
-    const auto i = static_cast<size_t>(p.index);
-    const Curve curve = p.kind == EntityKind::Line ? Curve(JG.EntLine[i]) : Curve(JG.EntArc[i]);
-    return p.reversed ? curve.Reversed() : curve;
-}
-
-} // namespace
-
-Path::Path(const JwwGaibu::TJGdata& JG, const Chain& chain) : closed_(chain.closed)
-{
-    pieces_.reserve(chain.pieces.size());
-    for (const ChainPiece& p : chain.pieces)
-        pieces_.push_back(PieceOf(JG, p));
-}
+Path::Path(std::vector<Curve> pieces, bool closed) : pieces_(std::move(pieces)), closed_(closed) {}
 
 Path::Path(const Curve& curve) : one_(curve), closed_(curve.Closed()) {}
 

@@ -2,10 +2,7 @@
 // as a path of one.
 #pragma once
 
-#include "app/division/Chains.h"
 #include "app/division/Curve.h"
-
-#include "JwwGaibu.h"
 
 #include <cstddef>
 #include <optional>
@@ -16,8 +13,9 @@ namespace app {
 
 class Path {
 public:
-    // The pieces of a chain, in its order and directions.
-    Path(const JwwGaibu::TJGdata& JG, const Chain& chain);
+    // A chain's pieces, in its order and directions (at least two); closed when the last
+    // ends where the first starts.
+    Path(std::vector<Curve> pieces, bool closed);
     // One entity on its own (held without a heap block: the classic division makes a
     // path for every entity).
     explicit Path(const Curve& curve);
