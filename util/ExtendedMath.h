@@ -2,7 +2,8 @@
 // every build. The x87 FSIN and FCOS instructions, which some C libraries (mingw-w64's)
 // use for sinl and cosl, reduce the argument with a 66-bit pi: sin(pi) comes out as
 // 1.2246063538e-16 instead of 1.2246467991e-16, and division points on the axes move.
-// Sin and Cos reduce exactly themselves for arguments up to 1e9 radians.
+// Sin and Cos reduce exactly themselves for arguments up to 1e9 radians. Plain arithmetic,
+// the same on every OS: the helper unit's geometry and the division's curves use it.
 #pragma once
 
 namespace ExtendedMath {

@@ -8,8 +8,6 @@
 
 #include "JwwGaibu.h"
 
-#include <cstdint>
-
 namespace app {
 
 // The parameter range that an arc covers, counter-clockwise, in radians (the host's pi).
