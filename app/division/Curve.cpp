@@ -81,8 +81,6 @@ Curve::Curve(const JwwGaibu::TJwwEntCircle& circle) : kind_(Kind::Circle), circl
 
 Curve::Curve(const JwwGaibu::TJwwEntArc& arc) : kind_(Kind::Arc), arc_(&arc), span_(SpanOf(arc))
 {
-    if (!IsCircular(arc))
-        ellipse_.emplace(arc.cr, arc.he);
     lastT_ = span_.start;
 }
 
@@ -153,10 +151,12 @@ void Curve::PointAt(long double s, double& x, double& y)
     long double t = 0;
     if (s >= Length()) {
         t = reversed_ ? start : end; // the full length ends exactly at the end
-    } else if (!ellipse_) {
+    } else if (IsCircular(*arc_)) {
         const int direction = reversed_ ? -1 : 1;
         t = (reversed_ ? end : start) + direction * s / std::fabs(static_cast<long double>(arc_->cr));
     } else {
+        if (!ellipse_) // made when the first point is asked for: the classic parts need none
+            ellipse_.emplace(arc_->cr, arc_->he);
         t = reversed_ ? ellipse_->ParameterBefore(lastT_, s - lastS_) : ellipse_->ParameterAfter(lastT_, s - lastS_);
         lastT_ = t;
         lastS_ = s;
@@ -191,7 +191,7 @@ Direction Curve::DirectionAt(double x, double y) const
 
 bool Curve::HasClassicParts(bool arcLength) const
 {
-    return kind_ != Kind::Arc || !arcLength || !ellipse_;
+    return kind_ != Kind::Arc || !arcLength || IsCircular(*arc_);
 }
 
 void Curve::ClassicParts(int32_t count, const PointSink& point) const

@@ -67,7 +67,7 @@ private:
     const JwwGaibu::TJwwEntCircle* circle_ = nullptr;
     const JwwGaibu::TJwwEntArc* arc_ = nullptr;
     ArcSpan span_;
-    std::optional<EllipseArcLength> ellipse_; // a non-circular arc
+    std::optional<EllipseArcLength> ellipse_; // a non-circular arc's, once a point is asked for
     mutable std::optional<long double> length_;
     long double lastT_ = 0; // the ellipse's search: the parameter and distance last found
     long double lastS_ = 0;

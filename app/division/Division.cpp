@@ -53,10 +53,10 @@ Path PathOf(const JwwGaibu::TJGdata& JG, const std::vector<Chain>& chains, const
         return Path(std::move(pieces), chain.closed);
     }
     if (u.kind == EntityKind::Line)
-        return Path(Curve(JG.EntLine[i]));
+        return Path(JG.EntLine[i]);
     if (u.kind == EntityKind::Circle)
-        return Path(Curve(JG.EntCirc[i]));
-    return Path(Curve(JG.EntArc[i]));
+        return Path(JG.EntCirc[i]);
+    return Path(JG.EntArc[i]);
 }
 
 int32_t GroupOf(const JwwGaibu::TJGdata& JG, EntityKind kind, int32_t index)

@@ -8,8 +8,6 @@ namespace app {
 
 Path::Path(std::vector<Curve> pieces, bool closed) : pieces_(std::move(pieces)), closed_(closed) {}
 
-Path::Path(const Curve& curve) : one_(curve), closed_(curve.Closed()) {}
-
 std::span<const Curve> Path::Pieces() const
 {
     return one_ ? std::span<const Curve>(&*one_, 1) : std::span<const Curve>(pieces_);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace app {
@@ -16,9 +17,13 @@ public:
     // A chain's pieces, in its order and directions (at least two); closed when the last
     // ends where the first starts.
     Path(std::vector<Curve> pieces, bool closed);
-    // One entity on its own (held without a heap block: the classic division makes a
-    // path for every entity).
-    explicit Path(const Curve& curve);
+    // One entity on its own, its record's curve made in place (no heap block, no copy:
+    // the classic division makes a path for every entity).
+    template <typename Record>
+        requires std::is_constructible_v<Curve, const Record&>
+    explicit Path(const Record& record) : one_(std::in_place, record), closed_(one_->Closed())
+    {
+    }
 
     std::span<const Curve> Pieces() const;
     // A path of one is an entity on its own: it keeps the classic division's own parts.
@@ -44,7 +49,7 @@ private:
     Curve& Piece(size_t i) { return one_ ? *one_ : pieces_[i]; }
     std::optional<Curve> one_;
     std::vector<Curve> pieces_;
-    bool closed_ = false;
+    bool closed_ = false; // (after one_: made from it)
     size_t current_ = 0;
     long double offset_ = 0; // path distance at the start of pieces_[current_]
 };

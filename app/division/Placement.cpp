@@ -73,25 +73,4 @@ Placement PlaceOn(const Path& path, const DivisionOptions& o)
     return p;
 }
 
-void Place(Path& path, const Placement& p, const std::function<void(const Path::Spot& spot)>& at)
-{
-    if (p.ends)
-        at(path.At(0));
-    switch (p.kind) {
-    case Placement::Inner::ClassicParts:
-        path.Pieces().front().ClassicParts(p.count, [&](double x, double y) { at({x, y, 0, false}); });
-        break;
-    case Placement::Inner::EqualParts:
-        for (int64_t k = p.first; k < p.first + p.inner; ++k)
-            at(path.At(p.length * static_cast<int32_t>(k) / p.count));
-        break;
-    case Placement::Inner::Pitch:
-        for (int64_t k = p.first; k < p.first + p.inner; ++k)
-            at(path.At(p.offset + static_cast<long double>(k) * p.pitch));
-        break;
-    }
-    if (p.ends)
-        at(path.At(path.Length()));
-}
-
 } // namespace app

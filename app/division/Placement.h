@@ -6,7 +6,6 @@
 #include "app/division/Path.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace app {
 
@@ -56,6 +55,27 @@ Placement PlaceOn(const Path& path, const DivisionOptions& o);
 // Calls at(spot) for the placement's points in order along the path: with equal parts a
 // closed chain from its start, like a circle; a closed curve on its own as its classic
 // parts run.
-void Place(Path& path, const Placement& placement, const std::function<void(const Path::Spot& spot)>& at);
+// (A template: called for every unit, it makes no function object of its own.)
+template <typename At>
+void Place(Path& path, const Placement& p, At&& at)
+{
+    if (p.ends)
+        at(path.At(0));
+    switch (p.kind) {
+    case Placement::Inner::ClassicParts:
+        path.Pieces().front().ClassicParts(p.count, [&at](double x, double y) { at(Path::Spot{x, y, 0, false}); });
+        break;
+    case Placement::Inner::EqualParts:
+        for (int64_t k = p.first; k < p.first + p.inner; ++k)
+            at(path.At(p.length * static_cast<int32_t>(k) / p.count));
+        break;
+    case Placement::Inner::Pitch:
+        for (int64_t k = p.first; k < p.first + p.inner; ++k)
+            at(path.At(p.offset + static_cast<long double>(k) * p.pitch));
+        break;
+    }
+    if (p.ends)
+        at(path.At(path.Length()));
+}
 
 } // namespace app
