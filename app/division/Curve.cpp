@@ -62,6 +62,16 @@ void EqualArcPoints(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span, int32_t 
     }
 }
 
+// The span's length: radius × sweep for circular arcs, the ellipse's arc length else.
+long double ArcLength(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span)
+{
+    if (!span.valid)
+        return 0;
+    if (IsCircular(e))
+        return std::fabs(static_cast<long double>(e.cr)) * span.sweep;
+    return EllipseArcLength(e.cr, e.he).Length(span.start, span.start + span.sweep);
+}
+
 // Tilts turn as the host turns them: degrees by its 15-digit pi.
 constexpr long double kDegree = kHostPi / 180;
 

@@ -1,7 +1,5 @@
 #include "app/division/EntityGeometry.h"
 
-#include "app/division/EllipseArcLength.h"
-
 #include "MyFunc.h"
 #include "ExtendedMath.h"
 
@@ -141,15 +139,6 @@ JwwGaibu::TJwwEntArc WholeEllipse(double cx, double cy, double r, double ratio, 
 double LineLength(const JwwGaibu::TJwwEntLine& l)
 {
     return MyFunc::GetLength(l.x1, l.y1, l.x2, l.y2);
-}
-
-long double ArcLength(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span)
-{
-    if (!span.valid)
-        return 0;
-    if (IsCircular(e))
-        return std::fabs(static_cast<long double>(e.cr)) * span.sweep;
-    return EllipseArcLength(e.cr, e.he).Length(span.start, span.start + span.sweep);
 }
 
 } // namespace app

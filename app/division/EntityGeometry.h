@@ -1,7 +1,7 @@
 // The geometry of the file's lines, circles and arcs as the division reads them: which it
-// can divide, where an arc runs, its points and lengths. The curves (Curve.h), the chains
-// and the preview all see the records through it, so the preview draws exactly what the
-// division divides.
+// can divide, where an arc runs, its points, a line's length. The curves (Curve.h), the
+// chains and the preview all see the records through it, so the preview draws exactly
+// what the division divides.
 #pragma once
 
 #include "app/division/FormatConstants.h"
@@ -44,7 +44,5 @@ JwwGaibu::TJwwEntArc WholeEllipse(double cx, double cy, double r, double ratio, 
 // Length of a line, rounded to double as the classic division stores it.
 double LineLength(const JwwGaibu::TJwwEntLine& l);
 
-// Length of the span: radius × sweep for circular arcs, the ellipse's arc length else.
-long double ArcLength(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span);
 
 } // namespace app
