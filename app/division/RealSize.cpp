@@ -25,6 +25,8 @@ bool IsUsableScale(double scale)
 
 DivisionOptions InFileUnits(const DivisionOptions& options, double scale)
 {
+    if (scale == 1.0)
+        return options; // what the division by 1 would give, without three divisions per entity
     DivisionOptions o = options;
     o.pitch = options.pitch / scale;
     o.maxSpacing = options.maxSpacing / scale;
