@@ -124,7 +124,10 @@ void BM_PaintPreview(benchmark::State& state)
 {
     Folder folder(static_cast<int>(state.range(0)));
     JwwGaibu::TJGdata JG;
-    JG.OpenTempFile(folder.Exchange());
+    if (!JG.OpenTempFile(folder.Exchange())) {
+        state.SkipWithError("the exchange file cannot be read");
+        return;
+    }
     JG.S_Init();
     app::PreviewRequest request;
     request.options = app::DivisionOptions{};

@@ -7,25 +7,24 @@
 //
 // The calling order (exchange/README.md tells every step):
 //   1. JwwGaibu::TJGdata jg;                      defaults of an empty drawing
-//   2. jg.OpenTempFile(path);                     read the host's records
-//   3. jg.S_Init();                               arm the command writer: REQUIRED after
-//                                                 OpenTempFile, or attribute commands are
-//                                                 dropped (debug builds stop with a message)
-//   4. jg.SendMem(u"bz"); jg.S_...; jg.A_...;     commands, re-emission, builders
-//   5. jg.SaveTempFile(path);                     the host reads the commands back
+//   2. jg.OpenTempFile(path);                     read the host's records, arm the writer
+//   3. jg.SendMem(u"bz"); jg.S_...; jg.A_...;     commands, re-emission, builders
+//   4. jg.SaveTempFile(path);                     the host reads the commands back
 //
-//   const std::u16string path = JwwGaibu::ExchangeFilePath(); // beside the executable
+//   const std::u16string path = JwwGaibu::ExchangeFilePath(); // where the host wrote it
 //   JwwGaibu::TJGdata jg;
-//   jg.OpenTempFile(path);
-//   jg.S_Init();
-//   jg.SendMem(u"bz");
+//   if (!jg.OpenTempFile(path))
+//       return 1;
+//   if (jg.Zusun)
+//       jg.SendMem(u"bz");
 //   for (const JwwGaibu::TJwwEntCircle& c : jg.Circles()) // a point at every circle centre
 //       jg.S_Ten(c.cx, c.cy);
-//   jg.SaveTempFile(path);
+//   return jg.SaveTempFile(path) ? 0 : 1;
 //
-// Content faults are absorbed: a bad number reads as 0, degenerate geometry is silently
-// not sent or not added. File faults are reported: OpenTempFile and SaveTempFile return
-// false, and FileError() says why (a missing file leaves an empty model).
+// Content faults are absorbed: a bad number reads as 0, degenerate geometry and numbers
+// the host cannot read (NaN, infinities, beyond the double range) are silently not sent
+// or not added. File faults are reported: OpenTempFile and SaveTempFile return false, and
+// FileError() says why (a missing file leaves an empty model).
 #pragma once
 
 #include "JwwGaibuVersion.h" // JWWGAIBU_VERSION_MAJOR, _MINOR, _PATCH and _STRING
@@ -317,6 +316,76 @@ struct TJwwMojisyu {
     int32_t mc = 0;                      ///< colour of the kind's texts
 };
 
+/// The data of TJGdata, every field public: the settings and tables read from the exchange
+/// file, one array per entity kind with the entity index, the command buffer. A struct of
+/// its own so that TJGdata moves it in one step; use the fields through TJGdata.
+struct TJGdataFields {
+    bool MojiCode = false;          ///< the exchange file was read as UTF-8 (and is written so)
+    double Jikukaku = 0.0;          ///< "hk", as the host wrote it
+    std::u16string ZumenFile;       ///< "file="
+    std::array<double, 16> LGrpScale{}; ///< "hs" scale by layer group (1 when absent or not a number); never applied
+    double ZumenXsize = 1189.0, ZumenYsize = 841.0; ///< "hzs" sheet size (default A0 in mm)
+    std::array<TJwwMojisyu, 11> Mojisyu{}; ///< text kinds 1..10 (index 0 unused)
+    std::array<int32_t, 357> RGB{};        ///< "hrgb" values 1..356 (index 0 unused); DataInit keeps them
+    bool Zusun = false;                    ///< the file held "bz"
+    double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0; ///< "hn"
+    int32_t CurLGrp = 0, CurLay = 0;       ///< the host's current settings,
+    int32_t CurCol = 1, CurLtp = 1, CurWid = 0; ///< from the first record of each kind
+    int32_t CurMjs = 1;                    ///< the host's text kind ("cn"), 0: free size
+    double CurMjsW = 2.0, CurMjsH = 2.0, CurMjsD = 0.0; ///< its sizes when CurMjs is 0
+    int32_t CurMjsC = 1;                   ///< its colour when CurMjs is 0
+    std::u16string CurFont;                ///< the host's font (first "cn$" with a name)
+    std::vector<TJwwIndPoint> IPoints; ///< slots 1..99 ("hp"); size 100
+    int32_t IPointN = 0;               ///< "hp" records read (a slot given twice counts twice)
+    bool WidF = false;                 ///< the file held "lw"; S_Wid sends only then
+    std::vector<int32_t> LGrpStat;     ///< 16 group states
+    std::vector<std::u16string> LGrpName; ///< 16 group names
+    std::vector<int32_t> LayStat;      ///< 256 layer states, group * 16 + layer
+    std::vector<std::u16string> LayName; ///< 256 layer names, group * 16 + layer
+
+    int32_t EntN = 0;             ///< entries of EntNo in use; walk Index()
+    std::vector<TJwwEntNo> EntNo; ///< entity index in file (or build) order
+    int32_t EntLineN = 0; ///< elements in use
+    std::vector<TJwwEntLine> EntLine; ///< longer than the count: walk Lines()
+    TJwwEntLine EntSunLine; ///< the dimension line waiting for its "cs" text
+    int32_t EntCircN = 0; ///< elements in use
+    std::vector<TJwwEntCircle> EntCirc; ///< longer than the count: walk Circles()
+    int32_t EntArcN = 0; ///< elements in use
+    std::vector<TJwwEntArc> EntArc; ///< longer than the count: walk Arcs()
+    int32_t EntTextN = 0; ///< elements in use
+    std::vector<TJwwEntText> EntText; ///< longer than the count: walk Texts()
+    int32_t EntPntN = 0; ///< elements in use
+    std::vector<TJwwEntPnt> EntPnt; ///< longer than the count: walk Points()
+    int32_t EntMarkN = 0; ///< elements in use
+    std::vector<TJwwEntMark> EntMark; ///< longer than the count: walk Marks()
+    int32_t EntDimN = 0; ///< elements in use
+    std::vector<TJwwEntDim> EntDim; ///< longer than the count: walk Dims()
+    int32_t EntBlkN = 0; ///< elements in use
+    std::vector<TJwwEntBlk> EntBlk; ///< longer than the count: walk Blocks()
+    int32_t EntSld2N = 0; ///< elements in use
+    std::vector<TJwwEntSld2> EntSld2; ///< longer than the count: walk Solids2()
+    int32_t EntSld3N = 0; ///< elements in use
+    std::vector<TJwwEntSld3> EntSld3; ///< longer than the count: walk Solids3()
+    int32_t EntSld4N = 0; ///< elements in use
+    std::vector<TJwwEntSld4> EntSld4; ///< longer than the count: walk Solids4()
+    int32_t EntSldCN = 0; ///< elements in use
+    std::vector<TJwwEntSldC> EntSldC; ///< longer than the count: walk SolidsC()
+    int32_t EntSldEN = 0; ///< elements in use
+    std::vector<TJwwEntSldC> EntSldE; ///< longer than the count: walk SolidsE()
+    int32_t EntSldON = 0; ///< elements in use
+    std::vector<TJwwEntSldD> EntSldO; ///< longer than the count: walk SolidsO()
+    int32_t EntSldGN = 0; ///< elements in use
+    std::vector<TJwwEntSldD> EntSldG; ///< longer than the count: walk SolidsG()
+
+    int32_t t_MemN = 0;                ///< lines in use; walk Commands()
+    std::vector<std::u16string> t_Mem; ///< the command buffer; lines 0..t_MemN-1 in use
+    int32_t t_PLineN = 0;              ///< segments collected by S_PLineSet
+    std::vector<TJwwPLine> t_PLine;    ///< polyline segments, one element per segment
+
+    int32_t aCol = 0;  ///< RGB of the colour last set by A_Col, A_Mjs, A_PCol
+    int32_t aSCol = 0; ///< RGB of the solid colour last set by A_SCol, A_SColRGB
+};
+
 /// The whole state of one exchange with the host: settings and tables read from the
 /// exchange file, one array per entity kind with the entity index, the attribute state
 /// shared by reader, writer and builders, and the command buffer.
@@ -324,7 +393,7 @@ struct TJwwMojisyu {
 /// Arrays grow in blocks of 1000: when a count becomes 1, 1001, 2001, ... the array's
 /// size() becomes count + 999. Elements beyond the count are zero records: walk the views
 /// (Lines(), Circles(), ..., Commands()), which are sized by the counts.
-class TJGdata {
+class TJGdata : public TJGdataFields {
 public:
     TJGdata();          ///< Create: runs DataInit
     virtual ~TJGdata(); ///< Destroy: runs DataFree
@@ -347,9 +416,10 @@ public:
 
     /// Loads the exchange file fn and reads every record. Returns whether a file was read;
     /// when not, FileError() says why (NotFound: there is none, the model stays empty).
-    /// Call S_Init next: until then the writer holds the reading state.
-    /// Example: jg.OpenTempFile(JwwGaibu::ExchangeFilePath());
-    bool OpenTempFile(const std::u16string& fn);
+    /// Arms the writer, as S_Init does: the next command of each attribute kind goes out
+    /// whatever was read. The builders go on from the attributes the file left in force.
+    /// Example: if (!jg.OpenTempFile(JwwGaibu::ExchangeFilePath())) return 1;
+    [[nodiscard]] bool OpenTempFile(const std::u16string& fn);
     /// Why the last OpenTempFile or SaveTempFile returned false (None after success).
     /// Example: if (!jg.SaveTempFile(fn) && jg.FileError() == JwwGaibu::TFileError::DiskFull) ...
     TFileError FileError() const { return fileError_; }
@@ -383,7 +453,9 @@ public:
     /// Appends one raw line to the command buffer. Example: jg.SendMem(u"bz");
     void SendMem(const std::u16string& s);
     /// Arms the writer: the next command of each attribute kind is sent even when its
-    /// value equals the default. Required after OpenTempFile (debug builds stop otherwise).
+    /// value equals the default, and the attributes in force go back to the defaults.
+    /// OpenTempFile arms the writer itself; call S_Init after building (A_...) and before
+    /// sending, or to start the attributes over. Calling it again is harmless.
     void S_Init();
     /// Sends "h#" and the comment.
     void S_Comment(const std::u16string& s);
@@ -412,11 +484,11 @@ public:
     /// file was UTF-8, else in the ANSI code page. The file is replaced in one step: after
     /// a failure (see FileError()) it is exactly as it was, never partly written.
     /// Returns whether the file was written.
-    bool SaveTempFile(const std::u16string& fn);
+    [[nodiscard]] bool SaveTempFile(const std::u16string& fn);
     /// As above; lostLines receives the positions in Commands() (0-based, ascending) of the
     /// lines the file's encoding could not hold unchanged (written with "?" in the ANSI
     /// code page, U+FFFD in UTF-8). Example: u"\u00e9" saved in CP932 is reported.
-    bool SaveTempFile(const std::u16string& fn, std::vector<int32_t>& lostLines);
+    [[nodiscard]] bool SaveTempFile(const std::u16string& fn, std::vector<int32_t>& lostLines);
 
     // --- attribute commands (sent only when the value changes or its flag is set) ---
 
@@ -583,100 +655,41 @@ private:
         const size_t n = count > 0 ? static_cast<size_t>(count) : 0;
         return {array.data(), n < array.size() ? n : array.size()};
     }
-    /// Debug builds: stops with a message when a file was read and S_Init has not run.
-    void CheckArmed() const;
+    /// Every attribute command's next value goes out, whatever was read or sent before.
+    void ArmWriter();
     void SizeTables();
     void SwapFields(TJGdata& other) noexcept;
 
-    bool w_Unarmed = false; // a file was read since the last S_Init or DataInit
+    // The attribute state shared by reader, writer and builders: what the following
+    // entities take while reading and building, what was sent last while writing. One
+    // struct, so that a re-emission stopped by Esc puts it back as it was before.
+    struct TState {
+        // "Send the next value even if unchanged".
+        bool FlgLGrp = true, FlgLay = true, FlgCol = true, FlgLtp = true, FlgWid = true;
+        bool FlgMjs = true, FlgMbs = true, FlgFont = true, FlgPCol = true, FlgSCol = true;
+        // The reader's: the next record of the kind is the first, the host's current setting.
+        bool LearnLGrp = true, LearnLay = true, LearnCol = true, LearnLtp = true;
+        bool LearnWid = true, LearnMjs = true;
+        int32_t IPNo = 0;
+        int32_t LGrp = 0;
+        int32_t Lay = 0;
+        int32_t Col = 1;
+        int32_t Ltp = 1;
+        int32_t Wid = 0;
+        int32_t Mjs = 1;
+        double MjsW = 2.0, MjsH = 2.0, MjsD = 0.0;
+        int32_t MjsC = 1;
+        int32_t Mbs = 0;
+        std::u16string Font;
+        int32_t Attr = 0;
+        int32_t CrvNo = 0;
+        bool CrvFl = false;
+        bool DimFl = false;
+        int32_t PtCol = 1;
+        int32_t SlCol = 0;
+    };
+    TState w;
 
-    // Send flags: while reading, the first record of a kind; while writing, "send next
-    // value even if unchanged".
-    bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true;
-    bool w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;
-    int32_t w_IPNo = 0;
-    int32_t w_LGrp = 0;
-    int32_t w_Lay = 0;
-    int32_t w_Col = 1;
-    int32_t w_Ltp = 1;
-    int32_t w_Wid = 0;
-    int32_t w_Mjs = 1;
-    double w_MjsW = 2.0, w_MjsH = 2.0, w_MjsD = 0.0;
-    int32_t w_MjsC = 1;
-    int32_t w_Mbs = 0;
-    std::u16string w_Font;
-    int32_t w_Attr = 0;
-    int32_t w_CrvNo = 0;
-    bool w_CrvFl = false;
-    bool w_DimFl = false;
-    int32_t w_PtCol = 1;
-    int32_t w_SlCol = 0;
-
-public:
-    bool MojiCode = false;          ///< the exchange file was read as UTF-8 (and is written so)
-    double Jikukaku = 0.0;          ///< "hk", as the host wrote it
-    std::u16string ZumenFile;       ///< "file="
-    std::array<double, 16> LGrpScale{}; ///< "hs" scale by layer group (1 when absent or not a number); never applied
-    double ZumenXsize = 1189.0, ZumenYsize = 841.0; ///< "hzs" sheet size (default A0 in mm)
-    std::array<TJwwMojisyu, 11> Mojisyu{}; ///< text kinds 1..10 (index 0 unused)
-    std::array<int32_t, 357> RGB{};        ///< "hrgb" values 1..356 (index 0 unused); DataInit keeps them
-    bool Zusun = false;                    ///< the file held "bz"
-    double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0; ///< "hn"
-    int32_t CurLGrp = 0, CurLay = 0;       ///< the host's current settings,
-    int32_t CurCol = 1, CurLtp = 1, CurWid = 0; ///< from the first record of each kind
-    int32_t CurMjs = 1;                    ///< the host's text kind ("cn"), 0: free size
-    double CurMjsW = 2.0, CurMjsH = 2.0, CurMjsD = 0.0; ///< its sizes when CurMjs is 0
-    int32_t CurMjsC = 1;                   ///< its colour when CurMjs is 0
-    std::u16string CurFont;                ///< the host's font (first "cn$" with a name)
-    std::vector<TJwwIndPoint> IPoints; ///< slots 1..99 ("hp"); size 100
-    int32_t IPointN = 0;               ///< "hp" records read (a slot given twice counts twice)
-    bool WidF = false;                 ///< the file held "lw"; S_Wid sends only then
-    std::vector<int32_t> LGrpStat;     ///< 16 group states
-    std::vector<std::u16string> LGrpName; ///< 16 group names
-    std::vector<int32_t> LayStat;      ///< 256 layer states, group * 16 + layer
-    std::vector<std::u16string> LayName; ///< 256 layer names, group * 16 + layer
-
-    int32_t EntN = 0;             ///< entries of EntNo in use; walk Index()
-    std::vector<TJwwEntNo> EntNo; ///< entity index in file (or build) order
-    int32_t EntLineN = 0; ///< elements in use
-    std::vector<TJwwEntLine> EntLine; ///< longer than the count: walk Lines()
-    TJwwEntLine EntSunLine; ///< the dimension line waiting for its "cs" text
-    int32_t EntCircN = 0; ///< elements in use
-    std::vector<TJwwEntCircle> EntCirc; ///< longer than the count: walk Circles()
-    int32_t EntArcN = 0; ///< elements in use
-    std::vector<TJwwEntArc> EntArc; ///< longer than the count: walk Arcs()
-    int32_t EntTextN = 0; ///< elements in use
-    std::vector<TJwwEntText> EntText; ///< longer than the count: walk Texts()
-    int32_t EntPntN = 0; ///< elements in use
-    std::vector<TJwwEntPnt> EntPnt; ///< longer than the count: walk Points()
-    int32_t EntMarkN = 0; ///< elements in use
-    std::vector<TJwwEntMark> EntMark; ///< longer than the count: walk Marks()
-    int32_t EntDimN = 0; ///< elements in use
-    std::vector<TJwwEntDim> EntDim; ///< longer than the count: walk Dims()
-    int32_t EntBlkN = 0; ///< elements in use
-    std::vector<TJwwEntBlk> EntBlk; ///< longer than the count: walk Blocks()
-    int32_t EntSld2N = 0; ///< elements in use
-    std::vector<TJwwEntSld2> EntSld2; ///< longer than the count: walk Solids2()
-    int32_t EntSld3N = 0; ///< elements in use
-    std::vector<TJwwEntSld3> EntSld3; ///< longer than the count: walk Solids3()
-    int32_t EntSld4N = 0; ///< elements in use
-    std::vector<TJwwEntSld4> EntSld4; ///< longer than the count: walk Solids4()
-    int32_t EntSldCN = 0; ///< elements in use
-    std::vector<TJwwEntSldC> EntSldC; ///< longer than the count: walk SolidsC()
-    int32_t EntSldEN = 0; ///< elements in use
-    std::vector<TJwwEntSldC> EntSldE; ///< longer than the count: walk SolidsE()
-    int32_t EntSldON = 0; ///< elements in use
-    std::vector<TJwwEntSldD> EntSldO; ///< longer than the count: walk SolidsO()
-    int32_t EntSldGN = 0; ///< elements in use
-    std::vector<TJwwEntSldD> EntSldG; ///< longer than the count: walk SolidsG()
-
-    int32_t t_MemN = 0;                ///< lines in use; walk Commands()
-    std::vector<std::u16string> t_Mem; ///< the command buffer; lines 0..t_MemN-1 in use
-    int32_t t_PLineN = 0;              ///< segments collected by S_PLineSet
-    std::vector<TJwwPLine> t_PLine;    ///< polyline segments, one element per segment
-
-    int32_t aCol = 0;  ///< RGB of the colour last set by A_Col, A_Mjs, A_PCol
-    int32_t aSCol = 0; ///< RGB of the solid colour last set by A_SCol, A_SColRGB
 
 private:
     TFileError fileError_ = TFileError::None;

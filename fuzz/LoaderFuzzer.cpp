@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Scratch().Write(data, size);
     JwwGaibu::TJGdata jg;
-    jg.OpenTempFile(Scratch().name);
+    static_cast<void>(jg.OpenTempFile(Scratch().name)); // read or not, the model is exercised
     // What was read must also go back out: the writer's side of the same model.
     jg.S_Init();
     if (jg.EntPntN > 0)

@@ -87,8 +87,10 @@ int main(int argc, char** argv)
                                  JwwGaibu::FileErrorText(jg.FileError(), JwwGaibu::TLanguage::English));
         return 1;
     }
-    jg.S_Init();
-    jg.SendMem(u"bz");
+    // Coordinates go back as they were read: paper millimetres when the file held "bz"
+    // (the batch file's #bz), which the first line then says again.
+    if (jg.Zusun)
+        jg.SendMem(u"bz");
     jg.S_LGrp(jg.CurLGrp);
     jg.S_Lay(jg.CurLay);
     // The host's current text kind (with its sizes and colour when it is the free kind 0)

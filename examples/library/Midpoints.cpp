@@ -38,9 +38,10 @@ int main(int argc, char** argv)
                                  JwwGaibu::FileErrorText(jg.FileError(), JwwGaibu::TLanguage::English));
         return 1; // nothing written: no stray exchange file
     }
-    jg.S_Init();       // required right after OpenTempFile: arms the attribute commands
-    if (jg.Zusun)          // "bz" only when the file held it: the host then reads
-        jg.SendMem(u"bz"); // the coordinates as paper millimetres
+    // Coordinates go back as they were read: paper millimetres when the file held "bz"
+    // (the batch file's #bz), which the first line then says again.
+    if (jg.Zusun)
+        jg.SendMem(u"bz");
 
     // Draw as the user draws now: the host's current settings, learnt from the exchange
     // file; points in the current colour too.

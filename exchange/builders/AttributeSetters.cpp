@@ -8,70 +8,70 @@ namespace JwwGaibu {
 
 void TJGdata::A_LGrp(int32_t lgrp)
 {
-    w_LGrp = lgrp;
+    w.LGrp = lgrp;
 }
 
 void TJGdata::A_Lay(int32_t lay)
 {
-    w_Lay = lay;
+    w.Lay = lay;
 }
 
 void TJGdata::A_Col(int32_t col, int32_t mode)
 {
     col = ColourOfMode(col, mode);
-    w_Col = col;
+    w.Col = col;
     aCol = ColToRGB(col);
 }
 
 void TJGdata::A_Ltp(int32_t ltp, int32_t mode)
 {
-    w_Ltp = LineTypeOfMode(ltp, mode);
+    w.Ltp = LineTypeOfMode(ltp, mode);
 }
 
 void TJGdata::A_Wid(int32_t wid)
 {
-    w_Wid = detail::WidthValue(*this, wid);
+    w.Wid = detail::WidthValue(*this, wid);
 }
 
 void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode)
 {
     col = ColourOfMode(col, mode);
     detail::HostTextKindIfUnknown(*this, mjs, mw, mh, md, col);
-    w_Mjs = mjs;
-    w_MjsW = mw;
-    w_MjsH = mh;
-    w_MjsD = md;
-    w_MjsC = col;
+    w.Mjs = mjs;
+    w.MjsW = mw;
+    w.MjsH = mh;
+    w.MjsD = md;
+    w.MjsC = col;
     aCol = ColToRGB(col);
 }
 
 void TJGdata::A_Mbs(int32_t mbs)
 {
-    w_Mbs = detail::BasePointValue(mbs);
+    w.Mbs = detail::BasePointValue(mbs);
 }
 
 void TJGdata::A_Font(const std::u16string& fnt)
 {
-    w_Font = detail::FontValue(*this, fnt);
+    w.Font = detail::FontValue(*this, fnt);
 }
 
 void TJGdata::A_PCol(int32_t col, int32_t mode)
 {
     col = ColourOfMode(col, mode);
-    w_PtCol = col;
+    w.PtCol = col;
     aCol = ColToRGB(col);
 }
 
 void TJGdata::A_SCol(int32_t col)
 {
-    w_SlCol = detail::SolidColourValue(col);
-    aSCol = w_SlCol;
+    w.SlCol = detail::SolidColourValue(col);
+    aSCol = w.SlCol;
 }
 
 void TJGdata::A_SColRGB(int32_t r, int32_t g, int32_t b)
 {
-    w_SlCol = detail::SolidColourValue(r, g, b);
-    aSCol = w_SlCol;
+    w.SlCol = detail::SolidColourValue(r, g, b);
+    aSCol = w.SlCol;
 }
 
 void TJGdata::A_Attr(int32_t att)
@@ -80,7 +80,7 @@ void TJGdata::A_Attr(int32_t att)
     int32_t bits = att & (1 | 2 | 4 | 16);
     if ((att & 8) != 0 && (att & 16) == 0)
         bits |= 8;
-    w_Attr = bits;
+    w.Attr = bits;
 }
 
 } // namespace JwwGaibu

@@ -17,12 +17,12 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2)
 
 void TJGdata::A_Ten(double ax, double ay)
 {
-    detail::FillPoint(AppendEntity(5, EntPnt, EntPntN), w_PtCol, ax, ay);
+    detail::FillPoint(AppendEntity(5, EntPnt, EntPntN), w.PtCol, ax, ay);
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod)
 {
-    detail::FillMark(AppendEntity(6, EntMark, EntMarkN), w_PtCol, ax, ay, detail::MarkScale(abai),
+    detail::FillMark(AppendEntity(6, EntMark, EntMarkN), w.PtCol, ax, ay, detail::MarkScale(abai),
                      aang, detail::MarkCode(acod));
 }
 
@@ -69,14 +69,14 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2)
 {
     if (detail::LineRefused(ax1, ay1, ax2, ay2))
         return;
-    detail::FillSolid2(AppendEntity(9, EntSld2, EntSld2N), w_SlCol, {ax1, ay1}, {ax2, ay2});
+    detail::FillSolid2(AppendEntity(9, EntSld2, EntSld2N), w.SlCol, {ax1, ay1}, {ax2, ay2});
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3)
 {
     if (detail::TriangleDegenerate(ax1, ay1, ax2, ay2, ax3, ay3))
         return;
-    detail::FillSolid3(AppendEntity(10, EntSld3, EntSld3N), w_SlCol, {ax1, ay1}, {ax2, ay2},
+    detail::FillSolid3(AppendEntity(10, EntSld3, EntSld3N), w.SlCol, {ax1, ay1}, {ax2, ay2},
                        {ax3, ay3});
 }
 
@@ -85,7 +85,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
 {
     const auto triangle = [this](auto... corners) { A_Solid3(corners...); };
     if (detail::FourCornersStand(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4, triangle))
-        detail::FillSolid4(AppendEntity(11, EntSld4, EntSld4N), w_SlCol, {ax1, ay1}, {ax2, ay2},
+        detail::FillSolid4(AppendEntity(11, EntSld4, EntSld4N), w.SlCol, {ax1, ay1}, {ax2, ay2},
                            {ax3, ay3}, {ax4, ay4});
 }
 
@@ -93,7 +93,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
                        double ada, int32_t acod)
 {
     if (!detail::CircularSolidRefused(ar, ah, acod))
-        detail::FillArcSolid(AppendEntity(12, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka,
+        detail::FillArcSolid(AppendEntity(12, EntSldC, EntSldCN), w.SlCol, ax, ay, ar, ah, aka,
                              asa, ada, acod);
 }
 
@@ -101,7 +101,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
                        double ada, int32_t acod)
 {
     if (!detail::EllipticSolidRefused(ar, ah, acod))
-        detail::FillArcSolid(AppendEntity(13, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka,
+        detail::FillArcSolid(AppendEntity(13, EntSldE, EntSldEN), w.SlCol, ax, ay, ar, ah, aka,
                              asa, ada, acod);
 }
 
@@ -109,7 +109,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, d
                        double ada, double ari)
 {
     if (!detail::RingSolidRefused(ar, ah, ari))
-        detail::FillArcSolid(AppendEntity(14, EntSldO, EntSldON), w_SlCol, ax, ay, ar, ah, aka,
+        detail::FillArcSolid(AppendEntity(14, EntSldO, EntSldON), w.SlCol, ax, ay, ar, ah, aka,
                              asa, ada, ari);
 }
 
@@ -117,7 +117,7 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, d
                        double ada, double ari)
 {
     if (!detail::RingSolidRefused(ar, ah, ari))
-        detail::FillArcSolid(AppendEntity(15, EntSldG, EntSldGN), w_SlCol, ax, ay, ar, ah, aka,
+        detail::FillArcSolid(AppendEntity(15, EntSldG, EntSldGN), w.SlCol, ax, ay, ar, ah, aka,
                              asa, ada, ari);
 }
 

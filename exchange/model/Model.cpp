@@ -1,6 +1,7 @@
 // The model's life cycle and the small operations reader, writer and builders share.
 #include "JwwGaibu.h"
 
+#include "exchange/detail/EntityArrays.h"
 #include "exchange/detail/Growth.h"
 
 #include <utility>
@@ -27,22 +28,7 @@ void Empty(std::vector<T>& array, int32_t& count)
 // Every entity array and the command buffer, each with its count.
 void EmptyArrays(TJGdata& d)
 {
-    Empty(d.EntNo, d.EntN);
-    Empty(d.EntLine, d.EntLineN);
-    Empty(d.EntCirc, d.EntCircN);
-    Empty(d.EntArc, d.EntArcN);
-    Empty(d.EntText, d.EntTextN);
-    Empty(d.EntPnt, d.EntPntN);
-    Empty(d.EntMark, d.EntMarkN);
-    Empty(d.EntDim, d.EntDimN);
-    Empty(d.EntBlk, d.EntBlkN);
-    Empty(d.EntSld2, d.EntSld2N);
-    Empty(d.EntSld3, d.EntSld3N);
-    Empty(d.EntSld4, d.EntSld4N);
-    Empty(d.EntSldC, d.EntSldCN);
-    Empty(d.EntSldE, d.EntSldEN);
-    Empty(d.EntSldO, d.EntSldON);
-    Empty(d.EntSldG, d.EntSldGN);
+    detail::ForEachEntityArray(d, [](auto& array, int32_t& count, int) { Empty(array, count); });
     Empty(d.t_Mem, d.t_MemN);
     Empty(d.t_PLine, d.t_PLineN);
 }
@@ -79,106 +65,10 @@ void TJGdata::SwapFields(TJGdata& other) noexcept
     // Every field of the class, public and private: a field missing here would stay
     // behind in a moved-from object (the move tests compare whole models).
     using std::swap;
-    swap(w_Unarmed, other.w_Unarmed);
-    swap(w_FlgLGrp, other.w_FlgLGrp);
-    swap(w_FlgLay, other.w_FlgLay);
-    swap(w_FlgCol, other.w_FlgCol);
-    swap(w_FlgLtp, other.w_FlgLtp);
-    swap(w_FlgWid, other.w_FlgWid);
-    swap(w_FlgMjs, other.w_FlgMjs);
-    swap(w_FlgMbs, other.w_FlgMbs);
-    swap(w_FlgFont, other.w_FlgFont);
-    swap(w_FlgPCol, other.w_FlgPCol);
-    swap(w_FlgSCol, other.w_FlgSCol);
-    swap(w_IPNo, other.w_IPNo);
-    swap(w_LGrp, other.w_LGrp);
-    swap(w_Lay, other.w_Lay);
-    swap(w_Col, other.w_Col);
-    swap(w_Ltp, other.w_Ltp);
-    swap(w_Wid, other.w_Wid);
-    swap(w_Mjs, other.w_Mjs);
-    swap(w_MjsW, other.w_MjsW);
-    swap(w_MjsH, other.w_MjsH);
-    swap(w_MjsD, other.w_MjsD);
-    swap(w_MjsC, other.w_MjsC);
-    swap(w_Mbs, other.w_Mbs);
-    swap(w_Font, other.w_Font);
-    swap(w_Attr, other.w_Attr);
-    swap(w_CrvNo, other.w_CrvNo);
-    swap(w_CrvFl, other.w_CrvFl);
-    swap(w_DimFl, other.w_DimFl);
-    swap(w_PtCol, other.w_PtCol);
-    swap(w_SlCol, other.w_SlCol);
-    swap(MojiCode, other.MojiCode);
-    swap(Jikukaku, other.Jikukaku);
-    swap(ZumenFile, other.ZumenFile);
-    swap(LGrpScale, other.LGrpScale);
-    swap(ZumenXsize, other.ZumenXsize);
-    swap(ZumenYsize, other.ZumenYsize);
-    swap(Mojisyu, other.Mojisyu);
-    swap(RGB, other.RGB);
-    swap(Zusun, other.Zusun);
-    swap(AreaX1, other.AreaX1);
-    swap(AreaY1, other.AreaY1);
-    swap(AreaX2, other.AreaX2);
-    swap(AreaY2, other.AreaY2);
-    swap(CurLGrp, other.CurLGrp);
-    swap(CurLay, other.CurLay);
-    swap(CurCol, other.CurCol);
-    swap(CurLtp, other.CurLtp);
-    swap(CurWid, other.CurWid);
-    swap(CurMjs, other.CurMjs);
-    swap(CurMjsW, other.CurMjsW);
-    swap(CurMjsH, other.CurMjsH);
-    swap(CurMjsD, other.CurMjsD);
-    swap(CurMjsC, other.CurMjsC);
-    swap(CurFont, other.CurFont);
-    swap(IPoints, other.IPoints);
-    swap(IPointN, other.IPointN);
-    swap(WidF, other.WidF);
-    swap(LGrpStat, other.LGrpStat);
-    swap(LGrpName, other.LGrpName);
-    swap(LayStat, other.LayStat);
-    swap(LayName, other.LayName);
-    swap(EntN, other.EntN);
-    swap(EntNo, other.EntNo);
-    swap(EntLineN, other.EntLineN);
-    swap(EntLine, other.EntLine);
-    swap(EntSunLine, other.EntSunLine);
-    swap(EntCircN, other.EntCircN);
-    swap(EntCirc, other.EntCirc);
-    swap(EntArcN, other.EntArcN);
-    swap(EntArc, other.EntArc);
-    swap(EntTextN, other.EntTextN);
-    swap(EntText, other.EntText);
-    swap(EntPntN, other.EntPntN);
-    swap(EntPnt, other.EntPnt);
-    swap(EntMarkN, other.EntMarkN);
-    swap(EntMark, other.EntMark);
-    swap(EntDimN, other.EntDimN);
-    swap(EntDim, other.EntDim);
-    swap(EntBlkN, other.EntBlkN);
-    swap(EntBlk, other.EntBlk);
-    swap(EntSld2N, other.EntSld2N);
-    swap(EntSld2, other.EntSld2);
-    swap(EntSld3N, other.EntSld3N);
-    swap(EntSld3, other.EntSld3);
-    swap(EntSld4N, other.EntSld4N);
-    swap(EntSld4, other.EntSld4);
-    swap(EntSldCN, other.EntSldCN);
-    swap(EntSldC, other.EntSldC);
-    swap(EntSldEN, other.EntSldEN);
-    swap(EntSldE, other.EntSldE);
-    swap(EntSldON, other.EntSldON);
-    swap(EntSldO, other.EntSldO);
-    swap(EntSldGN, other.EntSldGN);
-    swap(EntSldG, other.EntSldG);
-    swap(t_MemN, other.t_MemN);
-    swap(t_Mem, other.t_Mem);
-    swap(t_PLineN, other.t_PLineN);
-    swap(t_PLine, other.t_PLine);
-    swap(aCol, other.aCol);
-    swap(aSCol, other.aSCol);
+    swap(static_cast<TJGdataFields&>(*this), static_cast<TJGdataFields&>(other));
+    swap(w, other.w);
+    swap(fileError_, other.fileError_);
+    swap(fileErrorCode_, other.fileErrorCode_);
 }
 
 void TJGdata::SizeTables()
@@ -195,12 +85,11 @@ void TJGdata::DataInit()
     // The attribute state and its flags start where the writer's reset puts them; the
     // state that belongs to one entity or bracket only is reset here.
     S_Init();
-    w_Unarmed = false;
-    w_IPNo = 0;
-    w_Attr = 0;
-    w_CrvNo = 0;
-    w_CrvFl = false;
-    w_DimFl = false;
+    w.IPNo = 0;
+    w.Attr = 0;
+    w.CrvNo = 0;
+    w.CrvFl = false;
+    w.DimFl = false;
 
     MojiCode = false;
     Jikukaku = 0.0;
@@ -261,20 +150,20 @@ void TJGdata::AddEntNo(int32_t yn, int32_t no)
 
 void TJGdata::GetCurAttr(TJwwEntAttr& att)
 {
-    att = TJwwEntAttr{w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Attr};
+    att = TJwwEntAttr{w.IPNo, w.LGrp, w.Lay, w.Col, w.Ltp, w.Wid, w.Attr};
 }
 
 void TJGdata::FillText(TJwwEntText& text, int32_t no, double x1, double y1, double x2, double y2,
                        std::u16string_view st) const
 {
     text.no = no;
-    text.cc = w_Mbs;
-    text.cn = w_Mjs;
+    text.cc = w.Mbs;
+    text.cn = w.Mjs;
     // Kinds 1..10 take size and colour from their table entry; 0 (explicit) and any other
     // number take the explicit sizes and colour in force.
-    const TJwwMojisyu kind = (w_Mjs >= 1 && w_Mjs <= 10)
-                                 ? Mojisyu[static_cast<size_t>(w_Mjs)]
-                                 : TJwwMojisyu{w_MjsW, w_MjsH, w_MjsD, w_MjsC};
+    const TJwwMojisyu kind = (w.Mjs >= 1 && w.Mjs <= 10)
+                                 ? Mojisyu[static_cast<size_t>(w.Mjs)]
+                                 : TJwwMojisyu{w.MjsW, w.MjsH, w.MjsD, w.MjsC};
     text.mw = kind.mw;
     text.mh = kind.mh;
     text.md = kind.md;
@@ -283,7 +172,7 @@ void TJGdata::FillText(TJwwEntText& text, int32_t no, double x1, double y1, doub
     text.y1 = y1;
     text.x2 = x2;
     text.y2 = y2;
-    text.fo = w_Font;
+    text.fo = w.Font;
     text.st = st;
 }
 

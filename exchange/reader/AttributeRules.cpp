@@ -53,13 +53,13 @@ void RecordReader::TakeSetting(TJGdata& jg, bool& firstFlag, int32_t& current, i
 {
     LearnCurrent(firstFlag, current, value);
     working = value;
-    jg.w_CrvFl = false;
+    jg.w.CrvFl = false;
 }
 
 void RecordReader::Group(TJGdata& jg, const Tokens& t)
 {
     const int32_t v = HexDigitAfter(t[0]);
-    TakeSetting(jg, jg.w_FlgLGrp, jg.CurLGrp, jg.w_LGrp, v);
+    TakeSetting(jg, jg.w.LearnLGrp, jg.CurLGrp, jg.w.LGrp, v);
     if (t.n() >= 2)
         jg.LGrpStat[static_cast<size_t>(v)] = I(t, 1);
 }
@@ -67,8 +67,8 @@ void RecordReader::Group(TJGdata& jg, const Tokens& t)
 void RecordReader::Layer(TJGdata& jg, const Tokens& t)
 {
     const int32_t v = HexDigitAfter(t[0]);
-    TakeSetting(jg, jg.w_FlgLay, jg.CurLay, jg.w_Lay, v);
-    const int64_t slot = int64_t{jg.w_LGrp} * 16 + v;
+    TakeSetting(jg, jg.w.LearnLay, jg.CurLay, jg.w.Lay, v);
+    const int64_t slot = int64_t{jg.w.LGrp} * 16 + v;
     if (t.n() >= 2 && slot >= 0 && static_cast<size_t>(slot) < jg.LayStat.size())
         jg.LayStat[static_cast<size_t>(slot)] = I(t, 1);
 }
@@ -76,20 +76,20 @@ void RecordReader::Layer(TJGdata& jg, const Tokens& t)
 void RecordReader::Colour(TJGdata& jg, const Tokens& t)
 {
     const int32_t v = NumberAfter(t[0]);
-    TakeSetting(jg, jg.w_FlgCol, jg.CurCol, jg.w_Col, v);
+    TakeSetting(jg, jg.w.LearnCol, jg.CurCol, jg.w.Col, v);
     // Colour 10 draws solids in an RGB value, given as the record's second token.
     if (v == 10 && t.n() >= 2)
-        jg.w_SlCol = I(t, 1);
+        jg.w.SlCol = I(t, 1);
 }
 
 void RecordReader::LineType(TJGdata& jg, const Tokens& t)
 {
-    TakeSetting(jg, jg.w_FlgLtp, jg.CurLtp, jg.w_Ltp, NumberAfter(t[0]));
+    TakeSetting(jg, jg.w.LearnLtp, jg.CurLtp, jg.w.Ltp, NumberAfter(t[0]));
 }
 
 void RecordReader::Width(TJGdata& jg, const Tokens& t)
 {
-    TakeSetting(jg, jg.w_FlgWid, jg.CurWid, jg.w_Wid, NumberAfter(t[0]));
+    TakeSetting(jg, jg.w.LearnWid, jg.CurWid, jg.w.Wid, NumberAfter(t[0]));
     jg.WidF = true;
 }
 
@@ -99,8 +99,8 @@ void RecordReader::Font(TJGdata& jg, const Tokens& t)
     // The first non-empty font name is the host's (no flag: an empty name does not count).
     if (jg.CurFont.empty())
         jg.CurFont = f;
-    jg.w_Font = f;
-    jg.w_CrvFl = false;
+    jg.w.Font = f;
+    jg.w.CrvFl = false;
 }
 
 void RecordReader::TextKind(TJGdata& jg, const Tokens& t)
@@ -108,48 +108,48 @@ void RecordReader::TextKind(TJGdata& jg, const Tokens& t)
     const int32_t k = NumberAfter(t[0]);
     // Kind 0 carries its own width, height, spacing and colour.
     const bool explicitSizes = k == 0 && t.n() >= 5;
-    if (jg.w_FlgMjs) {
+    if (jg.w.LearnMjs) {
         jg.CurMjs = k;
         if (explicitSizes)
             ReadTextSizes(t, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC);
-        jg.w_FlgMjs = false;
+        jg.w.LearnMjs = false;
     }
-    jg.w_Mjs = k;
+    jg.w.Mjs = k;
     if (explicitSizes)
-        ReadTextSizes(t, jg.w_MjsW, jg.w_MjsH, jg.w_MjsD, jg.w_MjsC);
-    jg.w_CrvFl = false;
+        ReadTextSizes(t, jg.w.MjsW, jg.w.MjsH, jg.w.MjsD, jg.w.MjsC);
+    jg.w.CrvFl = false;
 }
 
 void RecordReader::BasePoint(TJGdata& jg, const Tokens& t)
 {
     const int32_t b = MyFunc::StrToI(MyFunc::StrMid(std::u16string(t[0]), 2, 1));
-    jg.w_Mbs = BasePointValue(b);
-    jg.w_CrvFl = false;
+    jg.w.Mbs = BasePointValue(b);
+    jg.w.CrvFl = false;
 }
 
 void RecordReader::PointColour(TJGdata& jg, const Tokens& t)
 {
-    jg.w_PtCol = NumberAfter(t[0]);
-    jg.w_CrvFl = false;
+    jg.w.PtCol = NumberAfter(t[0]);
+    jg.w.CrvFl = false;
 }
 
 void RecordReader::PolylineStart(TJGdata& jg, const Tokens&)
 {
-    ++jg.w_CrvNo;
-    jg.w_CrvFl = true;
-    jg.w_DimFl = false;
+    ++jg.w.CrvNo;
+    jg.w.CrvFl = true;
+    jg.w.DimFl = false;
 }
 
 void RecordReader::DimensionStart(TJGdata& jg, const Tokens&)
 {
-    jg.w_DimFl = true;
-    jg.w_CrvFl = false;
+    jg.w.DimFl = true;
+    jg.w.CrvFl = false;
 }
 
 void RecordReader::GroupEnd(TJGdata& jg, const Tokens&)
 {
-    jg.w_CrvFl = false;
-    jg.w_DimFl = false;
+    jg.w.CrvFl = false;
+    jg.w.DimFl = false;
 }
 
 void RecordReader::IndexPoint(TJGdata& jg, const Tokens& t)
@@ -188,7 +188,7 @@ void RecordReader::NextIndexPoint(TJGdata& jg, const Tokens& t)
         if (p >= 3)
             e = p - 3;
     }
-    jg.w_IPNo = MyFunc::StrToI(MyFunc::StrMid(t0, 3, e));
+    jg.w.IPNo = MyFunc::StrToI(MyFunc::StrMid(t0, 3, e));
 }
 
 } // namespace JwwGaibu::detail

@@ -29,25 +29,25 @@ bool SameCorner(const Corner& a, const Corner& b)
 // line also closes an open polyline group or dimension.
 void RecordReader::EndEntity(TJGdata& jg)
 {
-    jg.w_Attr = 0;
-    jg.w_IPNo = 0;
-    jg.w_CrvFl = false;
-    jg.w_DimFl = false;
+    jg.w.Attr = 0;
+    jg.w.IPNo = 0;
+    jg.w.CrvFl = false;
+    jg.w.DimFl = false;
 }
 
 void RecordReader::BareLine(TJGdata& jg, const Tokens& t)
 {
-    if (jg.w_DimFl) {
+    if (jg.w.DimFl) {
         // The dimension line waits for the "cs" record that completes the dimension.
         jg.GetCurAttr(jg.EntSunLine.att);
         FillLine(jg.EntSunLine, 0, D(t, 0), D(t, 1), D(t, 2), D(t, 3));
     } else {
-        FillLine(jg.AppendEntity(1, jg.EntLine, jg.EntLineN), jg.w_CrvFl ? jg.w_CrvNo : 0, D(t, 0),
+        FillLine(jg.AppendEntity(1, jg.EntLine, jg.EntLineN), jg.w.CrvFl ? jg.w.CrvNo : 0, D(t, 0),
                  D(t, 1), D(t, 2), D(t, 3));
     }
     // Polyline and dimension brackets survive the bare line.
-    jg.w_Attr = 0;
-    jg.w_IPNo = 0;
+    jg.w.Attr = 0;
+    jg.w.IPNo = 0;
 }
 
 void RecordReader::Circle(TJGdata& jg, const Tokens& t)
@@ -71,7 +71,7 @@ void RecordReader::ReadText(TJGdata& jg, TJwwEntText& text, int32_t code, const 
 
 void RecordReader::StoreText(TJGdata& jg, const Tokens& t, int32_t code)
 {
-    if (code == 2 && jg.w_DimFl) {
+    if (code == 2 && jg.w.DimFl) {
         StoreDimension(jg, t);
         return;
     }
@@ -91,14 +91,14 @@ void RecordReader::StoreDimension(TJGdata& jg, const Tokens& t)
 
 void RecordReader::Point(TJGdata& jg, const Tokens& t)
 {
-    FillPoint(jg.AppendEntity(5, jg.EntPnt, jg.EntPntN), jg.w_PtCol, D(t, 1), D(t, 2));
+    FillPoint(jg.AppendEntity(5, jg.EntPnt, jg.EntPntN), jg.w.PtCol, D(t, 1), D(t, 2));
     EndEntity(jg);
 }
 
 void RecordReader::Mark(TJGdata& jg, const Tokens& t)
 {
     // Scale and code as the host wrote them: the builder's replacements are not applied.
-    FillMark(jg.AppendEntity(6, jg.EntMark, jg.EntMarkN), jg.w_PtCol, D(t, 1), D(t, 2), D(t, 3),
+    FillMark(jg.AppendEntity(6, jg.EntMark, jg.EntMarkN), jg.w.PtCol, D(t, 1), D(t, 2), D(t, 3),
              D(t, 4), I(t, 5));
     EndEntity(jg);
 }
@@ -114,7 +114,7 @@ void RecordReader::Block(TJGdata& jg, const Tokens& t)
 
 void RecordReader::Solid2(TJGdata& jg, const Tokens& t)
 {
-    FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), jg.w_SlCol, CornerAt(t, 1),
+    FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), jg.w.SlCol, CornerAt(t, 1),
                CornerAt(t, 3));
     EndEntity(jg);
 }
@@ -122,7 +122,7 @@ void RecordReader::Solid2(TJGdata& jg, const Tokens& t)
 void RecordReader::Solid3(TJGdata& jg, const Tokens& t)
 {
     const Corner p1 = CornerAt(t, 1), p2 = CornerAt(t, 3), p3 = CornerAt(t, 5);
-    const int32_t colour = jg.w_SlCol;
+    const int32_t colour = jg.w.SlCol;
     if (SameCorner(p1, p2))
         FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p3);
     else if (SameCorner(p2, p3))
@@ -135,7 +135,7 @@ void RecordReader::Solid3(TJGdata& jg, const Tokens& t)
 void RecordReader::Solid4(TJGdata& jg, const Tokens& t)
 {
     const Corner p1 = CornerAt(t, 1), p2 = CornerAt(t, 3), p3 = CornerAt(t, 5), p4 = CornerAt(t, 7);
-    const int32_t colour = jg.w_SlCol;
+    const int32_t colour = jg.w.SlCol;
     // The first case that holds decides; one solid per record, of the reduced kind.
     if (SameCorner(p1, p2) && SameCorner(p1, p3)) {
         FillSolid2(jg.AppendEntity(9, jg.EntSld2, jg.EntSld2N), colour, p1, p4);
@@ -174,25 +174,25 @@ void ReadArcSolid(Solid& s, int32_t colour, const Tokens& t)
 
 void RecordReader::SolidC(TJGdata& jg, const Tokens& t)
 {
-    ReadArcSolid(jg.AppendEntity(12, jg.EntSldC, jg.EntSldCN), jg.w_SlCol, t);
+    ReadArcSolid(jg.AppendEntity(12, jg.EntSldC, jg.EntSldCN), jg.w.SlCol, t);
     EndEntity(jg);
 }
 
 void RecordReader::SolidE(TJGdata& jg, const Tokens& t)
 {
-    ReadArcSolid(jg.AppendEntity(13, jg.EntSldE, jg.EntSldEN), jg.w_SlCol, t);
+    ReadArcSolid(jg.AppendEntity(13, jg.EntSldE, jg.EntSldEN), jg.w.SlCol, t);
     EndEntity(jg);
 }
 
 void RecordReader::SolidO(TJGdata& jg, const Tokens& t)
 {
-    ReadArcSolid(jg.AppendEntity(14, jg.EntSldO, jg.EntSldON), jg.w_SlCol, t);
+    ReadArcSolid(jg.AppendEntity(14, jg.EntSldO, jg.EntSldON), jg.w.SlCol, t);
     EndEntity(jg);
 }
 
 void RecordReader::SolidG(TJGdata& jg, const Tokens& t)
 {
-    ReadArcSolid(jg.AppendEntity(15, jg.EntSldG, jg.EntSldGN), jg.w_SlCol, t);
+    ReadArcSolid(jg.AppendEntity(15, jg.EntSldG, jg.EntSldGN), jg.w.SlCol, t);
     EndEntity(jg);
 }
 

@@ -3,6 +3,7 @@
 #include "exchange/reader/RecordReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace JwwGaibu::detail {
 
@@ -27,19 +28,6 @@ void ReadTextKinds(TJGdata& jg, const Tokens& t, Field field)
         field(jg.Mojisyu[static_cast<size_t>(k)], t, k);
 }
 
-// A number text that reads as 0: signs, points, exponents and at least one 0, no other digit.
-bool IsZeroText(std::u16string_view s)
-{
-    bool zero = false;
-    for (char16_t c : s) {
-        if (c == u'0')
-            zero = true;
-        else if (c != u'+' && c != u'-' && c != u'.' && c != u'e' && c != u'E')
-            return false;
-    }
-    return zero;
-}
-
 } // namespace
 
 void RecordReader::FileName(TJGdata& jg, const Tokens& t)
@@ -56,10 +44,11 @@ void RecordReader::AxisAngle(TJGdata& jg, const Tokens& t)
 void RecordReader::GroupScales(TJGdata& jg, const Tokens& t)
 {
     for (int32_t g = 0; g < 16; ++g) {
-        // A value that is no number keeps the scale of a group the host did not give (1),
-        // not the tolerant reading's 0: a scale of 0 is the host saying 0.
+        // A value that is no scale (not a number, 0, negative, infinite) keeps the scale of
+        // a group the host did not give, 1: a length divided or multiplied by it stays a
+        // length the host can take.
         const double scale = D(t, g + 1);
-        jg.LGrpScale[static_cast<size_t>(g)] = scale == 0.0 && !IsZeroText(t[g + 1]) ? 1.0 : scale;
+        jg.LGrpScale[static_cast<size_t>(g)] = scale > 0 && std::isfinite(scale) ? scale : 1.0;
     }
 }
 
@@ -112,16 +101,16 @@ void RecordReader::ColourValues(TJGdata& jg, const Tokens& t)
 
 void RecordReader::GroupName(TJGdata& jg, const Tokens& t)
 {
-    // w_LGrp is 0..15 while reading; a writer command may have left another value
+    // w.LGrp is 0..15 while reading; a writer command may have left another value
     // before a second file is read, and the table must not be indexed outside.
-    if (jg.w_LGrp >= 0 && static_cast<size_t>(jg.w_LGrp) < jg.LGrpName.size())
-        jg.LGrpName[static_cast<size_t>(jg.w_LGrp)] = JoinedName(t);
+    if (jg.w.LGrp >= 0 && static_cast<size_t>(jg.w.LGrp) < jg.LGrpName.size())
+        jg.LGrpName[static_cast<size_t>(jg.w.LGrp)] = JoinedName(t);
 }
 
 void RecordReader::LayerName(TJGdata& jg, const Tokens& t)
 {
-    const int64_t slot = int64_t{jg.w_LGrp} * 16 + jg.w_Lay;
-    if (jg.w_Lay >= 0 && jg.w_Lay < 16 && slot >= 0 && static_cast<size_t>(slot) < jg.LayName.size())
+    const int64_t slot = int64_t{jg.w.LGrp} * 16 + jg.w.Lay;
+    if (jg.w.Lay >= 0 && jg.w.Lay < 16 && slot >= 0 && static_cast<size_t>(slot) < jg.LayName.size())
         jg.LayName[static_cast<size_t>(slot)] = JoinedName(t);
 }
 

@@ -30,13 +30,15 @@ bool TJGdata::OpenTempFile(const std::u16string& fn)
     });
     fileError_ = detail::ToFileError(error);
     fileErrorCode_ = error == platform::FileError::None ? 0 : platform::LastFileErrorCode();
+    // The writer holds the reading state: the last values read would count as sent and
+    // commands with them would be dropped. Armed here, so that no command needs S_Init;
+    // the values stay, for builders that go on from the file's attributes.
+    ArmWriter();
     if (!encoding)
         return false;
     sized();
     // The commands go back in the encoding the host wrote.
     MojiCode = *encoding == platform::TextEncoding::Utf8;
-    // The writer now holds the reading state: S_Init must come before the commands.
-    w_Unarmed = true;
     return true;
 }
 

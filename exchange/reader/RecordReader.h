@@ -79,7 +79,7 @@ private:
 template <int32_t Bit>
 void RecordReader::AttributeBit(TJGdata& jg, const Tokens&)
 {
-    jg.w_Attr |= Bit;
+    jg.w.Attr |= Bit;
 }
 
 template <int32_t Code>

@@ -1,5 +1,6 @@
 #include "exchange/reader/RoomAhead.h"
 
+#include "exchange/detail/EntityArrays.h"
 #include "platform/Memory.h"
 
 #include <algorithm>
@@ -7,33 +8,6 @@
 #include <vector>
 
 namespace JwwGaibu::detail {
-
-namespace {
-
-// f(array, count, k) for every entity array, k = 0, 1, ...
-template <typename Data, typename F>
-void ForEachEntityArray(Data& jg, F f)
-{
-    int k = 0;
-    f(jg.EntNo, jg.EntN, k++);
-    f(jg.EntLine, jg.EntLineN, k++);
-    f(jg.EntCirc, jg.EntCircN, k++);
-    f(jg.EntArc, jg.EntArcN, k++);
-    f(jg.EntText, jg.EntTextN, k++);
-    f(jg.EntPnt, jg.EntPntN, k++);
-    f(jg.EntMark, jg.EntMarkN, k++);
-    f(jg.EntDim, jg.EntDimN, k++);
-    f(jg.EntBlk, jg.EntBlkN, k++);
-    f(jg.EntSld2, jg.EntSld2N, k++);
-    f(jg.EntSld3, jg.EntSld3N, k++);
-    f(jg.EntSld4, jg.EntSld4N, k++);
-    f(jg.EntSldC, jg.EntSldCN, k++);
-    f(jg.EntSldE, jg.EntSldEN, k++);
-    f(jg.EntSldO, jg.EntSldON, k++);
-    f(jg.EntSldG, jg.EntSldGN, k++);
-}
-
-} // namespace
 
 RoomAhead::RoomAhead(const TJGdata& jg, uint64_t fileBytes) : fileBytes_(fileBytes), next_(fileBytes / 32)
 {

@@ -34,7 +34,6 @@ void TJGdata::S_EntByIndex(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_
 void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                        int32_t a7, int32_t a8)
 {
-    CheckArmed();
     if (Zusun)
         SendMem(u"bz");
     for (int32_t i = 0; i < EntN; ++i) {
@@ -53,7 +52,6 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
 void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                         int32_t a7, int32_t a8)
 {
-    CheckArmed();
     if (Zusun)
         SendMem(u"bz");
     int32_t plState = 0;

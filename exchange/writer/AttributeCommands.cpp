@@ -47,84 +47,82 @@ inline bool SendSetting(TJGdata& jg, const char16_t* keyword, int32_t value, int
 
 void TJGdata::S_LGrp(int32_t lgrp)
 {
-    CheckArmed();
     // A layer number means nothing without its group: the next layer goes out again.
-    if (SendSetting(*this, u"lg", lgrp, w_LGrp, w_FlgLGrp, detail::HexNumber))
-        w_FlgLay = true;
+    if (SendSetting(*this, u"lg", lgrp, w.LGrp, w.FlgLGrp, detail::HexNumber))
+        w.FlgLay = true;
 }
 
 void TJGdata::S_Lay(int32_t lay)
 {
-    CheckArmed();
-    SendSetting(*this, u"ly", lay, w_Lay, w_FlgLay, detail::HexNumber);
+    SendSetting(*this, u"ly", lay, w.Lay, w.FlgLay, detail::HexNumber);
 }
 
 void TJGdata::S_Col(int32_t col, int32_t mode)
 {
-    CheckArmed();
-    if (SendSetting(*this, u"lc", ColourOfMode(col, mode), w_Col, w_FlgCol))
-        w_FlgSCol = false;
+    if (SendSetting(*this, u"lc", ColourOfMode(col, mode), w.Col, w.FlgCol))
+        w.FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode)
 {
-    CheckArmed();
-    SendSetting(*this, u"lt", LineTypeOfMode(ltp, mode), w_Ltp, w_FlgLtp);
+    SendSetting(*this, u"lt", LineTypeOfMode(ltp, mode), w.Ltp, w.FlgLtp);
 }
 
 void TJGdata::S_Wid(int32_t wid)
 {
-    CheckArmed();
     // A host that wrote no width record does not take width commands either.
     if (!WidF)
         return;
-    SendSetting(*this, u"lw", detail::WidthValue(*this, wid), w_Wid, w_FlgWid);
+    SendSetting(*this, u"lw", detail::WidthValue(*this, wid), w.Wid, w.FlgWid);
 }
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode)
 {
-    CheckArmed();
     col = ColourOfMode(col, mode);
     detail::HostTextKindIfUnknown(*this, mjs, mw, mh, md, col);
     // Kinds 1..10 take their sizes from the host's table: only kind 0 sends and compares them.
     if (mjs != 0) {
-        SendSetting(*this, u"cn", mjs, w_Mjs, w_FlgMjs);
+        SendSetting(*this, u"cn", mjs, w.Mjs, w.FlgMjs);
         return;
     }
-    if (Changes(std::tuple{mjs, mw, mh, md, col}, std::tie(w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC),
-            w_FlgMjs))
-        SendMem((detail::CommandLine(u"cn0") << mw << mh << md << static_cast<double>(col)).str());
+    // Sizes the host cannot read back are not sent, and nothing counts as sent.
+    detail::CommandLine line(u"cn0");
+    line << mw << mh << md << static_cast<double>(col);
+    if (!line.Sendable())
+        return;
+    if (Changes(std::tuple{mjs, mw, mh, md, col}, std::tie(w.Mjs, w.MjsW, w.MjsH, w.MjsD, w.MjsC),
+            w.FlgMjs))
+        SendMem(line.str());
 }
 
 void TJGdata::S_Mbs(int32_t mbs)
 {
-    CheckArmed();
-    SendSetting(*this, u"cc", detail::BasePointValue(mbs), w_Mbs, w_FlgMbs);
+    SendSetting(*this, u"cc", detail::BasePointValue(mbs), w.Mbs, w.FlgMbs);
 }
 
 void TJGdata::S_Font(const std::u16string& fnt)
 {
-    CheckArmed();
     // The name is the rest of its line: a line break in it would start a new command.
     const std::u16string font = detail::OneLine(detail::FontValue(*this, fnt));
+    // No font at all (none given, and the file named none): the host keeps its own.
+    if (font.empty())
+        return;
     // The double quote makes the host read the rest of the line, spaces included.
-    if (Changes(font, w_Font, w_FlgFont))
+    if (Changes(font, w.Font, w.FlgFont))
         SendMem(u"cn\"$" + font);
 }
 
 void TJGdata::S_PCol(int32_t col, int32_t mode)
 {
-    CheckArmed();
-    SendSetting(*this, u"pn", ColourOfMode(col, mode), w_PtCol, w_FlgPCol);
+    SendSetting(*this, u"pn", ColourOfMode(col, mode), w.PtCol, w.FlgPCol);
 }
 
 void TJGdata::S_SCol(int32_t col)
 {
-    CheckArmed();
     col = detail::SolidColourValue(col);
     // "lc10 rgb" also makes 10 the host's line colour: both must already be as wanted.
-    const bool solidChanges = Changes(col, w_SlCol, w_FlgSCol);
-    const bool lineChanges = Changes(10, w_Col, w_FlgCol);
+    const bool solidChanges = Changes(col, w.SlCol, w.FlgSCol);
+    const bool lineChanges = Changes(10, w.Col, w.FlgCol);
     if (solidChanges || lineChanges)
         SendMem((detail::CommandLine(u"lc10") << col).str());
 }

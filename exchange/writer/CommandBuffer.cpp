@@ -9,8 +9,6 @@
 #include "platform/TextFile.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <new>
 #include <span>
@@ -24,38 +22,30 @@ void TJGdata::SendMem(const std::u16string& s)
     detail::AppendByBlocks(t_Mem, t_MemN) = std::move(line);
 }
 
-void TJGdata::CheckArmed() const
+void TJGdata::ArmWriter()
 {
-#ifndef NDEBUG
-    if (w_Unarmed) {
-        // Without S_Init the reader's last values count as sent: commands would be dropped.
-        std::fputs("JwwGaibu: an attribute command or S_EntAll was called after OpenTempFile "
-                   "without S_Init; call jg.S_Init() right after jg.OpenTempFile()\n",
-                   stderr);
-        std::abort();
-    }
-#endif
+    w.FlgLGrp = w.FlgLay = w.FlgCol = w.FlgLtp = w.FlgWid = true;
+    w.FlgMjs = w.FlgMbs = w.FlgFont = w.FlgPCol = w.FlgSCol = true;
 }
 
 void TJGdata::S_Init()
 {
-    w_Unarmed = false;
-    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-    w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-    w_LGrp = 0;
-    w_Lay = 0;
-    w_Col = 1;
-    w_Ltp = 1;
-    w_Wid = 0;
-    w_Mjs = 1;
-    w_MjsW = 2.0;
-    w_MjsH = 2.0;
-    w_MjsD = 0.0;
-    w_MjsC = 1;
-    w_Mbs = 0;
-    w_Font = detail::kDefaultFont;
-    w_PtCol = 1;
-    w_SlCol = 0;
+    ArmWriter();
+    w.LearnLGrp = w.LearnLay = w.LearnCol = w.LearnLtp = w.LearnWid = w.LearnMjs = true;
+    w.LGrp = 0;
+    w.Lay = 0;
+    w.Col = 1;
+    w.Ltp = 1;
+    w.Wid = 0;
+    w.Mjs = 1;
+    w.MjsW = 2.0;
+    w.MjsH = 2.0;
+    w.MjsD = 0.0;
+    w.MjsC = 1;
+    w.Mbs = 0;
+    w.Font = detail::kDefaultFont;
+    w.PtCol = 1;
+    w.SlCol = 0;
 }
 
 void TJGdata::S_Comment(const std::u16string& s)
@@ -66,7 +56,10 @@ void TJGdata::S_Comment(const std::u16string& s)
 
 void TJGdata::S_Area()
 {
-    SendMem((detail::CommandLine(u"hn") << AreaX1 << AreaY1 << AreaX2 << AreaY2).str());
+    detail::CommandLine line(u"hn");
+    line << AreaX1 << AreaY1 << AreaX2 << AreaY2;
+    if (line.Sendable())
+        SendMem(line.str());
 }
 
 void TJGdata::StopJwwGaibu()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <stdexcept>
 
@@ -38,8 +39,25 @@ void CommandLine::Separate()
 CommandLine& CommandLine::operator<<(double value)
 {
     Separate();
-    length_ = size_t(MyFunc::detail::FormatDouble(value, text_.data() + length_) - text_.data());
+    char16_t* const start = text_.data() + length_;
+    char16_t* const end = MyFunc::detail::FormatDouble(value, start);
+    length_ = size_t(end - text_.data());
+    // One comparison for every value the host can take (NaN fails it too); only the
+    // largest values are read back.
+    if (!(std::fabs(value) < 1e308) && !(std::isfinite(value) && ReadsBack(start, end)))
+        sendable_ = false;
     return *this;
+}
+
+// Whether the text reads as a finite double: a rounding up past the largest double does not.
+bool CommandLine::ReadsBack(const char16_t* from, const char16_t* to) const
+{
+    char narrow[MyFunc::detail::kDoubleTextMax];
+    const size_t n = std::min(size_t(to - from), sizeof narrow);
+    std::transform(from, from + n, narrow, [](char16_t c) { return char(c); });
+    double read = 0;
+    const auto [end, error] = std::from_chars(narrow, narrow + n, read);
+    return error == std::errc() && end == narrow + n && std::isfinite(read);
 }
 
 CommandLine& CommandLine::operator<<(int32_t value)

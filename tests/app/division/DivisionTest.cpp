@@ -276,7 +276,7 @@ TEST(DivisionTest, FormerFuzzFindingsDivide)
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         TJGdata jg;
-        jg.OpenTempFile(vemo_test::ToProgramPath(file));
+        static_cast<void>(jg.OpenTempFile(vemo_test::ToProgramPath(file))); // read or not, the model is exercised
         vemo_test::ExerciseModel(jg);
     }
 }

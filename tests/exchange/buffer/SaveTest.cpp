@@ -54,7 +54,7 @@ TEST(Save, WritesTheBufferInTheEncodingItWasReadIn)
             jg.SendMem(line);
         const auto path = dir / "JWC_TEMP.TXT";
         vemo_test::WriteBytes(path, "the host's file, longer than what replaces it\r\n");
-        jg.SaveTempFile(ToProgramPath(path));
+        EXPECT_TRUE(jg.SaveTempFile(ToProgramPath(path)));
         EXPECT_EQ(ReadBytes(path), c.bytes);
         EXPECT_EQ(jg.t_MemN, static_cast<int32_t>(c.lines.size())); // the buffer stays
     }
@@ -74,7 +74,7 @@ TEST(Save, SavingTwiceWritesTheSameFileAndStopLeavesHq)
     EXPECT_EQ(first, "bz\r\npt 1 2\r\n");
 
     jg.StopJwwGaibu();
-    jg.SaveTempFile(ToProgramPath(path));
+    EXPECT_TRUE(jg.SaveTempFile(ToProgramPath(path)));
     EXPECT_EQ(ReadBytes(path), "hq\r\n");
 }
 

@@ -87,7 +87,7 @@ TEST_F(Lifecycle, WriterUsedBeforeSInitAfterALoadStopsDebugBuilds)
 {
     const auto load = [this] {
         TJGdata jg;
-        jg.OpenTempFile(File());
+        EXPECT_TRUE(jg.OpenTempFile(File()));
         return jg;
     };
     // Without S_Init the reader's last colour (10) would count as sent.

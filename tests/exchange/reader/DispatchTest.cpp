@@ -53,15 +53,14 @@ const DispatchCase kCases[] = {
          EXPECT_EQ(jg.LGrpScale[0], 1.0);
          EXPECT_EQ(jg.LGrpScale[15], 16.0);
      }},
-    {"hs with values that are no number: those groups keep 1, a written 0 stays", {u"hs 100 abc 1,5 0 -0.0 50 7 8 9 10 11 12 13 14 15 x"},
+    {"hs with values that are no scale (no number, 0, negative, beyond a double): those groups keep 1",
+     {u"hs 100 abc 1,5 0 -0.0 50 -2 1e999 -1e999 1e-300 11 12 13 14 15 x"},
      [](TJGdata& jg) {
          EXPECT_EQ(jg.LGrpScale[0], 100.0);
-         EXPECT_EQ(jg.LGrpScale[1], 1.0);
-         EXPECT_EQ(jg.LGrpScale[2], 1.0);
-         EXPECT_EQ(jg.LGrpScale[3], 0.0);
-         EXPECT_EQ(jg.LGrpScale[4], 0.0);
+         for (const size_t g : {1, 2, 3, 4, 6, 7, 8, 15})
+             EXPECT_EQ(jg.LGrpScale[g], 1.0) << g;
          EXPECT_EQ(jg.LGrpScale[5], 50.0);
-         EXPECT_EQ(jg.LGrpScale[15], 1.0);
+         EXPECT_EQ(jg.LGrpScale[9], 1e-300);
      }},
     {"hs with fifteen values changes nothing", {u"hs 2 2 2 2 2 2 2 2 2 2 2 2 2 2 9"},
      [](TJGdata& jg) {

@@ -201,7 +201,7 @@ TEST(Loader, FormerFuzzFindingsLoad)
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         TJGdata jg;
-        jg.OpenTempFile(ToProgramPath(file));
+        static_cast<void>(jg.OpenTempFile(ToProgramPath(file))); // read or not, the model holds together
         ExpectConsistentModel(jg);
         vemo_test::Reemit(jg);
     }

@@ -99,7 +99,7 @@ void RoundTrip(TJGdata& built, TJGdata& read, bool grouped, bool utf8)
     else
         built.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
     ASSERT_TRUE(built.SaveTempFile(file));
-    read.OpenTempFile(file);
+    ASSERT_TRUE(read.OpenTempFile(file));
     EXPECT_EQ(read.MojiCode, utf8);
 }
 
@@ -198,7 +198,7 @@ TEST(RoundTrip, AttributeCommandsBecomeTheHostsCurrentSettings)
         ASSERT_TRUE(sent.SaveTempFile(file));
 
         TJGdata read;
-        read.OpenTempFile(file);
+        ASSERT_TRUE(read.OpenTempFile(file));
         EXPECT_EQ(std::make_tuple(read.CurLGrp, read.CurLay, read.CurCol, read.CurLtp, read.CurWid, read.WidF),
                   std::make_tuple(10, 3, 105, 31, 7, true));
         EXPECT_EQ(std::make_tuple(read.CurMjs, read.CurMjsW, read.CurMjsH, read.CurMjsD, read.CurMjsC),
@@ -221,7 +221,7 @@ TEST(RoundTrip, LineBreaksInATextCannotInjectCommands)
 
     // Had the breaks gone through, "lg5" and "ly7" would be group and layer records.
     TJGdata read;
-    read.OpenTempFile(file);
+    ASSERT_TRUE(read.OpenTempFile(file));
     EXPECT_EQ(read.CurLGrp, 0);
     EXPECT_EQ(read.CurLay, 0);
     EXPECT_EQ(vemo_test::ReadBytes(dir / "JWC_TEMP.TXT"),

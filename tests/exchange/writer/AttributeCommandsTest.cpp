@@ -195,6 +195,9 @@ TEST(AttributeCommands, BasePointAndFont)
          [](TJGdata& jg) { jg.CurFont = u"<MS 明朝>"; jg.S_Font(u""); jg.S_Font(u"<>");
                            jg.S_Font(u"<MS 明朝>"); jg.S_Font(u"Arial Narrow"); },
          {u"cn\"$<MS 明朝>", u"cn\"$Arial Narrow"}},
+        {"no font at all (none given, none in the file): nothing, and the next name goes out",
+         [](TJGdata& jg) { jg.S_Font(u""); jg.S_Font(u"<>"); jg.S_Font(u"Arial"); },
+         {u"cn\"$Arial"}},
         {"the first font goes out although it is the default",
          [](TJGdata& jg) { jg.S_Font(u"<ＭＳ ゴシック>"); jg.S_Font(u"<ＭＳ ゴシック>"); },
          {u"cn\"$<ＭＳ ゴシック>"}},
