@@ -10,7 +10,7 @@ using namespace JwwGaibu;
 
 // The i-th element of a view, or null for an index out of range.
 template <typename T>
-const T* At(std::span<const T> view, int32_t i)
+const T* At(TView<T> view, int32_t i)
 {
     return (i >= 0 && static_cast<size_t>(i) < view.size()) ? &view[static_cast<size_t>(i)] : nullptr;
 }
@@ -33,7 +33,7 @@ jwwgaibu_text Text(const TJwwEntText& t, const jwwgaibu_handle::TextStrings& s)
 
 // Copies the i-th record of a view through convert into out.
 template <typename T, typename C, typename Convert>
-int Get(const jwwgaibu_handle* jg, std::span<const T> (TJGdata::*view)() const, int32_t i, C* out,
+int Get(const jwwgaibu_handle* jg, TView<T> (TJGdata::*view)() const, int32_t i, C* out,
         Convert convert)
 {
     if (jg == nullptr || out == nullptr)

@@ -30,7 +30,11 @@
 #include "JwwGaibuVersion.h" // JWWGAIBU_VERSION_MAJOR, _MINOR, _PATCH and _STRING
 #include "MyFunc.h"
 
+#include <algorithm>
 #include <array>
+#include <compare>
+#include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -316,6 +320,72 @@ struct TJwwMojisyu {
     int32_t mc = 0;                      ///< colour of the kind's texts
 };
 
+/// A read-only view of one of the model's arrays (Lines(), ..., Commands()), sized by the
+/// array's count when the view was made. Each step of a loop looks its element up in the
+/// array anew, so a loop stays valid while builders or commands add to the same array
+/// (which may move it): it visits what was there when it began.
+///   for (const auto& l : jg.Lines())           // the lines read, not the ones added
+///       jg.A_Line(l.x1, l.y1 + 10, l.x2, l.y2 + 10);
+/// A reference to an element is valid until the next one is added to its array: copy what
+/// you need of it before you add more than one. A std::span of the view is valid only
+/// until then too.
+template <typename T>
+class TView {
+public:
+    class iterator {
+    public:
+        using iterator_concept = std::random_access_iterator_tag;
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+
+        iterator() = default;
+        iterator(const std::vector<T>* array, size_t i) : array_(array), i_(i) {}
+        const T& operator*() const { return (*array_)[i_]; }
+        const T* operator->() const { return &(*array_)[i_]; }
+        const T& operator[](difference_type n) const { return *(*this + n); }
+        iterator& operator++() { ++i_; return *this; }
+        iterator operator++(int) { iterator before = *this; ++i_; return before; }
+        iterator& operator--() { --i_; return *this; }
+        iterator operator--(int) { iterator before = *this; --i_; return before; }
+        iterator& operator+=(difference_type n) { i_ = static_cast<size_t>(static_cast<difference_type>(i_) + n); return *this; }
+        iterator& operator-=(difference_type n) { return *this += -n; }
+        friend iterator operator+(iterator it, difference_type n) { return it += n; }
+        friend iterator operator+(difference_type n, iterator it) { return it += n; }
+        friend iterator operator-(iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const iterator& a, const iterator& b)
+        {
+            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+        }
+        friend bool operator==(const iterator& a, const iterator& b) { return a.i_ == b.i_; }
+        friend auto operator<=>(const iterator& a, const iterator& b) { return a.i_ <=> b.i_; }
+
+    private:
+        const std::vector<T>* array_ = nullptr;
+        size_t i_ = 0;
+    };
+
+    TView(const std::vector<T>& array, int32_t count)
+        : array_(&array), size_(std::min(count > 0 ? static_cast<size_t>(count) : 0, array.size()))
+    {
+    }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const T& operator[](size_t i) const { return (*array_)[i]; }
+    const T& front() const { return (*array_)[0]; }
+    const T& back() const { return (*array_)[size_ - 1]; }
+    iterator begin() const { return {array_, 0}; }
+    iterator end() const { return {array_, size_}; }
+    /// The elements as they lie now; valid until the next one is added to the array.
+    operator std::span<const T>() const { return {array_->data(), size_}; }
+
+private:
+    const std::vector<T>* array_;
+    size_t size_;
+};
+
 /// The data of TJGdata, every field public: the settings and tables read from the exchange
 /// file, one array per entity kind with the entity index, the command buffer. A struct of
 /// its own so that TJGdata moves it in one step; use the fields through TJGdata.
@@ -429,24 +499,24 @@ public:
 
     // --- read-only views, sized by the counts (the arrays themselves are longer) -------
 
-    std::span<const TJwwEntNo> Index() const { return View(EntNo, EntN); }       ///< EntNo
-    std::span<const TJwwEntLine> Lines() const { return View(EntLine, EntLineN); } ///< kind 1
-    std::span<const TJwwEntCircle> Circles() const { return View(EntCirc, EntCircN); } ///< 2
-    std::span<const TJwwEntArc> Arcs() const { return View(EntArc, EntArcN); }     ///< 3
-    std::span<const TJwwEntText> Texts() const { return View(EntText, EntTextN); } ///< 4
-    std::span<const TJwwEntPnt> Points() const { return View(EntPnt, EntPntN); }   ///< 5
-    std::span<const TJwwEntMark> Marks() const { return View(EntMark, EntMarkN); } ///< 6
-    std::span<const TJwwEntDim> Dims() const { return View(EntDim, EntDimN); }     ///< 7
-    std::span<const TJwwEntBlk> Blocks() const { return View(EntBlk, EntBlkN); }   ///< 8
-    std::span<const TJwwEntSld2> Solids2() const { return View(EntSld2, EntSld2N); } ///< 9
-    std::span<const TJwwEntSld3> Solids3() const { return View(EntSld3, EntSld3N); } ///< 10
-    std::span<const TJwwEntSld4> Solids4() const { return View(EntSld4, EntSld4N); } ///< 11
-    std::span<const TJwwEntSldC> SolidsC() const { return View(EntSldC, EntSldCN); } ///< 12 "sc"
-    std::span<const TJwwEntSldC> SolidsE() const { return View(EntSldE, EntSldEN); } ///< 13 "se"
-    std::span<const TJwwEntSldD> SolidsO() const { return View(EntSldO, EntSldON); } ///< 14 "so"
-    std::span<const TJwwEntSldD> SolidsG() const { return View(EntSldG, EntSldGN); } ///< 15 "sg"
+    TView<TJwwEntNo> Index() const { return TView<TJwwEntNo>(EntNo, EntN); }       ///< EntNo
+    TView<TJwwEntLine> Lines() const { return TView<TJwwEntLine>(EntLine, EntLineN); } ///< kind 1
+    TView<TJwwEntCircle> Circles() const { return TView<TJwwEntCircle>(EntCirc, EntCircN); } ///< 2
+    TView<TJwwEntArc> Arcs() const { return TView<TJwwEntArc>(EntArc, EntArcN); }     ///< 3
+    TView<TJwwEntText> Texts() const { return TView<TJwwEntText>(EntText, EntTextN); } ///< 4
+    TView<TJwwEntPnt> Points() const { return TView<TJwwEntPnt>(EntPnt, EntPntN); }   ///< 5
+    TView<TJwwEntMark> Marks() const { return TView<TJwwEntMark>(EntMark, EntMarkN); } ///< 6
+    TView<TJwwEntDim> Dims() const { return TView<TJwwEntDim>(EntDim, EntDimN); }     ///< 7
+    TView<TJwwEntBlk> Blocks() const { return TView<TJwwEntBlk>(EntBlk, EntBlkN); }   ///< 8
+    TView<TJwwEntSld2> Solids2() const { return TView<TJwwEntSld2>(EntSld2, EntSld2N); } ///< 9
+    TView<TJwwEntSld3> Solids3() const { return TView<TJwwEntSld3>(EntSld3, EntSld3N); } ///< 10
+    TView<TJwwEntSld4> Solids4() const { return TView<TJwwEntSld4>(EntSld4, EntSld4N); } ///< 11
+    TView<TJwwEntSldC> SolidsC() const { return TView<TJwwEntSldC>(EntSldC, EntSldCN); } ///< 12 "sc"
+    TView<TJwwEntSldC> SolidsE() const { return TView<TJwwEntSldC>(EntSldE, EntSldEN); } ///< 13 "se"
+    TView<TJwwEntSldD> SolidsO() const { return TView<TJwwEntSldD>(EntSldO, EntSldON); } ///< 14 "so"
+    TView<TJwwEntSldD> SolidsG() const { return TView<TJwwEntSldD>(EntSldG, EntSldGN); } ///< 15 "sg"
     /// The command buffer's lines, in the order SaveTempFile writes them.
-    std::span<const std::u16string> Commands() const { return View(t_Mem, t_MemN); }
+    TView<std::u16string> Commands() const { return TView<std::u16string>(t_Mem, t_MemN); }
 
     // --- command buffer --------------------------------------------------------------
 
@@ -583,11 +653,14 @@ public:
 
     /// Sends every stored entity (blocks excepted) in index order. a1/a2 in 0..15 replace
     /// group/layer; a3..a7 replace colour, line type, width, text colour, Mbs unless -1;
-    /// a8 is the solid RGB colour when a3 is 10. Esc held aborts and empties the buffer.
-    void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+    /// a8 is the solid RGB colour when a3 is 10. Returns false when the user held Esc: the
+    /// lines of this re-emission are taken back (the commands sent before it stay) and the
+    /// attribute state is as before it.
+    /// Example: if (!jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1)) return 1; // stopped
+    bool S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                   int32_t a7, int32_t a8);
     /// As S_EntAll, with lines of one curve number sent again as a polyline group.
-    void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+    bool S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                    int32_t a7, int32_t a8);
 
     // --- builders: current attributes ------------------------------------------------------
@@ -649,12 +722,6 @@ private:
     friend struct detail::RecordReader;
     friend struct detail::Access;
 
-    template <typename T>
-    static std::span<const T> View(const std::vector<T>& array, int32_t count)
-    {
-        const size_t n = count > 0 ? static_cast<size_t>(count) : 0;
-        return {array.data(), n < array.size() ? n : array.size()};
-    }
     /// Every attribute command's next value goes out, whatever was read or sent before.
     void ArmWriter();
     void SizeTables();
@@ -731,6 +798,8 @@ private:
     void S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5);
     void S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
     void S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+    // Esc during a re-emission: the buffer back to `lines` lines, the state to `state`.
+    void TakeBack(int32_t lines, const TState& state);
     // The re-emitter of the entity at position i of the index (blocks send nothing).
     void S_EntByIndex(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                       int32_t a6, int32_t a7, int32_t a8);

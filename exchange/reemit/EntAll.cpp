@@ -31,27 +31,41 @@ void TJGdata::S_EntByIndex(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_
     }
 }
 
-void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+void TJGdata::TakeBack(int32_t lines, const TState& state)
+{
+    // No half drawing: what this re-emission sent goes, what came before it stays, and the
+    // attribute state is again what the host was last told.
+    for (int32_t i = lines; i < t_MemN; ++i)
+        t_Mem[static_cast<size_t>(i)] = std::u16string();
+    t_MemN = lines;
+    w = state;
+}
+
+bool TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                        int32_t a7, int32_t a8)
 {
+    const int32_t before = t_MemN;
+    const TState state = w;
     if (Zusun)
         SendMem(u"bz");
     for (int32_t i = 0; i < EntN; ++i) {
         // Polling the key costs a system call: once per hundred entities is enough.
         if (i % 100 == 0 && MyFunc::EscPressed()) {
-            // No half drawing: the host gets nothing of this batch or before it.
-            StopJwwGaibu();
-            break;
+            TakeBack(before, state);
+            return false;
         }
         S_EntByIndex(i, a1, a2, a3, a4, a5, a6, a7, a8);
     }
     S_LGrp(CurLGrp);
     S_Lay(CurLay);
+    return true;
 }
 
-void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+bool TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                         int32_t a7, int32_t a8)
 {
+    const int32_t before = t_MemN;
+    const TState state = w;
     if (Zusun)
         SendMem(u"bz");
     int32_t plState = 0;
@@ -100,10 +114,13 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
         }
     }
 
-    if (aborted)
-        StopJwwGaibu();
+    if (aborted) {
+        TakeBack(before, state);
+        return false;
+    }
     S_LGrp(CurLGrp);
     S_Lay(CurLay);
+    return true;
 }
 
 } // namespace JwwGaibu

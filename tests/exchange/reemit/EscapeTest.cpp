@@ -1,6 +1,7 @@
-// Esc aborts a re-emission: the buffer is emptied and only the closing group and layer
-// commands may follow. The key is polled every hundred entities, and once per curve number
-// in the polyline pass.
+// Esc stops a re-emission: it returns false, the lines it sent are taken back, the commands
+// sent before it stay, and the writer's state is as before it, so the same call without
+// the key sends what it would have sent. The key is polled every hundred entities, and
+// once per curve number in the polyline pass.
 #include "JwwGaibu.h"
 #include "QuietKeyboard.h"
 #include "SentLines.h"
@@ -57,59 +58,78 @@ TEST(Escape, PollsOncePerHundredEntitiesAndOncePerCurve)
     }
 }
 
-TEST(Escape, HeldAtTheStartEmptiesEverythingSentBefore)
+TEST(Escape, HeldAtTheStartKeepsWhatWasSentBefore)
 {
     TJGdata jg;
     jg.Zusun = true;
     jg.CurLGrp = 2;
     Build(jg, 5, 0);
     jg.S_Init();
+    jg.SendMem(u"bz");
     jg.S_LGrp(2);
-    jg.S_Lay(0);
     jg.S_Comment(u"sent before the walk");
+    const Lines before = SentLines(jg);
     {
         EscapeKey key(1);
-        jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
+        EXPECT_FALSE(jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1));
     }
-    EXPECT_TRUE(SentLines(jg).empty()); // group and layer unchanged: suppressed
+    EXPECT_EQ(SentLines(jg), before);
     {
         EscapeKey key(1);
-        jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
+        EXPECT_FALSE(jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1));
     }
-    EXPECT_TRUE(SentLines(jg).empty());
+    EXPECT_EQ(SentLines(jg), before);
 }
 
-TEST(Escape, AbortMidWalkKeepsOnlyTheClosingCommands)
+// What the same model sends without the key, on a writer just armed.
+Lines Unstopped(int points, int curves, bool polylines)
+{
+    TJGdata jg;
+    jg.CurLGrp = 1;
+    jg.CurLay = 1;
+    Build(jg, points, curves);
+    jg.S_Init();
+    EXPECT_TRUE(polylines ? jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1)
+                          : jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1));
+    return SentLines(jg);
+}
+
+TEST(Escape, StoppedMidWalkTakesItsLinesAndStateBack)
 {
     TJGdata jg;
     jg.CurLGrp = 1;
     jg.CurLay = 1;
     Build(jg, 150, 0);
     jg.S_Init();
-    EscapeKey key(2); // held at position 100
-    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
-    EXPECT_EQ(SentLines(jg), (Lines{u"lg1", u"ly1"}));
-    EXPECT_EQ(key.polls, 2);
+    {
+        EscapeKey key(2); // held at position 100
+        EXPECT_FALSE(jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1));
+        EXPECT_EQ(key.polls, 2);
+    }
+    EXPECT_TRUE(SentLines(jg).empty());
+    // The group, layer and colours sent during the walk are sent again: nothing counts
+    // as sent that the host will not get.
+    EXPECT_TRUE(jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1));
+    EXPECT_EQ(SentLines(jg), Unstopped(150, 0, false));
 }
 
-TEST(Escape, AbortInThePolylinePass)
+TEST(Escape, StoppedInThePolylinePass)
 {
     TJGdata jg;
+    jg.CurLGrp = 1;
+    jg.CurLay = 1;
     Build(jg, 3, 4);
     jg.S_Init();
     {
         EscapeKey key(3); // first pass polls once; held at the second curve number
-        jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
+        EXPECT_FALSE(jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1));
         EXPECT_EQ(key.polls, 3);
     }
-    // The writer still believes group 0 and layer 0 are in force.
     EXPECT_TRUE(SentLines(jg).empty());
-
-    // Without the key the same call ends with every group closed.
-    jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
+    EXPECT_TRUE(jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1));
     const Lines sent = SentLines(jg);
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.back(), u"#");
+    EXPECT_EQ(sent, Unstopped(3, 4, true));
+    EXPECT_EQ(sent[sent.size() - 3], u"#"); // every group closed, then group and layer
 }
 
 } // namespace
