@@ -119,23 +119,22 @@ enum class TLanguage { Japanese, English };
 /// FileErrorText(TFileError::DiskFull, TLanguage::Japanese) == u"ディスクがいっぱいです".
 std::u16string FileErrorText(TFileError error, TLanguage language);
 
-// --- named values: each converts to the int32_t the operations take ----------------------
-// Unscoped enumerations in namespaces of their own, so that JwwGaibu::Colour::Red reads
-// where a bare 8 stood, and every existing call with a number still compiles.
+// --- named values -----------------------------------------------------------------------
+// Scoped enumerations: JwwGaibu::Colour::Red reads where a bare 8 stood, and a value given
+// in the wrong place does not compile (jg.S_Col(Mode::Host, Colour::Red)). Every operation
+// that takes one also takes the plain number, so calls with numbers compile as before;
+// a field (TJwwEntAttr::Col, TJwwEntText::no) compares with a name directly.
 
 /// The mode argument of S_Col, S_Ltp, S_Mjs, S_PCol and the matching A_ setters.
-namespace Mode {
-enum TMode : int32_t {
+enum class Mode : int32_t {
     Host = 0,    ///< the value is a host number (colour 1..9, 101..116; line type), used as it is
     Compact = 1, ///< the value is a compact code, converted (colour 10 -> 101, line type 19 -> 31)
 };
-} // namespace Mode
 
 /// Host colour numbers (mode Mode::Host): the nine screen colours and the sixteen SXF
 /// colours, named by how they are drawn (RGB in exchange/README.md). 10 is no colour of its
 /// own: a solid in its RGB value (S_SCol).
-namespace Colour {
-enum TColour : int32_t {
+enum class Colour : int32_t {
     Cyan = 1, Black = 2, Green = 3, Yellow = 4, Magenta = 5, Blue = 6, Teal = 7, Red = 8,
     Auxiliary = 9, ///< the colour of auxiliary lines
     SolidRgb = 10, ///< a solid drawn in its own RGB value
@@ -146,25 +145,32 @@ enum TColour : int32_t {
     SxfOrange = 111, SxfLightGreen = 112, SxfLightBlue = 113, SxfLavender = 114,
     SxfLightGray = 115, SxfDarkGray = 116,
 };
-} // namespace Colour
 
 /// The host's nine standard line types (mode Mode::Host).
-namespace LineType {
-enum TLineType : int32_t {
+enum class LineType : int32_t {
     Solid = 1, Dotted1 = 2, Dotted2 = 3, Dotted3 = 4, Chain1 = 5, Chain2 = 6,
     DoubleChain1 = 7, DoubleChain2 = 8,
     Auxiliary = 9, ///< the line type of auxiliary lines
 };
-} // namespace LineType
 
 /// The keyword code `no` of S_Text, A_Text and TJwwEntText: the keyword of the text's
 /// placement line. The library only maps the code to the keyword; Ch is the plain text,
 /// Cs the one dimensions use.
-namespace Keyword {
-enum TKeyword : int32_t { Ch = 0, Cv = 1, Cs = 2, Cr = 3, Co = 4, Cp = 5, Ct = 6, Ck = 7, Cz = 8, C2 = 9 };
-} // namespace Keyword
+enum class Keyword : int32_t { Ch = 0, Cv = 1, Cs = 2, Cr = 3, Co = 4, Cp = 5, Ct = 6, Ck = 7, Cz = 8, C2 = 9 };
 
-/// The entity kind codes: TJwwEntNo::yn, one per array of TJGdata.
+/// A field and a name compare directly: att.Col == Colour::Red, text.no != Keyword::Ch.
+constexpr bool operator==(int32_t value, Mode name) { return value == static_cast<int32_t>(name); }
+constexpr bool operator==(int32_t value, Colour name) { return value == static_cast<int32_t>(name); }
+constexpr bool operator==(int32_t value, LineType name) { return value == static_cast<int32_t>(name); }
+constexpr bool operator==(int32_t value, Keyword name) { return value == static_cast<int32_t>(name); }
+
+/// The number of a name, for a table or a message. Example: Number(Colour::Red) == 8.
+template <typename Name>
+constexpr int32_t Number(Name name) { return static_cast<int32_t>(name); }
+
+/// The entity kind codes: TJwwEntNo::yn, one per array of TJGdata. A plain enumeration in
+/// a namespace, unlike the names above: no operation takes it, it is only compared with
+/// yn and chosen by in a switch (case JwwGaibu::EntityKind::Arc:).
 namespace EntityKind {
 enum TEntityKind : int32_t {
     Line = 1,       ///< Lines()
@@ -562,28 +568,43 @@ public:
 
     // --- attribute commands (sent only when the value changes or its flag is set) ---
 
-    /// Layer group in hexadecimal; a sent group makes the next S_Lay go out too.
-    /// Example: jg.S_LGrp(10) sends "lgA".
+    /// Layer group 0..15 in hexadecimal; a sent group makes the next S_Lay go out too.
+    /// A group outside 0..15 is refused: nothing is sent, the group in force stays.
+    /// Example: jg.S_LGrp(10) sends "lgA"; jg.S_LGrp(16) sends nothing.
     void S_LGrp(int32_t lgrp);
-    /// Layer in hexadecimal. Example: jg.S_Lay(15) sends "lyF".
+    /// Layer 0..15 in hexadecimal; outside that, refused as S_LGrp. Example: jg.S_Lay(15) sends "lyF".
     void S_Lay(int32_t lay);
     /// mode 1: col is a compact colour code converted by ConvCol; otherwise a host colour.
     /// Example: jg.S_Col(5, 0) sends "lc5", jg.S_Col(10, 1) sends "lc101".
     void S_Col(int32_t col, int32_t mode);
+    void S_Col(int32_t col, Mode mode) { S_Col(col, Number(mode)); }
+    void S_Col(Colour col, Mode mode) { S_Col(Number(col), Number(mode)); }
     /// Line type; mode 1 converts a compact code. Example: jg.S_Ltp(19, 1) sends "lt31".
     void S_Ltp(int32_t ltp, int32_t mode);
+    void S_Ltp(int32_t ltp, Mode mode) { S_Ltp(ltp, Number(mode)); }
+    void S_Ltp(LineType ltp, Mode mode) { S_Ltp(Number(ltp), Number(mode)); }
     /// Sent only when the exchange file held a width record; -1 means the host's width,
     /// values outside 0..30000 are 0. Example: jg.S_Wid(3) sends "lw3".
     void S_Wid(int32_t wid);
     /// Text kind 1..10, or kind 0 with explicit sizes and colour; other kinds mean the
     /// host's. Example: jg.S_Mjs(0, 2.5, 2.5, 0, 2, 0) sends "cn0 2.5 2.5 0 2".
     void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+    void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, Mode mode)
+    {
+        S_Mjs(mjs, mw, mh, md, col, Number(mode));
+    }
+    void S_Mjs(int32_t mjs, double mw, double mh, double md, Colour col, Mode mode)
+    {
+        S_Mjs(mjs, mw, mh, md, Number(col), Number(mode));
+    }
     /// Text base point 0..8 (others are 0). Example: jg.S_Mbs(4) sends "cc4".
     void S_Mbs(int32_t mbs);
     /// Font; empty or "<>" is the host's. Example: jg.S_Font(u"MS Mincho") sends "cn\"$MS Mincho".
     void S_Font(const std::u16string& fnt);
     /// Point colour. Example: jg.S_PCol(3, 0) sends "pn3".
     void S_PCol(int32_t col, int32_t mode);
+    void S_PCol(int32_t col, Mode mode) { S_PCol(col, Number(mode)); }
+    void S_PCol(Colour col, Mode mode) { S_PCol(Number(col), Number(mode)); }
     /// Solid colour as packed RGB (outside 24 bits: 0); also makes 10 the line colour.
     /// Example: jg.S_SCol(255) sends "lc10 255".
     void S_SCol(int32_t col);
@@ -627,6 +648,10 @@ public:
     /// (line breaks in m become spaces). Blank texts and a zero direction are not sent.
     /// Example: jg.S_Text(0, 1, 2, 1, 0, u"note") sends "ch 1 2 1 0 \"" and "note".
     void S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m);
+    void S_Text(Keyword no, double x1, double y1, double x2, double y2, const std::u16string& m)
+    {
+        S_Text(Number(no), x1, y1, x2, y2, m);
+    }
     /// A dimension: "msg", its line, its "cs" text placement and the text; a blank m is the
     /// line's length to ten decimals. Example: over (0, 0)-(3, 4) with m empty the text is "5".
     void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
@@ -668,16 +693,30 @@ public:
     // send nothing. aCol / aSCol receive the RGB value of the colour set.
     // Example: jg.A_Col(5, 0); jg.A_Line(0, 0, 1, 0);  // a line of colour 5 in the model
 
-    void A_LGrp(int32_t lgrp);   ///< group, stored as given
-    void A_Lay(int32_t lay);     ///< layer, stored as given
+    void A_LGrp(int32_t lgrp);   ///< group 0..15; outside that refused, the group stays
+    void A_Lay(int32_t lay);     ///< layer 0..15; outside that refused, the layer stays
     void A_Col(int32_t col, int32_t mode); ///< line colour; mode 1 converted as by S_Col
+    void A_Col(int32_t col, Mode mode) { A_Col(col, Number(mode)); }
+    void A_Col(Colour col, Mode mode) { A_Col(Number(col), Number(mode)); }
     void A_Ltp(int32_t ltp, int32_t mode); ///< line type; mode 1 converted as by S_Ltp
+    void A_Ltp(int32_t ltp, Mode mode) { A_Ltp(ltp, Number(mode)); }
+    void A_Ltp(LineType ltp, Mode mode) { A_Ltp(Number(ltp), Number(mode)); }
     void A_Wid(int32_t wid);     ///< -1: CurWid; outside 0..30000 replaced by 0
     /// Text kind; outside 0..10 replaced by CurMjs (and the host's sizes when that is 0).
     void A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+    void A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, Mode mode)
+    {
+        A_Mjs(mjs, mw, mh, md, col, Number(mode));
+    }
+    void A_Mjs(int32_t mjs, double mw, double mh, double md, Colour col, Mode mode)
+    {
+        A_Mjs(mjs, mw, mh, md, Number(col), Number(mode));
+    }
     void A_Mbs(int32_t mbs);     ///< base point; outside 0..8 replaced by 0
     void A_Font(const std::u16string& fnt); ///< empty or "<>" replaced by CurFont
     void A_PCol(int32_t col, int32_t mode); ///< point colour; mode 1 converted as by S_Col
+    void A_PCol(int32_t col, Mode mode) { A_PCol(col, Number(mode)); }
+    void A_PCol(Colour col, Mode mode) { A_PCol(Number(col), Number(mode)); }
     void A_SCol(int32_t col);    ///< solid RGB; outside 24 bits replaced by 0
     void A_SColRGB(int32_t r, int32_t g, int32_t b); ///< components outside 0..255 replaced by 0
     void A_Attr(int32_t att);    ///< bits for every following entity; 8 dropped with 16
@@ -697,6 +736,10 @@ public:
     void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
     /// Refused as S_Text; ano outside 0..9 replaced by 0.
     void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am);
+    void A_Text(Keyword ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am)
+    {
+        A_Text(Number(ano), ax1, ay1, ax2, ay2, am);
+    }
     /// Refused as S_Dim; a blank m becomes the line's length to ten decimals.
     void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
                double ty2, const std::u16string& m);

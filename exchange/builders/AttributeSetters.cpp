@@ -8,12 +8,14 @@ namespace JwwGaibu {
 
 void TJGdata::A_LGrp(int32_t lgrp)
 {
-    w.LGrp = lgrp;
+    if (detail::GroupOrLayerValue(lgrp))
+        w.LGrp = lgrp;
 }
 
 void TJGdata::A_Lay(int32_t lay)
 {
-    w.Lay = lay;
+    if (detail::GroupOrLayerValue(lay))
+        w.Lay = lay;
 }
 
 void TJGdata::A_Col(int32_t col, int32_t mode)

@@ -9,6 +9,13 @@
 
 namespace JwwGaibu::detail {
 
+// Groups and layers are 0..15: the host has sixteen of each, and "lg10" would read as
+// group 1. Anything else is refused, so the group or layer in force stays.
+inline bool GroupOrLayerValue(int32_t value)
+{
+    return value >= 0 && value <= 15;
+}
+
 // -1 is the host's width; anything else outside 0..30000 is 0.
 inline int32_t WidthValue(const TJGdata& jg, int32_t wid)
 {

@@ -47,6 +47,8 @@ inline bool SendSetting(TJGdata& jg, const char16_t* keyword, int32_t value, int
 
 void TJGdata::S_LGrp(int32_t lgrp)
 {
+    if (!detail::GroupOrLayerValue(lgrp))
+        return;
     // A layer number means nothing without its group: the next layer goes out again.
     if (SendSetting(*this, u"lg", lgrp, w.LGrp, w.FlgLGrp, detail::HexNumber))
         w.FlgLay = true;
@@ -54,6 +56,8 @@ void TJGdata::S_LGrp(int32_t lgrp)
 
 void TJGdata::S_Lay(int32_t lay)
 {
+    if (!detail::GroupOrLayerValue(lay))
+        return;
     SendSetting(*this, u"ly", lay, w.Lay, w.FlgLay, detail::HexNumber);
 }
 

@@ -35,7 +35,9 @@ Entity Arc(double r, double h)
 }
 Entity Text(double x2, double y2, std::u16string m)
 {
-    return Either(&TJGdata::S_Text, &TJGdata::A_Text, 0, 0, 0, x2, y2, m);
+    using Numbered = void (TJGdata::*)(int32_t, double, double, double, double, const std::u16string&);
+    return Either(static_cast<Numbered>(&TJGdata::S_Text), static_cast<Numbered>(&TJGdata::A_Text), 0, 0,
+                  0, x2, y2, m);
 }
 Entity Dim(double lx2, double ly2, double tx2, double ty2)
 {

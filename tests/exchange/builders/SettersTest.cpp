@@ -59,10 +59,12 @@ TEST(Setters, ColoursAndTheirDisplayValues)
     EXPECT_EQ(AttributesInForce(jg).text.cc, 0);
     jg.A_Mbs(8);
     EXPECT_EQ(AttributesInForce(jg).text.cc, 8);
-    jg.A_LGrp(16); // no range test: the re-emitter decides later
+    jg.A_LGrp(15);
+    jg.A_Lay(15);
+    jg.A_LGrp(16); // outside 0..15: refused, the group and layer in force stay
     jg.A_Lay(-1);
-    EXPECT_EQ(LineAttributes(jg).LGrp, 16);
-    EXPECT_EQ(LineAttributes(jg).Lay, -1);
+    EXPECT_EQ(LineAttributes(jg).LGrp, 15);
+    EXPECT_EQ(LineAttributes(jg).Lay, 15);
 }
 
 TEST(Setters, SolidColour)

@@ -75,17 +75,22 @@ TEST(HeaderRecords, Details)
 
 // The builders accept any group or layer number; a file read afterwards must not name or
 // set a table entry that does not exist.
-TEST(HeaderRecords, NamesForGroupsOutsideTheTablesAreDropped)
+// Names and states go to the group and layer in force; a group or layer outside the
+// tables cannot be put in force (the setters refuse it), so nothing is written outside.
+TEST(HeaderRecords, NamesGoToTheGroupAndLayerInForce)
 {
     TJGdata jg;
     jg.A_LGrp(20);
     jg.A_Lay(-3);
     Parse(jg, {u"lgnX", u"lynY", u"ly1 5"});
     Parse(jg, {u"lg2", u"lgnZ", u"lyn W"});
-    EXPECT_EQ(jg.LGrpName, (std::vector<std::u16string>{u"", u"", u"Z", u"", u"", u"", u"", u"", u"",
+    EXPECT_EQ(jg.LGrpName, (std::vector<std::u16string>{u"X", u"", u"Z", u"", u"", u"", u"", u"", u"",
                                                         u"", u"", u"", u"", u"", u"", u""}));
+    EXPECT_EQ(jg.LayName[0], u"Y");
     EXPECT_EQ(jg.LayName[2 * 16 + 1], u" W");
-    EXPECT_EQ(jg.LayStat, std::vector<int32_t>(256, 0));
+    std::vector<int32_t> states(256, 0);
+    states[1] = 5;
+    EXPECT_EQ(jg.LayStat, states);
 }
 
 TEST(AttributeRecords, FirstRecordOfEachKindIsTheHostsSetting)

@@ -23,10 +23,11 @@ TEST(AttributeCommands, GroupAndLayerInHexadecimal)
         {"first group goes out although unchanged, the second not",
          [](TJGdata& jg) { jg.S_LGrp(0); jg.S_LGrp(0); }, {u"lg0"}},
         {"upper-case hex without leading zeros",
-         [](TJGdata& jg) { jg.S_LGrp(10); jg.S_LGrp(16); jg.S_Lay(15); },
-         {u"lgA", u"lg10", u"lyF"}},
-        {"negative numbers as 32-bit two's complement",
-         [](TJGdata& jg) { jg.S_LGrp(-1); jg.S_Lay(-16); }, {u"lgFFFFFFFF", u"lyFFFFFFF0"}},
+         [](TJGdata& jg) { jg.S_LGrp(10); jg.S_Lay(15); }, {u"lgA", u"lyF"}},
+        {"outside 0..15 refused: nothing sent, the group and layer in force stay",
+         [](TJGdata& jg) { jg.S_LGrp(3); jg.S_Lay(2); jg.S_LGrp(16); jg.S_LGrp(-1); jg.S_Lay(300);
+                           jg.S_Lay(-16); jg.S_LGrp(3); jg.S_Lay(2); jg.S_LGrp(16); jg.S_Lay(4); },
+         {u"lg3", u"ly2", u"ly4"}},
         {"a group change sends the unchanged layer again",
          [](TJGdata& jg) { jg.S_LGrp(3); jg.S_Lay(2); jg.S_LGrp(4); jg.S_Lay(2); jg.S_Lay(2); },
          {u"lg3", u"ly2", u"lg4", u"ly2"}},
@@ -79,9 +80,9 @@ TEST(AttributeCommands, TheHostsCurrentSettingsInOneCall)
 // The names say how the host draws each colour: they must agree with its RGB table.
 TEST(AttributeCommands, ColourNamesMatchTheirRgbValues)
 {
-    namespace C = JwwGaibu::Colour;
+    using C = JwwGaibu::Colour;
     const auto rgb = [](int32_t r, int32_t g, int32_t b) { return r + g * 256 + b * 65536; };
-    const std::pair<int32_t, int32_t> cases[] = {
+    const std::pair<C, int32_t> cases[] = {
         {C::Cyan, rgb(0, 192, 192)}, {C::Black, rgb(0, 0, 0)}, {C::Green, rgb(0, 192, 0)},
         {C::Yellow, rgb(192, 192, 0)}, {C::Magenta, rgb(192, 0, 192)}, {C::Blue, rgb(0, 0, 255)},
         {C::Teal, rgb(0, 128, 128)}, {C::Red, rgb(255, 0, 128)}, {C::Auxiliary, rgb(255, 128, 255)},
@@ -97,7 +98,7 @@ TEST(AttributeCommands, ColourNamesMatchTheirRgbValues)
     for (const auto& [colour, value] : cases) {
         TJGdata jg;
         jg.A_Col(colour, JwwGaibu::Mode::Host);
-        EXPECT_EQ(jg.aCol, value) << colour;
+        EXPECT_EQ(jg.aCol, value) << JwwGaibu::Number(colour);
     }
 }
 
