@@ -496,6 +496,12 @@ public:
     /// whatever was read. The builders go on from the attributes the file left in force.
     /// Example: if (!jg.OpenTempFile(JwwGaibu::ExchangeFilePath())) return 1;
     [[nodiscard]] bool OpenTempFile(const std::u16string& fn);
+    /// Reads a file of commands, as SaveTempFile writes it, into the model as the host
+    /// reads it: each text's placement line and the text after it are joined into one
+    /// record, so Texts() and Dims() hold what a command sent. For a command's tests: save
+    /// its commands, read them back, compare the entities. Otherwise as OpenTempFile.
+    /// Example: if (jg.SaveTempFile(fn) && back.OpenCommandFile(fn)) ... back.Texts()[0].st
+    [[nodiscard]] bool OpenCommandFile(const std::u16string& fn);
     /// Why the last OpenTempFile or SaveTempFile returned false (None after success).
     /// Example: if (!jg.SaveTempFile(fn) && jg.FileError() == JwwGaibu::TFileError::DiskFull) ...
     TFileError FileError() const { return fileError_; }
@@ -767,6 +773,8 @@ private:
 
     /// Every attribute command's next value goes out, whatever was read or sent before.
     void ArmWriter();
+    /// OpenTempFile, or OpenCommandFile when `commands` is true.
+    bool Load(const std::u16string& fn, bool commands);
     void SizeTables();
     void SwapFields(TJGdata& other) noexcept;
 

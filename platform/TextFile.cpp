@@ -36,28 +36,23 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian)
     return text;
 }
 
-// Where the next line break (CR or LF) or NUL is at or after `from` in text, or
-// text.size(). Code units up to U+000D are found eight at a time, then told apart.
+// Where the next line break (CR or LF) is at or after `from` in text, or text.size().
+// Code units up to U+000D are found eight at a time, then told apart.
 size_t NextBreak(std::u16string_view text, size_t from)
 {
     for (size_t i = FindCodeUnit(text, from, u'\r'); i < text.size(); i = FindCodeUnit(text, i + 1, u'\r'))
-        if (text[i] == u'\r' || text[i] == u'\n' || text[i] == u'\0')
+        if (text[i] == u'\r' || text[i] == u'\n')
             return i;
     return text.size();
 }
 
 // Lines end at CR LF, LF or CR; the text after the last break is a line if not empty.
-// A NUL ends the text, as it always did for the host's programs. Returns false after a
-// NUL: nothing after it counts.
-bool SplitLines(std::u16string_view text, const std::function<void(std::u16string_view)>& line)
+// A NUL is a control character like the others, part of its line (the reader drops it):
+// a stray NUL must not cost the rest of the drawing.
+void SplitLines(std::u16string_view text, const std::function<void(std::u16string_view)>& line)
 {
     size_t start = 0;
     for (size_t i = NextBreak(text, 0); i < text.size(); i = NextBreak(text, i + 1)) {
-        if (text[i] == u'\0') {
-            if (start < i)
-                line(text.substr(start, i - start));
-            return false;
-        }
         line(text.substr(start, i - start));
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
@@ -65,7 +60,6 @@ bool SplitLines(std::u16string_view text, const std::function<void(std::u16strin
     }
     if (start < text.size())
         line(text.substr(start));
-    return true;
 }
 
 // Where the decoded text may be cut into pieces decoded on their own: right after a line
@@ -166,12 +160,12 @@ public:
     {
     }
 
-    // More bytes of the file; false once a NUL has ended the text.
-    bool Add(std::string_view bytes)
+    // More bytes of the file.
+    void Add(std::string_view bytes)
     {
         pending_.append(bytes);
         size_t start = 0;
-        while (!ended_ && pending_.size() - start >= kDecodePiece) {
+        while (pending_.size() - start >= kDecodePiece) {
             const size_t end = NextCut(pending_, std::max(start + kDecodePiece - 1, searched_));
             if (end == pending_.size()) {
                 searched_ = end; // no cut yet: wait for more bytes, and look only at those
@@ -182,13 +176,12 @@ public:
         }
         pending_.erase(0, start);
         searched_ = searched_ > start ? searched_ - start : 0;
-        return !ended_;
     }
 
     // The end of the file: what is left is the last piece.
     void Finish()
     {
-        if (!ended_ && !pending_.empty())
+        if (!pending_.empty())
             Decode(pending_);
         pending_.clear();
     }
@@ -197,7 +190,7 @@ private:
     void Decode(std::string_view piece)
     {
         const size_t length = DecodePiece(piece, decoder_, text_);
-        ended_ = !SplitLines(std::u16string_view(text_).substr(0, length), line_);
+        SplitLines(std::u16string_view(text_).substr(0, length), line_);
     }
 
     detail::TextDecoder decoder_; // opened once: a missing converter fails every load alike
@@ -205,7 +198,6 @@ private:
     std::string pending_;
     std::u16string text_;
     size_t searched_ = 0; // no cut before this place of pending_ (a long line being read)
-    bool ended_ = false;
 };
 
 // Pieces of the text are converted and written once they hold this many code units.
@@ -318,12 +310,10 @@ std::optional<TextEncoding> ForEachLineUpTo(const std::u16string& path, FileErro
                 cut = true;
             }
             read += bytes.size();
-            if (decoder && cut) {
+            if (decoder) {
                 decoder->Add(bytes);
-                return false;
+                return !cut;
             }
-            if (decoder)
-                return decoder->Add(bytes);
             head.append(bytes);
             if (!encoding && head.size() >= 3)
                 decide();

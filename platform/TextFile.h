@@ -22,7 +22,7 @@ struct TextLines {
 // Loads a whole file. A byte-order mark selects UTF-8, UTF-16 LE or BE (the mark is not
 // part of the text); without one the file is in the ANSI code page (the system's on
 // Windows, CP932 elsewhere). Lines end at CR LF, LF or CR; a final line without a break
-// counts, a break at the very end adds no empty line; a NUL ends the text. Invalid
+// counts, a break at the very end adds no empty line; a NUL is a character of its line. Invalid
 // sequences decode to U+FFFD. Returns nullopt when the file cannot be opened, read or
 // decoded (no converter, out of memory); `error` then says why.
 std::optional<TextLines> LoadTextLines(const std::u16string& path, FileError& error);

@@ -125,12 +125,13 @@ TEST_F(TextFile, LineBreaksAndTheEndOfTheText)
         {"\r\n", {u""}},
         {"\n\r", {u"", u""}},                     // LF then a lone CR: two breaks
         {"a\r\n\r\n", {u"a", u""}},
-        {std::string("a\r\nb\0c\r\nd", 9), {u"a", u"b"}}, // a NUL ends the text
-        {std::string("\0abc", 4), {}},
+        // a NUL is a character of its line, as any other control character
+        {std::string("a\r\nb\0c\r\nd", 9), {u"a", std::u16string(u"b\0c", 3), u"d"}},
+        {std::string("\0abc", 4), {std::u16string(u"\0abc", 4)}},
         {"\xEF\xBB\xBF", {}},
         {"\xEF\xBB\xBF" "a\rb", {u"a", u"b"}},
         {"\xFF\xFE" + Utf16Bytes(u"x\ry\r\n", false), {u"x", u"y"}},
-        {"\xFF\xFE" + Utf16Bytes(std::u16string(u"x\0y", 3), false), {u"x"}},
+        {"\xFF\xFE" + Utf16Bytes(std::u16string(u"x\0y", 3), false), {std::u16string(u"x\0y", 3)}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Load(c.bytes).lines, c.lines) << ::testing::PrintToString(c.bytes);
@@ -247,8 +248,8 @@ TEST_F(TextFile, ALongFileIsReadInPiecesAsAWhole)
 {
     // Megabytes of lines, with lead bytes cut off before a line break, lone CRs, lines
     // ending in double-byte characters and a NUL far from the start: the lines are those
-    // of the whole text decoded at once by the code page's own conversion, and nothing
-    // after the NUL counts.
+    // of the whole text decoded at once by the code page's own conversion, the NUL kept in
+    // its line and the lines after it read.
     std::string bytes;
     for (int i = 0; i < 150'000; ++i) {
         const std::string n = std::to_string(i);
@@ -262,8 +263,7 @@ TEST_F(TextFile, ALongFileIsReadInPiecesAsAWhole)
     }
     bytes += std::string("tail\0after", 10) + "\r\nmore\r\n";
 
-    std::u16string whole = platform::DecodeAnsi(bytes);
-    whole.resize(whole.find(u'\0'));
+    const std::u16string whole = platform::DecodeAnsi(bytes);
     Lines expected;
     size_t start = 0;
     for (size_t i = 0; i < whole.size(); ++i) {
@@ -274,20 +274,18 @@ TEST_F(TextFile, ALongFileIsReadInPiecesAsAWhole)
             ++i;
         start = i + 1;
     }
-    expected.push_back(whole.substr(start));
-    ASSERT_EQ(expected.back(), u"tail");
+    ASSERT_EQ(expected.back(), u"more");
+    ASSERT_EQ(expected[expected.size() - 2], std::u16string(u"tail\0after", 10));
 
     const Lines lines = Load(bytes).lines;
     EXPECT_EQ(lines.size(), expected.size());
     EXPECT_TRUE(lines == expected);
 }
 
-// The lines of `whole` (a text decoded at once): breaks at CR LF, CR or LF, nothing after a
-// NUL, no empty line after a break at the very end.
-Lines SplitWhole(std::u16string whole)
+// The lines of `whole` (a text decoded at once): breaks at CR LF, CR or LF, a NUL kept in
+// its line, no empty line after a break at the very end.
+Lines SplitWhole(const std::u16string& whole)
 {
-    if (const size_t nul = whole.find(u'\0'); nul != std::u16string::npos)
-        whole.resize(nul);
     Lines lines;
     size_t start = 0;
     for (size_t i = 0; i < whole.size(); ++i) {

@@ -72,6 +72,24 @@ TEST(Loader, UtfEightWithoutMarkIsReadAsAnsi)
     EXPECT_NE(jg.EntText[0].st, u"\u65E5");
 }
 
+// A NUL is dropped as the other control characters are: the records around it, after it
+// and in its own line are read, in every encoding.
+TEST(Loader, ANulIsAControlCharacterLikeTheOthers)
+{
+    ScratchDir dir;
+    static constexpr char kRecords[] = "ci 1 2 3\r\n\0\0ci 4 5 6\r\nlc\0" "5\r\n0 0 1\0 1\r\n";
+    const std::string records(kRecords, sizeof kRecords - 1);
+    for (const std::string& bytes : {records, "\xEF\xBB\xBF" + records,
+                                     Utf16(JwwGaibu::FromUtf8(records), false)}) {
+        TJGdata jg;
+        ASSERT_TRUE(LoadBytes(jg, dir, bytes));
+        EXPECT_EQ(jg.EntCircN, 2);
+        ASSERT_EQ(jg.EntLineN, 1);
+        EXPECT_EQ(jg.EntLine[0].att.Col, 5);
+        EXPECT_EQ(jg.EntLine[0].y2, 1.0);
+    }
+}
+
 TEST(Loader, MissingOrUnreadableFileLeavesTheDefaults)
 {
     ScratchDir dir;
