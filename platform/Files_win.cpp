@@ -259,9 +259,10 @@ FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
             return FileError::NotAFile;
-        // A read-only file stays as the user marked it.
+        // A read-only file stays as the user marked it: the system's own word for it goes
+        // with the reason, as for every failure it reports itself.
         if (attributes & FILE_ATTRIBUTE_READONLY)
-            return FileError::AccessDenied;
+            return FromWin32(ERROR_ACCESS_DENIED);
         // Without any access right: a device or pipe is only looked at, and a file held by
         // another program still opens.
         Handle probe(CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

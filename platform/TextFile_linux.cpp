@@ -1,6 +1,8 @@
-// Encodings off Windows: the host's ANSI code page is CP932 (Japanese Windows), via iconv.
+// UTF-8 off Windows, via iconv. The host's ANSI code page, CP932, is the library's own
+// table in every build (Cp932.cpp).
 #include "platform/TextFile.h"
 
+#include "platform/Cp932.h"
 #include "platform/Iconv_linux.h"
 #include "platform/detail/Os.h"
 
@@ -35,26 +37,21 @@ std::string Encode(const char* to, std::u16string_view text, std::string_view re
 
 } // namespace
 
-std::u16string DecodeAnsi(std::string_view bytes) { return Decode("CP932", bytes); }
-
-// What Windows writes for a character the code page lacks.
-std::string EncodeAnsi(std::u16string_view text) { return Encode("CP932", text, "?"); }
-
 std::u16string detail::DecodeUtf8(std::string_view bytes) { return Decode("UTF-8", bytes); }
 
 struct detail::TextDecoder::Converter {
-    const char* from;
-    IconvConverter iconv;
-    std::string bytes; // UTF-16LE
+    std::optional<IconvConverter> iconv; // UTF-8; none for the code page's own table
+    std::string bytes;                   // UTF-16LE
     std::u16string text;
 };
 
-detail::TextDecoder::TextDecoder(bool utf8)
+detail::TextDecoder::TextDecoder(bool utf8) : converter_(new Converter)
 {
-    const char* from = utf8 ? "UTF-8" : "CP932";
-    converter_.reset(new Converter{from, IconvConverter("UTF-16LE", from), {}, {}});
-    if (!converter_->iconv.ok())
-        throw ConverterUnavailable(std::string("no converter from ") + from + " to UTF-16LE");
+    if (!utf8)
+        return;
+    converter_->iconv.emplace("UTF-16LE", "UTF-8");
+    if (!converter_->iconv->ok())
+        throw ConverterUnavailable("no converter from UTF-8 to UTF-16LE");
 }
 
 detail::TextDecoder::~TextDecoder() = default;
@@ -62,10 +59,14 @@ detail::TextDecoder::~TextDecoder() = default;
 std::u16string_view detail::TextDecoder::Decode(std::string_view bytes)
 {
     Converter& c = *converter_;
+    if (!c.iconv) {
+        c.text = DecodeCp932(bytes);
+        return c.text;
+    }
     c.bytes.clear();
     // As Decode above: one byte of an invalid sequence skipped at a time.
-    if (!c.iconv.Append(bytes, 1, kReplacementUtf16LE, c.bytes))
-        throw ConverterUnavailable(std::string("conversion from ") + c.from + " to UTF-16LE failed");
+    if (!c.iconv->Append(bytes, 1, kReplacementUtf16LE, c.bytes))
+        throw ConverterUnavailable("conversion from UTF-8 to UTF-16LE failed");
     c.text.resize(c.bytes.size() / 2);
     std::memcpy(c.text.data(), c.bytes.data(), c.text.size() * sizeof(char16_t));
     return c.text;

@@ -1,6 +1,9 @@
-// Encodings on Windows: the system's ANSI code page and UTF-8, by the system's own conversions.
+// UTF-8 on Windows, by the system's own conversions. The host's ANSI code page, CP932, is
+// the library's own table in every build (Cp932.cpp): the system's ANSI code page may be
+// another, and its conversion would best-fit what 932 lacks.
 #include "platform/TextFile.h"
 
+#include "platform/Cp932.h"
 #include "platform/detail/Os.h"
 
 #include <climits>
@@ -45,26 +48,23 @@ std::string Encode(UINT codePage, std::u16string_view text)
 
 } // namespace
 
-std::u16string DecodeAnsi(std::string_view bytes) { return Decode(CP_ACP, bytes); }
-std::string EncodeAnsi(std::u16string_view text) { return Encode(CP_ACP, text); }
 std::u16string detail::DecodeUtf8(std::string_view bytes) { return Decode(CP_UTF8, bytes); }
 
 // The system's conversions keep no state between calls: the "converter" is the code page.
 struct detail::TextDecoder::Converter {
-    UINT codePage;
+    bool utf8; // else the code page's own table
     std::u16string text;
 };
 
-detail::TextDecoder::TextDecoder(bool utf8) : converter_(new Converter{utf8 ? UINT(CP_UTF8) : UINT(CP_ACP), {}})
+detail::TextDecoder::TextDecoder(bool utf8) : converter_(new Converter{utf8, {}})
 {
-    Decode("a"); // a code page the system lacks fails here, as every DecodeAnsi would
 }
 
 detail::TextDecoder::~TextDecoder() = default;
 
 std::u16string_view detail::TextDecoder::Decode(std::string_view bytes)
 {
-    converter_->text = platform::Decode(converter_->codePage, bytes);
+    converter_->text = converter_->utf8 ? platform::Decode(CP_UTF8, bytes) : DecodeCp932(bytes);
     return converter_->text;
 }
 std::string detail::EncodeUtf8(std::u16string_view text) { return Encode(CP_UTF8, text); }

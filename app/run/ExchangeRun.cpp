@@ -3,33 +3,10 @@
 #include "app/division/Division.h"
 #include "app/division/Ticks.h"
 
+#include "exchange/FileErrors.h"
 #include "platform/Files.h"
 
 namespace app {
-
-namespace {
-
-// The platform's reason as the library gives it.
-JwwGaibu::TFileError AsLibraryError(platform::FileError error)
-{
-    using P = platform::FileError;
-    using E = JwwGaibu::TFileError;
-    switch (error) {
-    case P::None: return E::None;
-    case P::NotFound: return E::NotFound;
-    case P::NotAFile: return E::NotAFile;
-    case P::AccessDenied: return E::AccessDenied;
-    case P::InUse: return E::InUse;
-    case P::DiskFull: return E::DiskFull;
-    case P::TooLarge: return E::TooLarge;
-    case P::NoConverter: return E::NoConverter;
-    case P::OutOfMemory: return E::OutOfMemory;
-    case P::Other: break;
-    }
-    return E::Other;
-}
-
-} // namespace
 
 std::optional<platform::FileStamp> StampBeforeReading(const std::u16string& exchangeFile)
 {
@@ -73,7 +50,7 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
     const auto now = platform::StampFile(exchangeFile, error);
     if (!now && error != platform::FileError::NotFound) {
         // Not even readable now (held by another program, say): the reason is the save's.
-        result.error = AsLibraryError(error);
+        result.error = JwwGaibu::ToFileError(error);
         result.errorCode = platform::LastFileErrorCode();
         return result;
     }

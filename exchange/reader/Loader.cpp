@@ -1,7 +1,7 @@
 // Loading the exchange file: its encoding noted, every line read in file order.
 #include "JwwGaibu.h"
 
-#include "exchange/detail/FileErrors.h"
+#include "exchange/FileErrors.h"
 #include "exchange/reader/RecordReader.h"
 #include "exchange/reader/RoomAhead.h"
 #include "platform/FileStamp.h"
@@ -69,7 +69,7 @@ bool TJGdata::Load(const std::u16string& fn, bool commands)
     });
     if (waiting) // the file ended before the text: the placement alone, as the host reads it
         detail::RecordReader::ParseLine(*this, placement, tokens);
-    fileError_ = detail::ToFileError(error);
+    fileError_ = ToFileError(error);
     fileErrorCode_ = error == platform::FileError::None ? 0 : platform::LastFileErrorCode();
     // The writer holds the reading state: the last values read would count as sent and
     // commands with them would be dropped. Armed here, so that no command needs S_Init;

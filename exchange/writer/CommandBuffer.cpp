@@ -5,7 +5,7 @@
 #include "exchange/detail/Defaults.h"
 #include "exchange/detail/Growth.h"
 #include "exchange/detail/OneLine.h"
-#include "exchange/detail/FileErrors.h"
+#include "exchange/FileErrors.h"
 #include "platform/TextFile.h"
 
 #include <cmath>
@@ -99,7 +99,7 @@ bool TJGdata::SaveTempFile(const std::u16string& fn)
     // Replaced in one step: the host reads the old file or the whole new one.
     platform::FileError error = platform::FileError::None;
     const bool saved = platform::SaveTextLines(fn, lines, encoding, error);
-    fileError_ = detail::ToFileError(error);
+    fileError_ = ToFileError(error);
     fileErrorCode_ = saved ? 0 : platform::LastFileErrorCode();
     return saved;
 }

@@ -408,6 +408,11 @@ TEST_F(TextFile, AReadOnlyFileIsNotReplaced)
         EXPECT_FALSE(platform::SaveTextLines(path, std::vector<std::u16string>{u"new"},
                                              TextEncoding::Ansi, error));
         EXPECT_EQ(error, FileError::AccessDenied);
+#ifdef _WIN32
+        EXPECT_EQ(platform::LastFileErrorCode(), uint32_t(ERROR_ACCESS_DENIED));
+#else
+        EXPECT_EQ(platform::LastFileErrorCode(), uint32_t(EACCES));
+#endif
         EXPECT_EQ(vemo_test::ReadBytes(dir / "JWC_TEMP.TXT"), "old\r\n");
         EXPECT_EQ(Content(), (std::vector<std::string>{"JWC_TEMP.TXT"}));
     });

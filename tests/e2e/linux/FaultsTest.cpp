@@ -167,13 +167,13 @@ TEST_F(Faults, ARunWithoutTheDialogLeavesAFileRewrittenSinceItWasRead)
 }
 
 // glibc's conversion modules hidden by an empty tmpfs in a mount namespace of the
-// program's own: the CP932 file cannot be read, which is said when the dialog opens, and
-// OK leaves the file alone.
+// program's own: the UTF-8 file cannot be read (CP932 is the library's own table and
+// needs none), which is said when the dialog opens, and OK leaves the file alone.
 TEST_F(Faults, WithoutTheCodePageConverterTheFileIsNeitherReadNorOverwritten)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "a mount namespace needs root (scripts/test runs as root)";
-    const std::string host = "lyn\x90\x7d\x96\xca\r\n0 0 10 0\r\n";
+    const std::string host = "\xEF\xBB\xBFlyn\xE5\x9B\xB3\xE9\x9D\xA2\r\n0 0 10 0\r\n";
     WriteBytes(Exchange(), host);
     Process vemo(Wrapper("exec unshare --mount sh -c 'mount -t tmpfs none " VEMO_GCONV_DIR " && exec \"$0\"' \"" +
                          Program().string() + "\""));

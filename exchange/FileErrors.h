@@ -1,12 +1,15 @@
-// The platform layer's file failures as the library reports them. Not installed.
+// The platform layer's file failures as the library reports them, for the programs built
+// beside the library on the same platform layer (Vemo's runs), which meet the platform's
+// failures themselves and report them in the library's words. Not installed: the public
+// header keeps platform headers out.
 #pragma once
 
 #include "JwwGaibu.h"
 #include "platform/FileError.h"
 
-namespace JwwGaibu::detail {
+namespace JwwGaibu {
 
-// The two lists are the same; the public one keeps platform headers out of JwwGaibu.h.
+// The two lists are the same.
 constexpr TFileError ToFileError(platform::FileError error)
 {
     using P = platform::FileError;
@@ -25,4 +28,4 @@ constexpr TFileError ToFileError(platform::FileError error)
     return TFileError::Other;
 }
 
-} // namespace JwwGaibu::detail
+} // namespace JwwGaibu
