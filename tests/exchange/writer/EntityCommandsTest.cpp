@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -169,6 +170,43 @@ TEST(EntityCommands, CircularAndRingSolids)
                            jg.S_SolidG(0, 0, 2, 1, 0, 0, 0, 3);
                            jg.S_SolidO(0, 0, 2, 1, 0, 0, 360, 1.9); jg.S_SolidG(0, 0, 2, -1, 45, 0, 0, 1); },
          {u"so 0 0 2 1 0 0 360 1.9", u"sg 0 0 2 -1 45 0 0 1"}},
+    });
+}
+
+} // namespace
+
+namespace {
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kMax = std::numeric_limits<double>::max(); // its 15 digits round past it
+
+// A number the host cannot read back refuses its whole command, in any place of it, as
+// degenerate geometry does: NaN, the infinities, and values whose 15 digits round beyond
+// the largest double. A value just inside goes out.
+TEST(EntityCommands, NumbersTheHostCannotReadRefuseTheirCommand)
+{
+    RunCases({
+        {"points, marks, lines", [](TJGdata& jg) {
+             jg.S_Ten(kNan, 0); jg.S_Ten(0, kInf); jg.S_Ten(kMax, 0); jg.S_Ten(-kMax, 0);
+             jg.S_Mark(0, 0, 1, kNan, 1); jg.S_Line(0, 0, -kInf, 1); jg.S_Line(0, kMax, 1, 1); },
+         {}},
+        {"circles, arcs, solids", [](TJGdata& jg) {
+             jg.S_Circle(0, 0, kInf); jg.S_Circle(kNan, 0, 1); jg.S_Arc(0, 0, 1, 0, kInf, 1, 0);
+             jg.S_Arc(0, 0, 1, 0, 90, 1, kNan); jg.S_Solid2(0, 0, kMax, 1);
+             jg.S_Solid3(0, 0, 1, 0, 0, kNan); jg.S_Solid4(0, 0, 1, 0, 1, 1, 0, kInf);
+             jg.S_SolidC(0, 0, 1, 1, 0, kNan, 360, 0); jg.S_SolidO(0, 0, kInf, 1, 0, 0, 360, 1); },
+         {}},
+        {"texts and dimensions send none of their lines", [](TJGdata& jg) {
+             jg.S_Text(0, kNan, 0, 1, 0, u"a"); jg.S_Text(0, 0, 0, kInf, 0, u"a");
+             jg.S_Dim(0, 0, kMax, 0, 0, 0, 1, 0, u"x"); jg.S_Dim(0, 0, 1, 0, 0, kNan, 1, 0, u"x"); },
+         {}},
+        {"free-size text kind and area: nothing sent, nothing counted as sent", [](TJGdata& jg) {
+             jg.S_Mjs(0, kInf, 2, 0, 1, 0); jg.AreaX2 = kNan; jg.S_Area(); jg.S_Mjs(0, 2, 2, 0, 1, 0); },
+         {u"cn0 2 2 0 1"}},
+        {"just inside the range, and the smallest numbers", [](TJGdata& jg) {
+             jg.S_Ten(1.79769313486231e308, -1.79769313486231e308); jg.S_Ten(5e-324, -0.0); },
+         {u"pt 1.79769313486231E308 -1.79769313486231E308", u"pt 4.94065645841247E-324 0"}},
     });
 }
 
