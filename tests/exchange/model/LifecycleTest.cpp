@@ -83,39 +83,37 @@ TEST_F(Lifecycle, ViewsAreSizedByTheCountsNotTheArrays)
     EXPECT_EQ(jg.t_Mem.size(), 1000u);
 }
 
-TEST_F(Lifecycle, WriterUsedBeforeSInitAfterALoadStopsDebugBuilds)
+// A load arms the writer, in every build: the reader's last colour (10) and the host's
+// current one (5) go out, and re-emission sends what it sends after S_Init, which is
+// harmless once more.
+TEST_F(Lifecycle, ALoadArmsTheWriter)
 {
     const auto load = [this] {
         TJGdata jg;
         EXPECT_TRUE(jg.OpenTempFile(File()));
         return jg;
     };
-    // Without S_Init the reader's last colour (10) would count as sent.
-    EXPECT_DEBUG_DEATH(
-        {
-            TJGdata jg = load();
-            jg.S_Col(5, 0);
-        },
-        "S_Init");
-    EXPECT_DEBUG_DEATH(
-        {
-            TJGdata jg = load();
-            jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
-        },
-        "S_Init");
-
-    // Armed, the same calls send; what callers read after loading is the file's.
     TJGdata jg = load();
     EXPECT_EQ(jg.CurCol, 5);
     EXPECT_EQ(jg.CurLGrp, 2);
-    jg.S_Init();
+    jg.S_Col(10, 0);
     jg.S_Col(5, 0);
-    EXPECT_EQ(SentLines(jg), Lines{u"lc5"});
-    // Entity commands and raw lines need no armed writer; a missing file arms nothing.
+    EXPECT_EQ(SentLines(jg), (Lines{u"lc10", u"lc5"}));
+
+    TJGdata unarmed = load();
+    EXPECT_TRUE(unarmed.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1));
+    TJGdata armed = load();
+    armed.S_Init();
+    armed.S_Init();
+    EXPECT_TRUE(armed.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1));
+    EXPECT_EQ(SentLines(unarmed), SentLines(armed));
+    EXPECT_GT(SentLines(armed).size(), 20u);
+
+    // A missing file arms the writer too.
     TJGdata fresh;
     EXPECT_FALSE(fresh.OpenTempFile(File() + u".missing"));
-    fresh.S_Col(5, 0);
-    EXPECT_EQ(SentLines(fresh), Lines{u"lc5"});
+    fresh.S_Col(1, 0);
+    EXPECT_EQ(SentLines(fresh), Lines{u"lc1"});
 }
 
 TEST_F(Lifecycle, DataFreeLeavesAnObjectThatTakesMoreWork)
