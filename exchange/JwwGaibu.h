@@ -52,7 +52,9 @@ struct Access;       // test access to private members
 // --- helpers for command authors ---------------------------------------------------------
 
 /// The exchange file the host wrote for the running command: JWC_TEMP.TXT in the folder of
-/// the running executable, whatever the current folder. Example: C:\Tools\JWC_TEMP.TXT.
+/// the running executable, whatever the current folder. The host writes it there when the
+/// command's batch file, kept beside the executable, has REM #cd (without it, in the
+/// host's own folder). Example: C:\Tools\JWC_TEMP.TXT.
 std::u16string ExchangeFilePath();
 /// The command's arguments after the program's name (args[0] is argv[1]) as the library's
 /// text, on every platform: on Windows the system's UTF-16 command line (argv would lose
@@ -399,7 +401,12 @@ struct TJGdataFields {
     bool MojiCode = false;          ///< the exchange file was read as UTF-8 (and is written so)
     double Jikukaku = 0.0;          ///< "hk", as the host wrote it
     std::u16string ZumenFile;       ///< "file="
-    std::array<double, 16> LGrpScale{}; ///< "hs" scale by layer group (1 when absent or not a number); never applied
+    /// "hs" scale denominator by layer group, never applied: 1 when absent, not a number, 0,
+    /// negative or infinite, so a length divided by it stays finite.
+    std::array<double, 16> LGrpScale{};
+    /// The same as the host wrote it (1 only when absent or not a number): to tell the user
+    /// that a scale is unusable.
+    std::array<double, 16> LGrpScaleWritten{};
     double ZumenXsize = 1189.0, ZumenYsize = 841.0; ///< "hzs" sheet size (default A0 in mm)
     std::array<TJwwMojisyu, 11> Mojisyu{}; ///< text kinds 1..10 (index 0 unused)
     std::array<int32_t, 357> RGB{};        ///< "hrgb" values 1..356 (index 0 unused); DataInit keeps them

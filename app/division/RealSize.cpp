@@ -10,7 +10,7 @@ double GroupScale(const JwwGaibu::TJGdata& JG, int32_t group)
 {
     if (group < 0 || group >= static_cast<int32_t>(JG.LGrpScale.size()))
         return 1.0;
-    return JG.LGrpScale[static_cast<size_t>(group)];
+    return JG.LGrpScaleWritten[static_cast<size_t>(group)]; // an unusable one is refused, not taken as 1
 }
 
 double LengthScale(const JwwGaibu::TJGdata& JG, int32_t group)

@@ -3,7 +3,7 @@
 #include "app/division/Division.h"
 #include "app/division/Ticks.h"
 
-#include "exchange/FileErrors.h"
+#include "FileErrors.h" // the library's words for the platform's failures
 #include "platform/Files.h"
 
 namespace app {

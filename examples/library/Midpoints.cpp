@@ -2,8 +2,9 @@
 // midpoint of every selected line with a point and labels every selected circle with its
 // radius, in the host's current group, layer, colour, line type and width.
 //
-// The host writes the selection into JWC_TEMP.TXT beside the command and starts it; the
-// command overwrites that file with host commands, which the host then carries out.
+// The host writes the selection into JWC_TEMP.TXT and starts it; with REM #cd in the batch
+// file, kept beside the command, the file is there too. The command overwrites that file
+// with host commands, which the host then carries out.
 //   midpoints [folder]   (default: the folder of the program)
 #include <jwwgaibu/JwwGaibu.h>
 
@@ -13,9 +14,9 @@
 
 int main(int argc, char** argv)
 {
-    // The host writes the exchange file beside the command, whatever the current folder;
-    // a folder given on the command line is taken instead (Japanese names too, on Windows
-    // and Linux alike).
+    // With #cd the host writes the exchange file beside the batch file and the command,
+    // whatever the current folder; a folder given on the command line is taken instead
+    // (Japanese names too, on Windows and Linux alike).
     std::u16string file = JwwGaibu::ExchangeFilePath();
     try {
         const std::vector<std::u16string> args = JwwGaibu::Arguments(argc, argv);

@@ -95,6 +95,7 @@ void TJGdata::DataInit()
     Jikukaku = 0.0;
     ZumenFile.clear();
     LGrpScale.fill(1.0);
+    LGrpScaleWritten.fill(1.0);
     ZumenXsize = 1189.0;
     ZumenYsize = 841.0;
     Mojisyu.fill(TJwwMojisyu{3.0, 3.0, 0.0, 2});

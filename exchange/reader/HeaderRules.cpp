@@ -9,6 +9,19 @@ namespace JwwGaibu::detail {
 
 namespace {
 
+// A number text that reads as 0: signs, points, exponents and at least one 0, no other digit.
+bool IsZeroText(std::u16string_view s)
+{
+    bool zero = false;
+    for (char16_t c : s) {
+        if (c == u'0')
+            zero = true;
+        else if (c != u'+' && c != u'-' && c != u'.' && c != u'e' && c != u'E')
+            return false;
+    }
+    return zero;
+}
+
 // The name of "lgn" / "lyn": the rest of token 0, then every further token after one
 // space, so runs of blanks inside an unquoted name shrink to one space.
 std::u16string JoinedName(const Tokens& t)
@@ -44,11 +57,14 @@ void RecordReader::AxisAngle(TJGdata& jg, const Tokens& t)
 void RecordReader::GroupScales(TJGdata& jg, const Tokens& t)
 {
     for (int32_t g = 0; g < 16; ++g) {
-        // A value that is no scale (not a number, 0, negative, infinite) keeps the scale of
-        // a group the host did not give, 1: a length divided or multiplied by it stays a
-        // length the host can take.
+        // As written: a value that is no number keeps the scale of a group the host did not
+        // give (1), not the tolerant reading's 0; a written 0 is the host saying 0.
         const double scale = D(t, g + 1);
-        jg.LGrpScale[static_cast<size_t>(g)] = scale > 0 && std::isfinite(scale) ? scale : 1.0;
+        const double written = scale == 0.0 && !IsZeroText(t[g + 1]) ? 1.0 : scale;
+        jg.LGrpScaleWritten[static_cast<size_t>(g)] = written;
+        // To compute with, a value that is no scale (0, negative, infinite) is 1 too: a
+        // length divided or multiplied by it stays a length the host can take.
+        jg.LGrpScale[static_cast<size_t>(g)] = written > 0 && std::isfinite(written) ? written : 1.0;
     }
 }
 

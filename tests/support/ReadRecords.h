@@ -1,6 +1,5 @@
 // Records read the way a caller reads them: written to a real exchange file and loaded with
-// OpenTempFile, which adds to what the model holds (and, as every load, leaves the writer
-// waiting for S_Init).
+// OpenTempFile, which adds to what the model holds (and, as every load, arms the writer).
 #pragma once
 
 #include "JwwGaibu.h"

@@ -61,6 +61,10 @@ const DispatchCase kCases[] = {
              EXPECT_EQ(jg.LGrpScale[g], 1.0) << g;
          EXPECT_EQ(jg.LGrpScale[5], 50.0);
          EXPECT_EQ(jg.LGrpScale[9], 1e-300);
+         // As written, for a message: only what is no number is 1.
+         EXPECT_EQ(jg.LGrpScaleWritten[1], 1.0);
+         EXPECT_EQ(jg.LGrpScaleWritten[3], 0.0);
+         EXPECT_EQ(jg.LGrpScaleWritten[6], -2.0);
      }},
     {"hs with fifteen values changes nothing", {u"hs 2 2 2 2 2 2 2 2 2 2 2 2 2 2 9"},
      [](TJGdata& jg) {
