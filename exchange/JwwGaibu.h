@@ -34,12 +34,13 @@
 #include <array>
 #include <compare>
 #include <cstddef>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace JwwGaibu {
@@ -168,6 +169,7 @@ constexpr bool operator==(int32_t value, Keyword name) { return value == static_
 
 /// The number of a name, for a table or a message. Example: Number(Colour::Red) == 8.
 template <typename Name>
+    requires std::is_enum_v<Name>
 constexpr int32_t Number(Name name) { return static_cast<int32_t>(name); }
 
 /// The entity kind codes: TJwwEntNo::yn, one per array of TJGdata. A plain enumeration in
