@@ -4,6 +4,7 @@
 #pragma once
 
 #include "JwwGaibu.h"
+#include "exchange/detail/EntityArrays.h"
 
 #include <cstdint>
 
@@ -13,16 +14,13 @@ namespace vemo_test {
 // or the counts do not add up: re-emission walks the index and would read out of bounds.
 inline void CheckIndex(const JwwGaibu::TJGdata& jg)
 {
-    const int32_t counts[] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
-                              jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
-                              jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-                              jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
-    const size_t arrays[] = {0,
-                             jg.EntLine.size(), jg.EntCirc.size(), jg.EntArc.size(),
-                             jg.EntText.size(), jg.EntPnt.size(),  jg.EntMark.size(),
-                             jg.EntDim.size(),  jg.EntBlk.size(),  jg.EntSld2.size(),
-                             jg.EntSld3.size(), jg.EntSld4.size(), jg.EntSldC.size(),
-                             jg.EntSldE.size(), jg.EntSldO.size(), jg.EntSldG.size()};
+    // By kind code; 0 is the index itself.
+    int32_t counts[16] = {};
+    size_t arrays[16] = {};
+    JwwGaibu::detail::ForEachEntityArray(jg, [&](const auto& array, int32_t count, int code) {
+        counts[code] = count;
+        arrays[code] = array.size();
+    });
     int64_t records = 0;
     for (size_t kind = 1; kind < 16; ++kind) {
         if (counts[kind] < 0 || static_cast<size_t>(counts[kind]) > arrays[kind])

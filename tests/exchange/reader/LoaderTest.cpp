@@ -2,6 +2,7 @@
 #include "FuzzFindings.h"
 #include "ModelExercise.h"
 #include "ReaderTest.h"
+#include "exchange/detail/EntityArrays.h"
 
 #include <gtest/gtest.h>
 
@@ -135,10 +136,10 @@ TEST(Loader, ASecondFileContinuesFromTheFirst)
 // array of its kind; the fixed tables keep their sizes.
 void ExpectConsistentModel(const TJGdata& jg)
 {
-    const int32_t counts[] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
-                              jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
-                              jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-                              jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
+    int32_t counts[16] = {}; // by kind code, the index (0) left out
+    JwwGaibu::detail::ForEachEntityArray(jg, [&](const auto&, int32_t count, int code) {
+        counts[code] = code == 0 ? 0 : count;
+    });
     int32_t records = 0;
     for (int32_t count : counts)
         records += count;
