@@ -10,17 +10,27 @@ std::optional<FileStamp> StampFile(const std::u16string& path, FileError& error)
     auto stamp = detail::FileIdentity(path, error);
     if (!stamp)
         return std::nullopt;
-    // FNV-1a: quick, and any change of the bytes shows with near certainty.
-    uint64_t hash = 14695981039346656037ull;
+    uint64_t hash = detail::kHashStart;
     error = detail::ReadFileChunks(path, [&](std::string_view bytes) {
-        for (const char c : bytes)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        hash = detail::HashBytes(hash, bytes);
         return true;
     });
     if (error != FileError::None)
         return std::nullopt;
     stamp->hash = hash;
     return stamp;
+}
+
+bool SameContent(const FileStamp& a, const FileStamp& b)
+{
+    return a.size == b.size && a.modified == b.modified && a.hash == b.hash;
+}
+
+uint64_t detail::HashBytes(uint64_t hash, std::string_view bytes)
+{
+    for (const char c : bytes)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
 }
 
 std::optional<uint64_t> FileSize(const std::u16string& path)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -30,9 +31,17 @@ std::optional<FileStamp> StampFile(const std::u16string& path, FileError& error)
 // from it, not a promise (the file may change before it is read).
 std::optional<uint64_t> FileSize(const std::u16string& path);
 
+// Whether two stamps are of the same bytes with the same last write time, wherever the
+// file is: a file moved aside (the old file a replacement set apart) is still what it was.
+bool SameContent(const FileStamp& a, const FileStamp& b);
+
 namespace detail {
 // The OS's part: everything but the hash.
 std::optional<FileStamp> FileIdentity(const std::u16string& path, FileError& error);
+// The hash of a file's bytes, piece by piece: FNV-1a, quick, and any change of the bytes
+// shows with near certainty.
+inline constexpr uint64_t kHashStart = 14695981039346656037ull;
+uint64_t HashBytes(uint64_t hash, std::string_view bytes);
 } // namespace detail
 
 } // namespace platform

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -227,9 +228,103 @@ std::string Folder(const std::string& path)
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-} // namespace
+// What the file at a native path is now: its identity, and with `hash` its bytes too
+// (read through the one open file, so both are of the same file).
+std::optional<FileStamp> StampNative(const std::string& path, bool hash)
+{
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    FileStamp stamp{.volume = uint64_t(info.st_dev),
+                    .file = uint64_t(info.st_ino),
+                    .size = uint64_t(info.st_size),
+                    .modified = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                    .hash = kHashStart};
+    if (!hash)
+        return stamp;
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return stamp;
+        stamp.hash = HashBytes(stamp.hash, std::string_view(buffer, size_t(n)));
+    }
+}
 
-FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(ByteSink&)>& fill)
+bool SameIdentity(const std::optional<FileStamp>& now, const FileStamp& asRead)
+{
+    return now && now->volume == asRead.volume && now->file == asRead.file && now->size == asRead.size &&
+           now->modified == asRead.modified;
+}
+
+// The file systems that cannot exchange two names or refuse to replace (some network
+// and FUSE file systems, kernels before 3.15).
+bool Unsupported(int code) { return code == EINVAL || code == ENOSYS || code == ENOTSUP; }
+
+// The temporary file (flushed and closed) takes the target's name, unless the target is
+// no longer what `only` says was read; see ReplaceInOneStep.
+FileError MoveOver(TempFile& temp, const std::string& target, OnlyOver* only)
+{
+    if (!only) {
+        if (::rename(temp.path().c_str(), target.c_str()) != 0)
+            return FromErrno(errno);
+        temp.Keep();
+        return FileError::None;
+    }
+    if (!only->asRead) {
+        // There was none: there must be none now, up to the very moment of the move.
+        if (::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            temp.Keep();
+            return FileError::None;
+        }
+        if (errno == EEXIST) {
+            only->changed = true;
+            return FileError::None;
+        }
+        if (!Unsupported(errno))
+            return FromErrno(errno);
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) == 0) {
+            only->changed = true;
+            return FileError::None;
+        }
+        return MoveOver(temp, target, nullptr);
+    }
+    const FileStamp& asRead = *only->asRead;
+    // The look after the flush: the file at least still the one read. Its bytes are
+    // compared once the exchange has handed it back.
+    if (!SameIdentity(StampNative(target, false), asRead)) {
+        only->changed = true;
+        return FileError::None;
+    }
+    if (::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+        if (!Unsupported(errno))
+            return FromErrno(errno);
+        // No exchange here: the whole look, then the move; a rewrite between the two is
+        // the one gap left.
+        if (StampNative(target, true) != asRead) {
+            only->changed = true;
+            return FileError::None;
+        }
+        return MoveOver(temp, target, nullptr);
+    }
+    // The temporary name now holds what the target was at the exchange.
+    if (StampNative(temp.path(), true) == asRead)
+        return FileError::None; // the old file goes with the temporary name
+    // Another program's: back under its name; ours goes.
+    only->changed = true;
+    if (::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0 &&
+        ::rename(temp.path().c_str(), target.c_str()) == 0)
+        temp.Keep(); // theirs moved over ours: nothing left to remove
+    return FileError::None;
+}
+
+FileError Replace(const std::u16string& path, const std::function<bool(ByteSink&)>& fill, OnlyOver* only)
 {
     const auto native = NativePath(path);
     if (!native || native->empty())
@@ -283,14 +378,29 @@ FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(
     // On the disk before it takes the target's name: a power cut leaves old or new.
     if (::fsync(fd.get()) != 0 || ::close(fd.release()) != 0)
         return FromErrno(errno);
-    if (::rename(temp->path().c_str(), target.c_str()) != 0)
-        return FromErrno(errno);
-    temp->Keep();
+    // From here the temporary name may hold the old file, or another program's newer
+    // one: a signal must not remove it (a later save removes what is left).
+    guarded.reset();
+    if (const FileError moved = MoveOver(*temp, target, only); moved != FileError::None || (only && only->changed))
+        return moved;
     // The new name itself on the disk.
     Fd folder(::open(Folder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
     return FileError::None;
+}
+
+} // namespace
+
+FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(ByteSink&)>& fill)
+{
+    return Replace(path, fill, nullptr);
+}
+
+FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(ByteSink&)>& fill, OnlyOver& only)
+{
+    only.changed = false;
+    return Replace(path, fill, &only);
 }
 
 } // namespace detail

@@ -248,9 +248,81 @@ private:
     std::wstring path_;
 };
 
-} // namespace
+std::u16string Utf16(const std::wstring& path) { return std::u16string(path.begin(), path.end()); }
 
-FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(ByteSink&)>& fill)
+bool SameIdentity(const std::optional<FileStamp>& now, const FileStamp& asRead)
+{
+    return now && now->volume == asRead.volume && now->file == asRead.file && now->size == asRead.size &&
+           now->modified == asRead.modified;
+}
+
+// The temporary file (flushed and closed) takes the target's name, unless the target is
+// no longer what `only` says was read; see ReplaceInOneStep.
+FileError MoveOver(TempFile& temp, const std::wstring& target, OnlyOver* only)
+{
+    if (!only) {
+        if (!MoveFileExW(temp.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            const DWORD code = GetLastError();
+            // Taken by another program while the new text was written, or held with sharing.
+            return code == ERROR_ACCESS_DENIED ? WhyReplacingWasDenied(target) : FromWin32(code);
+        }
+        temp.Keep();
+        return FileError::None;
+    }
+    if (!only->asRead) {
+        // There was none: there must be none now, up to the very moment of the move.
+        if (MoveFileExW(temp.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            temp.Keep();
+            return FileError::None;
+        }
+        const DWORD code = GetLastError();
+        if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) {
+            only->changed = true;
+            return FileError::None;
+        }
+        return code == ERROR_ACCESS_DENIED ? WhyReplacingWasDenied(target) : FromWin32(code);
+    }
+    const FileStamp& asRead = *only->asRead;
+    // The look after the flush: the file at least still the one read. Its bytes are
+    // compared once the replacement has set it apart.
+    FileError looked = FileError::None;
+    if (!SameIdentity(FileIdentity(Utf16(target), looked), asRead)) {
+        only->changed = true;
+        return FileError::None;
+    }
+    static LONG serial = 0;
+    TempFile backup(TemporaryName<wchar_t>(target, GetCurrentProcessId(), DWORD(InterlockedIncrement(&serial)) | 0x40000000u));
+    if (!ReplaceFileW(target.c_str(), temp.path().c_str(), backup.path().c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                      nullptr, nullptr)) {
+        const DWORD code = GetLastError();
+        switch (code) {
+        case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2:
+            // The old file is set apart and the new one did not take its name: back.
+            if (MoveFileExW(backup.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+                backup.Keep();
+            return FromWin32(code);
+        case ERROR_FILE_NOT_FOUND:
+            only->changed = true; // removed since the look
+            return FileError::None;
+        case ERROR_UNABLE_TO_REMOVE_REPLACED:
+        case ERROR_ACCESS_DENIED:
+            return WhyReplacingWasDenied(target);
+        default:
+            return FromWin32(code);
+        }
+    }
+    temp.Keep(); // under the target's name now
+    FileError error = FileError::None;
+    if (const auto back = StampFile(Utf16(backup.path()), error); back && SameContent(*back, asRead))
+        return FileError::None; // the old file: the backup goes
+    // Another program's: back under its name; ours goes.
+    only->changed = true;
+    if (MoveFileExW(backup.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        backup.Keep();
+    return FileError::None;
+}
+
+FileError Replace(const std::u16string& path, const std::function<bool(ByteSink&)>& fill, OnlyOver* only)
 {
     std::wstring target;
     if (!ToWide(path, target) || target.empty())
@@ -311,14 +383,22 @@ FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(
     // On the disk before it takes the target's name: a power cut leaves old or new.
     if (!FlushFileBuffers(file.get()) || (marked && !DeleteOnClose(file.get(), false)) || !file.close())
         return FromWin32(GetLastError());
-    if (!MoveFileExW(temp->path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD code = GetLastError();
-        // Taken by another program while the new text was written, or held with sharing.
-        return code == ERROR_ACCESS_DENIED ? WhyReplacingWasDenied(target) : FromWin32(code);
-    }
-    temp->Keep();
-    return FileError::None;
+    return MoveOver(*temp, target, only);
 }
+
+} // namespace
+
+FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(ByteSink&)>& fill)
+{
+    return Replace(path, fill, nullptr);
+}
+
+FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(ByteSink&)>& fill, OnlyOver& only)
+{
+    only.changed = false;
+    return Replace(path, fill, &only);
+}
+
 
 } // namespace detail
 } // namespace platform

@@ -398,6 +398,23 @@ bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> l
     });
 }
 
+SaveOutcome SaveTextLinesOver(const std::u16string& path, std::span<const std::u16string> lines,
+                              TextEncoding encoding, const std::optional<FileStamp>& asRead, FileError& error)
+{
+    detail::SetLastFileErrorCode(0);
+    if (encoding != TextEncoding::Utf8 && encoding != TextEncoding::Ansi) {
+        error = FileError::Other;
+        return SaveOutcome::Failed;
+    }
+    detail::OnlyOver only{.asRead = asRead};
+    const bool done = Guarded(error, [&] {
+        error = detail::ReplaceInOneStep(
+            path, [&](detail::ByteSink& file) { return WriteLines(file, lines, encoding); }, only);
+        return error == FileError::None;
+    });
+    return !done ? SaveOutcome::Failed : only.changed ? SaveOutcome::Changed : SaveOutcome::Saved;
+}
+
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines, TextEncoding encoding)
 {
     FileError error = FileError::None;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FileError.h"
+#include "platform/FileStamp.h"
 
 #include <functional>
 #include <optional>
@@ -49,6 +50,22 @@ bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> l
                    TextEncoding encoding, FileError& error);
 bool SaveTextLines(const std::u16string& path, std::span<const std::u16string> lines,
                    TextEncoding encoding);
+
+// How a save over a file read before went.
+enum class SaveOutcome {
+    Saved,
+    Failed,  // `error` says why; the file is exactly as it was
+    Changed, // another program wrote, moved or removed the file since it was read: it is
+             // left as that program left it, and nothing was written
+};
+
+// SaveTextLines, but only in place of the file `asRead` describes (StampFile before it was
+// read; nullopt: there was none, and none may be there now). The file is looked at again
+// after the new text is on the disk, and what the replacement took the place of is
+// compared too where the system hands it back (Linux, Windows): of two saves over the
+// same file read, one is Saved and the other finds it Changed.
+SaveOutcome SaveTextLinesOver(const std::u16string& path, std::span<const std::u16string> lines,
+                              TextEncoding encoding, const std::optional<FileStamp>& asRead, FileError& error);
 
 // Whether the encoding holds the line unchanged: saving it and reading it back gives the
 // same text (no "?", no U+FFFD, no best-fit substitute). Utf16 encodings hold everything.

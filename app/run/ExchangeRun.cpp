@@ -5,6 +5,9 @@
 
 #include "FileErrors.h" // the library's words for the platform's failures
 #include "platform/Files.h"
+#include "platform/TextFile.h"
+
+#include <span>
 
 namespace app {
 
@@ -45,23 +48,26 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
                             [&JG](double x1, double y1, double x2, double y2) { JG.S_Line(x1, y1, x2, y2); }};
     result.skipped = CarryOutDivision(JG, plan, commands).skipped;
     result.points = JG.t_MemN - before;
-    // Last thing before the save: the file the points were made for, unchanged.
+    // Written only over the file the points were made for: looked at again once the new
+    // text is on the disk, and what the replacement took the place of compared (a newer
+    // file is put back). The lines and the encoding are SaveTempFile's.
+    static const std::u16string kEmptyBuffer[] = {u"hq"};
+    const std::span<const std::u16string> sent(JG.t_Mem.data(), static_cast<size_t>(JG.t_MemN));
+    const auto fileLines = sent.empty() ? std::span<const std::u16string>(kEmptyBuffer) : sent;
     platform::FileError error = platform::FileError::None;
-    const auto now = platform::StampFile(exchangeFile, error);
-    if (!now && error != platform::FileError::NotFound) {
-        // Not even readable now (held by another program, say): the reason is the save's.
+    switch (platform::SaveTextLinesOver(exchangeFile, fileLines,
+                                        JG.MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi,
+                                        asRead, error)) {
+    case platform::SaveOutcome::Saved:
+        result.saved = true;
+        break;
+    case platform::SaveOutcome::Changed:
+        result.rewritten = true;
+        break;
+    case platform::SaveOutcome::Failed:
         result.error = JwwGaibu::ToFileError(error);
         result.errorCode = platform::LastFileErrorCode();
-        return result;
-    }
-    if (now != asRead) {
-        result.rewritten = true;
-        return result;
-    }
-    result.saved = JG.SaveTempFile(exchangeFile);
-    if (!result.saved) {
-        result.error = JG.FileError();
-        result.errorCode = JG.FileErrorCode();
+        break;
     }
     return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FileError.h"
+#include "platform/FileStamp.h"
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,23 @@ public:
 // target itself is never opened for writing, so a pipe of that name cannot block, and a
 // read-only file, a folder, a pipe or a device is refused.
 FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(ByteSink&)>& fill);
+
+// What a replacement may take the place of, and what it found there.
+struct OnlyOver {
+    // The file as it was read; nullopt: no file may be there.
+    std::optional<FileStamp> asRead;
+    // Set when the file was another by the time of the replacement: it is then left as
+    // the other program made it (None is returned, nothing was replaced).
+    bool changed = false;
+};
+
+// The same, only over the file `only.asRead` describes. After the new text is on the
+// disk the file is looked at again; then it is replaced in a way that hands back what it
+// replaced (Linux: an exchange of the two names; Windows: a replacement with a backup),
+// and what came back is compared: when it is not what was read, it is put back. Where the
+// file system cannot hand it back, the look after the flush is the last.
+FileError ReplaceInOneStep(const std::u16string& path, const std::function<bool(ByteSink&)>& fill,
+                           OnlyOver& only);
 
 // UTF-8 with the platform's replacement for invalid sequences (U+FFFD).
 std::u16string DecodeUtf8(std::string_view bytes);
