@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace {
 
 using gui::FitOnWorkArea;
@@ -40,3 +43,85 @@ TEST(Placement, AWindowLargerThanTheWorkAreaKeepsItsCaptionOnIt)
 }
 
 } // namespace
+
+namespace placement_extremes {
+
+using gui::FitOnWorkArea;
+using gui::PlaceWindow;
+using gui::ScreenPoint;
+using gui::WorkArea;
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+
+// Whatever the settings file holds, the window comes up mostly visible on the work area
+// (its caption row on it, at least half of it shown): the position is clamped before any
+// sum (the sanitizer build stops on an overflow).
+TEST(Placement, AnyNumberFromTheSettingsFileComesUpOnTheWorkArea)
+{
+    const WorkArea work[] = {{{0, 0, 1280, 984}, true}};
+    const int values[] = {kMin, kMin + 1, -2147483629, -1000000, -1, 0, 1, 1042, 1043, 1280, 2147483629, kMax - 1, kMax};
+    for (const int left : values)
+        for (const int top : values) {
+            SCOPED_TRACE(std::to_string(left) + ", " + std::to_string(top));
+            const ScreenPoint placed = PlaceWindow({left, top}, 238, 83, work);
+            EXPECT_GE(placed.top, 0);
+            EXPECT_LE(placed.top + 20, 984);
+            const int shownWidth = std::min(placed.left + 238, 1280) - std::max(placed.left, 0);
+            const int shownHeight = std::min(placed.top + 83, 984) - placed.top;
+            EXPECT_GE(2 * shownWidth * shownHeight, 238 * 83);
+        }
+}
+
+// Every edge of the work area, one pixel in and one out, on both axes; and sizes at the
+// ends of int.
+TEST(Placement, EdgesOfTheWorkArea)
+{
+    const WorkArea work[] = {{{-1920, -200, 0, 880}, true}}; // left of and above the origin
+    const struct {
+        const char* name;
+        ScreenPoint wanted;
+        ScreenPoint placed;
+    } cases[] = {
+        {"at the top-left corner", {-1920, -200}, {-1920, -200}},
+        {"one pixel left of it, still mostly on it", {-1921, -200}, {-1921, -200}},
+        {"one pixel above it: the caption off", {-1920, -201}, {-1920, -200}},
+        {"half off the right edge", {-119, 300}, {-119, 300}},
+        {"one pixel more than half off the right edge", {-118, 300}, {-238, 300}},
+        {"half off the left edge", {-1920 - 119, 300}, {-1920 - 119, 300}},
+        {"one pixel more than half off the left edge", {-1920 - 120, 300}, {-1920, 300}},
+        {"half below the bottom", {-1000, 838}, {-1000, 838}},
+        {"one row more than half below the bottom", {-1000, 839}, {-1000, 880 - 83}},
+        {"the caption one row below the bottom", {-1000, 861}, {-1000, 880 - 83}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlaceWindow(c.wanted, 238, 83, work), c.placed);
+    }
+    for (const int size : {kMin, -1, 0, kMax}) {
+        SCOPED_TRACE(size);
+        const ScreenPoint placed = PlaceWindow({kMax, kMin}, size, size, work);
+        EXPECT_TRUE(placed.left >= -1920 && placed.left <= 0 && placed.top == -200) << placed.left << " " << placed.top;
+    }
+    // FitOnWorkArea itself takes any rectangle.
+    EXPECT_EQ(FitOnWorkArea({kMax - 10, kMax - 10, kMax, kMax}, {0, 0, 1280, 984}), (ScreenPoint{1270, 974}));
+    EXPECT_EQ(FitOnWorkArea({kMin, kMin, kMax, kMax}, {0, 0, 1280, 984}), (ScreenPoint{0, 0}));
+}
+
+// Saved on a monitor that has gone: on the primary monitor, not on whichever is nearest;
+// where another monitor shows most of it, there.
+TEST(Placement, OffEveryMonitorItGoesToThePrimaryOne)
+{
+    const WorkArea monitors[] = {{{-1280, 0, 0, 1024}, false}, {{0, 0, 1920, 1040}, true}, {{1920, 0, 3200, 1024}, false}};
+    EXPECT_EQ(PlaceWindow({-5000, 300}, 238, 83, monitors), (ScreenPoint{0, 300}));
+    EXPECT_EQ(PlaceWindow({9000, 300}, 238, 83, monitors), (ScreenPoint{1920 - 238, 300}));
+    EXPECT_EQ(PlaceWindow({-400, 300}, 238, 83, monitors), (ScreenPoint{-400, 300}));
+    EXPECT_EQ(PlaceWindow({3000, 300}, 238, 83, monitors), (ScreenPoint{3000, 300}));
+    // Mostly on the right monitor: shifted onto that one.
+    EXPECT_EQ(PlaceWindow({3100, 300}, 238, 83, monitors), (ScreenPoint{3200 - 238, 300}));
+    const WorkArea unmarked[] = {{{0, 0, 800, 600}, false}, {{800, 0, 1600, 600}, false}};
+    EXPECT_EQ(PlaceWindow({kMax, kMax}, 238, 83, unmarked), (ScreenPoint{800 - 238, 600 - 83}));
+    EXPECT_EQ(PlaceWindow({kMax, kMax}, 238, 83, {}), (ScreenPoint{gui::kFarthestPosition, gui::kFarthestPosition}));
+}
+
+} // namespace placement_extremes

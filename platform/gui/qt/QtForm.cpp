@@ -244,30 +244,15 @@ ScreenPoint QtForm::Position() const
 
 void QtForm::Move(ScreenPoint position)
 {
-    const QRect wanted(QPoint(position.left, position.top), frameGeometry().size());
-    // The screen that would show most of it, else the nearest one.
-    const QScreen* best = nullptr;
-    qint64 bestShown = -1, bestDistance = 0;
+    std::vector<WorkArea> monitors;
+    const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect work = screen->availableGeometry();
-        const QRect shown = wanted.intersected(work);
-        const qint64 area = shown.isEmpty() ? 0 : qint64(shown.width()) * shown.height();
-        const qint64 dx = std::max({0, work.left() - wanted.right(), wanted.left() - work.right()});
-        const qint64 dy = std::max({0, work.top() - wanted.bottom(), wanted.top() - work.bottom()});
-        const qint64 distance = dx * dx + dy * dy;
-        if (area > bestShown || (area == 0 && bestShown == 0 && distance < bestDistance)) {
-            best = screen;
-            bestShown = area;
-            bestDistance = distance;
-        }
+        monitors.push_back({{work.left(), work.top(), work.left() + work.width(), work.top() + work.height()},
+                            screen == primary});
     }
-    if (best) {
-        const QRect work = best->availableGeometry();
-        position = FitOnWorkArea({wanted.left(), wanted.top(), wanted.left() + wanted.width(),
-                                  wanted.top() + wanted.height()},
-                                 {work.left(), work.top(), work.left() + work.width(),
-                                  work.top() + work.height()});
-    }
+    const QSize size = frameGeometry().size();
+    position = PlaceWindow(position, size.width(), size.height(), monitors);
     move(position.left, position.top);
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace gui::win32 {
 namespace {
@@ -555,18 +556,23 @@ ScreenPoint DialogWindow::Position() const
 
 void DialogWindow::Move(ScreenPoint position)
 {
+    std::vector<WorkArea> monitors;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR handle, HDC, LPRECT, LPARAM data) -> BOOL {
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
+            if (GetMonitorInfoW(handle, &monitor)) {
+                const RECT& work = monitor.rcWork;
+                reinterpret_cast<std::vector<WorkArea>*>(data)->push_back(
+                    {{work.left, work.top, work.right, work.bottom}, (monitor.dwFlags & MONITORINFOF_PRIMARY) != 0});
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&monitors));
     RECT now{};
     GetWindowRect(window_, &now);
-    const RECT wanted{position.left, position.top, position.left + (now.right - now.left),
-                      position.top + (now.bottom - now.top)};
-    // The monitor that would show most of it, else the nearest one.
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor)) {
-        const RECT& work = monitor.rcWork;
-        position = FitOnWorkArea({wanted.left, wanted.top, wanted.right, wanted.bottom},
-                                 {work.left, work.top, work.right, work.bottom});
-    }
+    position = PlaceWindow(position, now.right - now.left, now.bottom - now.top, monitors);
     SetWindowPos(window_, nullptr, position.left, position.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

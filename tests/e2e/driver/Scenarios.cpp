@@ -1,6 +1,7 @@
 #include "Scenarios.h"
 
 #include "HostFiles.h"
+#include "ReliabilityScenarios.h"
 #include "TestFiles.h"
 #include "app/dialog/Form1Design.h"
 
@@ -659,7 +660,12 @@ std::vector<Scenario> Table()
 
 const std::vector<Scenario>& Scenarios()
 {
-    static const std::vector<Scenario> table = Table();
+    static const std::vector<Scenario> table = [] {
+        std::vector<Scenario> all = Table();
+        for (Scenario& scenario : ReliabilityScenarios())
+            all.push_back(std::move(scenario));
+        return all;
+    }();
     return table;
 }
 
