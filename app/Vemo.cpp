@@ -5,6 +5,8 @@
 // user sees no console (--quiet: the console and the exit code only).
 #include "app/cli/Arguments.h"
 #include "app/cli/CommandRun.h"
+#include "app/run/ExchangeRun.h"
+#include "app/run/FileMessages.h"
 #include "app/run/FilePaths.h"
 #include "app/dialog/Form1Design.h"
 #include "app/dialog/Unit1.h"
@@ -12,6 +14,9 @@
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/GuardedEvents.h"
+
+#include <exception>
 
 namespace {
 
@@ -31,14 +36,14 @@ void ShowMessage(std::u16string_view text)
     gui::ShowMessageAlone(app::Form1Design().caption, text);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The program's work; main only catches what escapes it.
+int Run(int argc, char** argv, bool& quiet)
 {
     using Action = app::Invocation::Action;
     using platform::StandardStream;
     const app::Invocation invocation =
         app::ParseArguments(platform::CommandLineArguments(argc, argv), kWindowsStyle);
+    quiet = invocation.quiet;
     switch (invocation.action) {
     case Action::Help:
         Print(StandardStream::Output, app::UsageText(kWindowsStyle));
@@ -64,8 +69,33 @@ int main(int argc, char** argv)
         break;
     }
     app::TForm1 Form1(platform::ExecutablePath(), invocation.folder);
+    // Whatever a handler throws stops at the toolkit's boundary: a message, and the dialog
+    // goes on (the exchange file as the host wrote it until a save succeeds).
+    gui::GuardedEvents guarded(Form1, [](const std::exception_ptr& failure) {
+        return app::AbortedMessage(app::kExchangeFileName, failure);
+    });
     // The toolkit gives the dialog its own task-bar button and runs the message loop
     // until the form has closed.
     const gui::FormDesign& design = app::Form1Design();
-    return gui::RunDialog(design, design.caption, Form1);
+    return gui::RunDialog(design, design.caption, guarded);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool quiet = false;
+    try {
+        return Run(argc, argv, quiet);
+    } catch (...) {
+        // Nothing was saved: every save is the last step of a run, and complete or none.
+        try {
+            const std::u16string text = app::AbortedMessage(app::kExchangeFileName, std::current_exception());
+            Print(platform::StandardStream::Error, u"vemo: " + text + u"\n");
+            if (!quiet)
+                ShowMessage(text);
+        } catch (...) {
+        }
+        return 1;
+    }
 }

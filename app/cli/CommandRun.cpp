@@ -70,6 +70,12 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
         JG.reset(); // the memory back before the message needs some
         return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(TFileError::OutOfMemory),
                     saveFailed(TFileError::OutOfMemory));
+    } catch (...) {
+        // Any other failure on the way: the save is the last step and complete or none.
+        JG.reset();
+        const auto failure = std::current_exception();
+        return fail(1, AbortedMessage(u"交換ファイル " + exchangeFile, failure),
+                    AbortedMessage(kExchangeFileName, failure));
     }
     if (result.refusal)
         return fail(2, RefusalMessage(*result.refusal), RefusalMessage(*result.refusal));
@@ -80,7 +86,11 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
     if (!result.saved)
         return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(result.error, result.errorCode),
                     saveFailed(result.error, result.errorCode));
-    out(Summary(*JG, result, MarkCountWord(options), exchangeFile));
+    try {
+        out(Summary(*JG, result, MarkCountWord(options), exchangeFile));
+    } catch (const std::bad_alloc&) {
+        // Written all the same: only the summary line did not fit.
+    }
     return 0;
 }
 

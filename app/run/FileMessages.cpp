@@ -1,5 +1,8 @@
 #include "app/run/FileMessages.h"
 
+#include <algorithm>
+#include <new>
+
 namespace app {
 
 std::u16string FileErrorReason(JwwGaibu::TFileError error, uint32_t code)
@@ -36,6 +39,23 @@ std::u16string RewrittenMessage(std::u16string_view fileName)
 {
     return std::u16string(fileName) +
            u" は読み込んだ後に書き換えられました。新しい内容を消さないよう、このファイルには書き込んでいません";
+}
+
+std::u16string AbortedMessage(std::u16string_view fileName, const std::exception_ptr& failure)
+{
+    std::u16string why = u"予期しないエラーのため";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        why = u"メモリが足りないため";
+    } catch (const std::exception& e) {
+        const std::string_view what = e.what();
+        if (!what.empty() && what.size() <= 200 &&
+            std::all_of(what.begin(), what.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+            why = u"予期しないエラー（" + std::u16string(what.begin(), what.end()) + u"）のため";
+    } catch (...) {
+    }
+    return why + u"、処理を中止しました。" + std::u16string(fileName) + u" はホストが書いたままです";
 }
 
 } // namespace app

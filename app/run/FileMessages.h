@@ -4,6 +4,7 @@
 #include "JwwGaibu.h"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,10 @@ std::u16string SaveFailedMessage(std::u16string_view fileName, JwwGaibu::TFileEr
 
 // Another program rewrote the file after it was read: it is left alone, whole.
 std::u16string RewrittenMessage(std::u16string_view fileName);
+
+// A step of the run that could not go on (out of memory, or a failure nobody foresaw, its
+// own words kept where they are plain ASCII for the user to report): the exchange file is
+// as the host wrote it.
+std::u16string AbortedMessage(std::u16string_view fileName, const std::exception_ptr& failure);
 
 } // namespace app
