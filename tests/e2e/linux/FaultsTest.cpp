@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -65,7 +66,7 @@ protected:
     }
 
     // The address space the program has used once its dialog is open (0 when it did not open).
-    long long IdlePeakKb()
+    long long IdlePeakKb(const char* field = "VmPeak:")
     {
         long long peakKb = 0;
         Process vemo(Program());
@@ -74,8 +75,8 @@ protected:
             return 0;
         std::ifstream status("/proc/" + std::to_string(vemo.pid()) + "/status");
         for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmPeak:", 0) == 0)
-                peakKb = std::stoll(line.substr(7));
+            if (line.rfind(field, 0) == 0)
+                peakKb = std::stoll(line.substr(std::strlen(field)));
         EXPECT_TRUE(dialog->CloseBox());
         EXPECT_EQ(vemo.WaitForExit(), 0);
         return peakKb;
@@ -188,6 +189,47 @@ TEST_F(Faults, WithoutTheCodePageConverterTheFileIsNeitherReadNorOverwritten)
     ASSERT_TRUE(dialog->Keys({"ctrl+a"}) && dialog->Type("4") && dialog->Keys({"Return"}));
     EXPECT_EQ(vemo.WaitForExit(), 1);
     EXPECT_EQ(ReadBytes(Exchange()), host);
+}
+
+// Under address-space limits from a little above what the open dialog needs upwards, OK
+// on a job that cannot fit (two billion points: the plan alone, one unit per entity, needs
+// more than the least of them), and the same run without the dialog:
+// wherever the memory runs out (the plan made at OK, the points, the save), a message and
+// exit code 1, never an abort, and the host's file as it was.
+TEST_F(Faults, UnderEveryMemoryLimitOkSaysSoAndNeverAborts)
+{
+    const std::string host = ManyLines(200000);
+    WriteBytes(Exchange(), host);
+    // What it holds, not its peak: the memory the load took for a while is free again.
+    const long long idleKb = IdlePeakKb("VmSize:");
+    ASSERT_GT(idleKb, 0);
+    for (const long long moreMb : {2, 8, 48, 200}) {
+        SCOPED_TRACE(std::to_string(moreMb) + " MB above the open dialog");
+        const std::string limit = "ulimit -v " + std::to_string(idleKb + moreMb * 1024);
+        Process vemo(Wrapper(limit));
+        const auto dialog = Dialog(vemo);
+        ASSERT_TRUE(dialog) << "under the memory limit";
+        ASSERT_TRUE(dialog->Keys({"ctrl+a"}) && dialog->Type("10000") && dialog->Keys({"Return"}));
+        const auto boxes = dialog->WaitForMessage(120s);
+        ASSERT_EQ(boxes.size(), 1u) << "no message";
+        ASSERT_TRUE(dialog->CloseMessage(boxes[0]));
+        // Failed at OK (the plan), the dialog stays for another count; failed while the
+        // points were made or saved, it has closed.
+        std::this_thread::sleep_for(1s);
+        if (vemo.Running()) {
+            ASSERT_TRUE(dialog->Keys({"Escape"}));
+        }
+        EXPECT_EQ(vemo.WaitForExit(60s), 1);
+        EXPECT_EQ(ReadBytes(Exchange()), host);
+
+        const fs::path err = dir / "err.txt";
+        Process run({"/bin/sh", "-c", limit + " && exec \"$0\" --quiet --count 10000 \"$1\" 2>\"$2\"",
+                     Program().string(), dir.path().string(), err.string()});
+        EXPECT_EQ(run.WaitForExit(120s), 1);
+        EXPECT_NE(ReadBytes(err).find("メモリが足りません"), std::string::npos) << ReadBytes(err);
+        EXPECT_EQ(ReadBytes(Exchange()), host);
+        EXPECT_TRUE(TemporaryFiles(dir.path()).empty());
+    }
 }
 
 } // namespace
