@@ -68,6 +68,14 @@ int Run(int argc, char** argv, bool& quiet)
     case Action::Dialog:
         break;
     }
+    // Without a display the toolkit would end the program on its own words (Linux).
+    if (!gui::CanShowDialog()) {
+        Print(StandardStream::Error,
+              u"vemo: ダイアログを表示する画面がありません（DISPLAY も WAYLAND_DISPLAY もないか、画面につながりません）。"
+              u"画面のある所で開くか、--count などのオプションでダイアログなしに実行してください。"
+              u"JWC_TEMP.TXT はホストが書いたままです\n");
+        return 1;
+    }
     app::TForm1 Form1(platform::ExecutablePath(), invocation.folder);
     // Whatever a handler throws stops at the toolkit's boundary: a message, and the dialog
     // goes on (the exchange file as the host wrote it until a save succeeds).

@@ -8,10 +8,12 @@
 namespace platform {
 
 // The arguments after the program's name: on Windows from the wide command line (argv
-// would lose what the ANSI code page cannot hold), elsewhere argv read as UTF-8.
+// would lose what the ANSI code page cannot hold), elsewhere argv read as UTF-8, a byte
+// that is not UTF-8 kept as a lone surrogate as file names are (a path still opens; shown,
+// it is U+FFFD).
 std::vector<std::u16string> CommandLineArguments(int argc, char** argv);
 // As above; invalid receives the position in the result of the first argument whose bytes
-// are not valid UTF-8 (read with U+FFFD for the invalid sequences), -1 when there is none.
+// are not valid UTF-8, -1 when there is none.
 // Always -1 on Windows, where the system gives the arguments as UTF-16.
 std::vector<std::u16string> CommandLineArguments(int argc, char** argv, int& invalid);
 

@@ -1,6 +1,9 @@
 #include "platform/Console.h"
 
+#include "platform/Iconv_linux.h"
 #include "platform/detail/Os.h"
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -17,10 +20,12 @@ std::vector<std::u16string> CommandLineArguments(int argc, char** argv, int& inv
     invalid = -1;
     std::vector<std::u16string> args;
     for (int i = 1; i < argc; ++i) {
-        args.push_back(detail::DecodeUtf8(argv[i]));
-        // Valid UTF-8 comes back byte for byte; a replaced sequence (an overlong form or an
-        // encoded surrogate included) does not.
-        if (invalid < 0 && detail::EncodeUtf8(args.back()) != argv[i])
+        // As the file system's names: bytes that are not UTF-8 (a folder's name made on
+        // another system) kept, so that the path still opens.
+        args.push_back(detail::PathFromNative(argv[i]));
+        // Valid UTF-8 never gives a lone surrogate (an encoded one is not valid either).
+        if (invalid < 0 && std::any_of(args.back().begin(), args.back().end(),
+                                       [](char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }))
             invalid = i - 1;
     }
     return args;

@@ -44,6 +44,13 @@ bool IsFolder(const std::u16string& path)
     return native && !native->empty() && stat(native->c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool Exists(const std::u16string& path)
+{
+    const auto native = detail::NativePath(path);
+    struct stat info {};
+    return native && !native->empty() && stat(native->c_str(), &info) == 0;
+}
+
 bool IsWritableFolder(const std::u16string& path)
 {
     const auto native = detail::NativePath(path);

@@ -55,6 +55,12 @@ bool IsFolder(const std::u16string& path)
     return detail::ToWide(path, wide) && !wide.empty() && IsFolderAt(wide);
 }
 
+bool Exists(const std::u16string& path)
+{
+    std::wstring wide;
+    return detail::ToWide(path, wide) && !wide.empty() && GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool IsWritableFolder(const std::u16string& path)
 {
     // The read-only attribute of a Windows folder does not stop files inside it from being

@@ -103,6 +103,10 @@ std::optional<std::string> NativePath(const std::u16string& path)
     out.reserve(path.size());
     for (size_t i = 0; i < path.size(); ++i) {
         uint32_t c = path[i];
+        if (c >= 0xDC80 && c <= 0xDCFF) {
+            out += char(c - 0xDC00); // a byte that was not UTF-8 (PathFromNative), as it was
+            continue;
+        }
         if (c == 0 || (c >= 0xDC00 && c <= 0xDFFF))
             return std::nullopt;
         if (c >= 0xD800 && c <= 0xDBFF) {
@@ -146,7 +150,9 @@ std::u16string PathFromNative(std::string_view bytes)
         }
         valid = valid && c >= kSmallest[n] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
         if (!valid) {
-            out += u'\uFFFD'; // one byte at a time, as the file decoders do
+            // Kept as the byte, as a lone surrogate that NativePath turns back into it: a
+            // folder whose name is not UTF-8 (made on another system) still opens.
+            out += char16_t(0xDC00 + lead);
             ++i;
             continue;
         }

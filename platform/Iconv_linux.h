@@ -37,9 +37,13 @@ std::optional<std::string> Iconv(const char* to, const char* from, std::string_v
 std::string_view AsBytes(std::u16string_view text);
 std::u16string FromUtf16LE(std::string_view bytes);
 
-// A UTF-16 path as the file system's UTF-8 bytes; nullopt for a NUL or an unpaired surrogate.
+// A UTF-16 path as the file system's UTF-8 bytes; a lone U+DC80 to U+DCFF is the byte
+// 0x80 to 0xFF that PathFromNative found (its name not UTF-8); nullopt for a NUL or
+// another unpaired surrogate.
 std::optional<std::string> NativePath(const std::u16string& path);
-// A file system path as UTF-16; a byte that is not UTF-8 becomes U+FFFD.
+// A file system path as UTF-16; a byte that is not part of valid UTF-8 becomes the lone
+// surrogate U+DC00 + byte (Python's "surrogateescape"), so that NativePath gives the
+// same bytes back. Shown to a user, such a surrogate prints as U+FFFD.
 std::u16string PathFromNative(std::string_view bytes);
 
 } // namespace platform::detail

@@ -52,10 +52,14 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
     if (!platform::IsWritableFolder(folder))
         return fail(1, u"フォルダーに書き込めません: " + folder, saveFailed(TFileError::AccessDenied));
     const std::u16string exchangeFile = IncludeTrailingDelimiter(folder) + std::u16string(kExchangeFileName);
+    const auto because = [](TFileError error, uint32_t code = 0) { return u"（" + FileErrorReason(error, code) + u"）"; };
+    // A folder, a pipe or a device of that name is there, but no file: said as the dialog says it.
+    if (!platform::IsRegularFile(exchangeFile) && platform::Exists(exchangeFile))
+        return fail(1, u"交換ファイルを読めません: " + exchangeFile + because(TFileError::NotAFile),
+                    readFailed(TFileError::NotAFile));
     if (!platform::IsRegularFile(exchangeFile))
         return fail(1, u"交換ファイルがありません: " + exchangeFile, readFailed(TFileError::NotFound));
 
-    const auto because = [](TFileError error, uint32_t code = 0) { return u"（" + FileErrorReason(error, code) + u"）"; };
     std::optional<JwwGaibu::TJGdata> JG;
     ExchangeRunResult result;
     try {
@@ -88,6 +92,12 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
                     saveFailed(result.error, result.errorCode));
     try {
         out(Summary(*JG, result, MarkCountWord(options), exchangeFile));
+        // Written, but nothing for the host to draw: no error, and yet worth a word.
+        if (result.points == 0) {
+            err(u"vemo: " + NothingDrawnMessage(u"交換ファイル " + exchangeFile) + u"\n");
+            if (message)
+                message(NothingDrawnMessage(kExchangeFileName));
+        }
     } catch (const std::bad_alloc&) {
         // Written all the same: only the summary line did not fit.
     }

@@ -41,6 +41,13 @@ std::u16string RewrittenMessage(std::u16string_view fileName)
            u" は読み込んだ後に書き換えられました。新しい内容を消さないよう、このファイルには書き込んでいません";
 }
 
+std::u16string NothingDrawnMessage(std::u16string_view fileName)
+{
+    return std::u16string(fileName) +
+           u" に分割点も目盛り線も書き込みませんでした（図形がない、ピッチや最大間隔が図形より長い、"
+           u"目盛り線が短すぎる、など）。ホストは何も描きません";
+}
+
 std::u16string AbortedMessage(std::u16string_view fileName, const std::exception_ptr& failure)
 {
     std::u16string why = u"予期しないエラーのため";

@@ -26,6 +26,9 @@ std::u16string SaveFailedMessage(std::u16string_view fileName, JwwGaibu::TFileEr
 // Another program rewrote the file after it was read: it is left alone, whole.
 std::u16string RewrittenMessage(std::u16string_view fileName);
 
+// A run that wrote no point and no tick: the host draws nothing. Said, not an error.
+std::u16string NothingDrawnMessage(std::u16string_view fileName);
+
 // A step of the run that could not go on (out of memory, or a failure nobody foresaw, its
 // own words kept where they are plain ASCII for the user to report): the exchange file is
 // as the host wrote it.

@@ -80,6 +80,10 @@ public:
     }
 };
 
+// Whether a dialog can be shown at all: false on Linux without a display to show it on
+// (the toolkit would end the program); always true on Windows.
+bool CanShowDialog();
+
 // Creates the window from the design, shows it and runs the message loop until it has
 // closed. Implemented once per backend (win32/, qt/). Returns the program's exit code
 // (the toolkit's failure, else events.ExitCode()).

@@ -36,11 +36,22 @@ TEST(NativePath, UtfSixteenAndUtfEightBothWays)
     EXPECT_EQ(NativePath(std::u16string(u"a\0b", 3)), std::nullopt);
     EXPECT_EQ(NativePath(std::u16string{u'a', char16_t(0xD800)}), std::nullopt);
     EXPECT_EQ(NativePath(std::u16string{char16_t(0xDC00), u'a'}), std::nullopt);
-    // Bytes that are not UTF-8: a cut-off sequence, an overlong form, a surrogate, a stray trail.
-    EXPECT_EQ(PathFromNative("a\xE5\x9B"), u"a\uFFFD\uFFFD");
-    EXPECT_EQ(PathFromNative("\xC0\xAF"), u"\uFFFD\uFFFD");
-    EXPECT_EQ(PathFromNative("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");
-    EXPECT_EQ(PathFromNative("\x80z"), u"\uFFFDz");
+    // Bytes that are not UTF-8 (a cut-off sequence, an overlong form, a surrogate, a stray
+    // trail, CP932 from a Japanese Windows): each byte a lone surrogate, and back.
+    const struct {
+        std::string native;
+        std::u16string path;
+    } bytes[] = {
+        {"a\xE5\x9B", u"a\xDCE5\xDC9B"},
+        {"\xC0\xAF", u"\xDCC0\xDCAF"},
+        {"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},
+        {"\x80z", u"\xDC80z"},
+        {"/tmp/\x90\x7D\x96\xCA/\xE5\x9B\xB3", u"/tmp/\xDC90\x7D\xDC96\xDCCA/\u56F3"},
+    };
+    for (const auto& c : bytes) {
+        EXPECT_EQ(PathFromNative(c.native), c.path);
+        EXPECT_EQ(NativePath(c.path), c.native);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace gui {
 
@@ -67,6 +68,16 @@ char name[] = "vemo";
 char* argv[] = {name, nullptr};
 
 } // namespace
+
+bool CanShowDialog()
+{
+    // Another platform plug-in asked for by name (offscreen, vnc, ...) needs no display.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string_view asked = platform ? platform : "";
+    if (!asked.empty() && asked.substr(0, 3) != "xcb" && asked.substr(0, 7) != "wayland")
+        return true;
+    return qt::DisplayReachable();
+}
 
 int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, DialogEvents& events)
 {

@@ -7,6 +7,8 @@
 
 namespace gui {
 
+bool CanShowDialog() { return true; }
+
 int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, DialogEvents& events)
 {
     win32::DialogWindow dialog(design, applicationTitle, events);
