@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -230,6 +231,60 @@ TEST_F(Faults, UnderEveryMemoryLimitOkSaysSoAndNeverAborts)
         EXPECT_EQ(ReadBytes(Exchange()), host);
         EXPECT_TRUE(TemporaryFiles(dir.path()).empty());
     }
+}
+
+// The program without the dialog's needs met, or with odd things where its files are,
+// run without the dialog (--quiet: no message box) or, without a display, with it.
+struct RunOutcome {
+    std::optional<int> code;
+    std::string err;
+};
+
+TEST_F(Faults, OddPlacesAndNoDisplayAreSaidInJapanese)
+{
+    const std::string host = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n";
+    const fs::path err = dir / "err.txt";
+    auto run = [&](const std::string& setup, const std::string& args) {
+        Process vemo({"/bin/sh", "-c", setup + "\nexec \"$0\" " + args + " 2>\"$1\"", Program().string(),
+                      err.string()});
+        return RunOutcome{vemo.WaitForExit(60s), ReadBytes(err)};
+    };
+
+    // The dialog without a display: a word, not the toolkit's abort (134).
+    WriteBytes(Exchange(), host);
+    RunOutcome r = run("unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM", "\"" + dir.path().string() + "\"");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("ダイアログを表示する画面がありません"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(Exchange()), host);
+
+    // A folder whose name is not UTF-8 (CP932 "図面", made on a Japanese Windows): its
+    // exchange file is divided all the same.
+    const fs::path cp932 = dir / "\x90\x7d\x96\xca";
+    fs::create_directory(cp932);
+    WriteBytes(cp932 / "JWC_TEMP.TXT", host);
+    r = run("", "--quiet --count 2 \"" + cp932.string() + "\"");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(ReadBytes(cp932 / "JWC_TEMP.TXT"), "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 5 0\r\n");
+
+    // A folder or a pipe of the exchange file's name: said as the dialog says it.
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+        fs::remove(Exchange());
+        if (pipe)
+            ASSERT_EQ(mkfifo(Exchange().c_str(), 0666), 0);
+        else
+            fs::create_directory(Exchange());
+        r = run("", "--quiet --count 2 \"" + dir.path().string() + "\"");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("通常のファイルではありません"), std::string::npos) << r.err;
+        fs::remove(Exchange());
+    }
+
+    // Nothing to draw: a pitch longer than every entity writes no point, and says so.
+    WriteBytes(Exchange(), host);
+    r = run("", "--quiet --pitch 100 \"" + dir.path().string() + "\"");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("分割点も目盛り線も書き込みませんでした"), std::string::npos) << r.err;
 }
 
 } // namespace
