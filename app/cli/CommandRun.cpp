@@ -3,6 +3,7 @@
 #include "app/run/ExchangeRun.h"
 #include "app/run/FileMessages.h"
 #include "app/run/FilePaths.h"
+#include "app/run/ScaleNotes.h"
 
 #include "MyFunc.h"
 #include "platform/Files.h"
@@ -62,6 +63,7 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
 
     std::optional<JwwGaibu::TJGdata> JG;
     ExchangeRunResult result;
+    std::u16string scaleNote;
     try {
         JG.emplace();
         const auto asRead = StampBeforeReading(exchangeFile);
@@ -69,6 +71,10 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
             return fail(1, u"交換ファイルを読めません: " + exchangeFile + because(JG->FileError(), JG->FileErrorCode()),
                         readFailed(JG->FileError(), JG->FileErrorCode()));
         JG->S_Init();
+        // A pitch in real size divides by the scales: one that is no number was read as 1.
+        if (options.mode != DivisionMode::EqualParts)
+            if (const auto groups = ScalesThatAreNoNumbers(exchangeFile); !groups.empty())
+                scaleNote = ScaleNote(groups);
         result = SendAndSave(*JG, exchangeFile, options, asRead);
     } catch (const std::bad_alloc&) {
         JG.reset(); // the memory back before the message needs some
@@ -92,6 +98,11 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
                     saveFailed(result.error, result.errorCode));
     try {
         out(Summary(*JG, result, MarkCountWord(options), exchangeFile));
+        if (!scaleNote.empty()) {
+            err(u"vemo: 注意: " + scaleNote + u"\n");
+            if (message)
+                message(scaleNote);
+        }
         // Written, but nothing for the host to draw: no error, and yet worth a word.
         if (result.points == 0) {
             err(u"vemo: " + NothingDrawnMessage(u"交換ファイル " + exchangeFile) + u"\n");

@@ -285,6 +285,14 @@ TEST_F(Faults, OddPlacesAndNoDisplayAreSaidInJapanese)
     r = run("", "--quiet --pitch 100 \"" + dir.path().string() + "\"");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("分割点も目盛り線も書き込みませんでした"), std::string::npos) << r.err;
+
+    // A scale that is no number is read as 1:1; a pitch in real size says so.
+    WriteBytes(Exchange(), "hs 100 abc 1,5 0 -0.0 1 1 1 1 1 1 1 1 1 1 x\r\nbz\r\n" + host);
+    r = run("", "--quiet --pitch 100 \"" + dir.path().string() + "\"");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("縮尺（\"hs\"）のレイヤグループ 1・2・F は数値ではないため、1:1 とみなしました"),
+              std::string::npos)
+        << r.err;
 }
 
 } // namespace
