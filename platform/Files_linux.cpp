@@ -353,6 +353,8 @@ FileError Replace(const std::u16string& path, const std::function<bool(ByteSink&
         return FromErrno(errno);
 
     RemoveStaleTemporaries(target);
+    // Made now: once the file is replaced nothing may fail for want of memory.
+    const std::string folderPath = Folder(target);
     static std::atomic<unsigned> serial{0};
     // Destroyed after the temporary file: a signal removes it until it is gone or renamed.
     std::optional<RemovedOnSignal> guarded;
@@ -391,7 +393,7 @@ FileError Replace(const std::u16string& path, const std::function<bool(ByteSink&
     if (const FileError moved = MoveOver(*temp, target, only); moved != FileError::None || (only && only->changed))
         return moved;
     // The new name itself on the disk.
-    Fd folder(::open(Folder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
     return FileError::None;

@@ -298,6 +298,7 @@ FileError MoveOver(TempFile& temp, const std::wstring& target, OnlyOver* only)
     }
     static LONG serial = 0;
     TempFile backup(TemporaryName<wchar_t>(target, GetCurrentProcessId(), DWORD(InterlockedIncrement(&serial)) | 0x40000000u));
+    const std::u16string backupPath = Utf16(backup.path());
     if (!ReplaceFileW(target.c_str(), temp.path().c_str(), backup.path().c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
                       nullptr, nullptr)) {
         const DWORD code = GetLastError();
@@ -319,7 +320,16 @@ FileError MoveOver(TempFile& temp, const std::wstring& target, OnlyOver* only)
     }
     temp.Keep(); // under the target's name now
     FileError error = FileError::None;
-    if (const auto back = StampFile(Utf16(backup.path()), error); back && SameContent(*back, asRead))
+    std::optional<FileStamp> back;
+    try {
+        back = StampFile(backupPath, error);
+    } catch (...) {
+        // What came back cannot be told (out of memory): undone, as after any failure.
+        if (MoveFileExW(backup.path().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            backup.Keep();
+        throw;
+    }
+    if (back && SameContent(*back, asRead))
         return FileError::None; // the old file: the backup goes
     // Another program's: back under its name; ours goes.
     only->changed = true;

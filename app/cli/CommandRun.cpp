@@ -33,10 +33,8 @@ std::u16string Summary(const JwwGaibu::TJGdata& JG, const ExchangeRunResult& res
            Number(result.points) + std::u16string(marks) + u"を書き込みました" + skipped + u": " + exchangeFile + u"\n";
 }
 
-} // namespace
-
-int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folder, const TextSink& out,
-                     const TextSink& err, const TextSink& message)
+int Run(const DivisionOptions& options, const std::u16string& folder, const TextSink& out, const TextSink& err,
+        const TextSink& message)
 {
     using JwwGaibu::TFileError;
     // The console's line names the path; the dialog's text, the file and the reason.
@@ -113,6 +111,27 @@ int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folde
         // Written all the same: only the summary line did not fit.
     }
     return 0;
+}
+
+} // namespace
+
+int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folder, const TextSink& out,
+                     const TextSink& err, const TextSink& message)
+{
+    try {
+        return Run(options, folder, out, err, message);
+    } catch (...) {
+        // Out of memory before the file was read, or while a failure was told: nothing was
+        // saved (past the save, Run catches what its last words throw).
+        const auto failure = std::current_exception();
+        try {
+            err(u"vemo: " + AbortedMessage(kExchangeFileName, failure) + u"\n");
+            if (message)
+                message(AbortedMessage(kExchangeFileName, failure));
+        } catch (...) {
+        }
+        return 1;
+    }
 }
 
 } // namespace app

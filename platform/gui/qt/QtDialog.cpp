@@ -62,6 +62,22 @@ void NameApplication(std::u16string_view applicationTitle)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vemo/Vemo.ico")));
 }
 
+// No exception may leave an event handler into Qt, which ends the program on one. The
+// dialog's logic catches its own (gui::GuardedEvents); this catches the backend's, say
+// out of memory while a picture is painted: that event is dropped, the dialog goes on.
+class GuardedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            return false;
+        }
+    }
+};
+
 // QApplication keeps references to them: they outlive it.
 int argc = 1;
 char name[] = "vemo";
@@ -82,7 +98,7 @@ bool CanShowDialog()
 int RunDialog(const FormDesign& design, std::u16string_view applicationTitle, DialogEvents& events)
 {
     SwitchScalingOff();
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     NameApplication(applicationTitle);
 
     // The design's font by pixel height; fontconfig supplies a close face where Tahoma

@@ -667,7 +667,14 @@ INT_PTR CALLBACK DialogWindow::DialogProc(HWND window, UINT message, WPARAM wPar
         return FALSE; // the controls do not exist yet; Run sets the focus
     }
     auto* self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(window, DWLP_USER));
-    return self ? self->HandleMessage(message, wParam, lParam) : FALSE;
+    // No exception may reach the system's C code that called us. The dialog's logic
+    // catches its own (gui::GuardedEvents); this is the backend's, say out of memory
+    // while a text is converted: the message goes as not handled.
+    try {
+        return self ? self->HandleMessage(message, wParam, lParam) : FALSE;
+    } catch (...) {
+        return FALSE;
+    }
 }
 
 INT_PTR DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

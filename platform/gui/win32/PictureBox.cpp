@@ -58,7 +58,7 @@ void Paint(HDC dc, const RECT& area, const Picture& picture)
     SelectObject(dc, oldBrush);
 }
 
-LRESULT CALLBACK PictureBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT PictureBoxMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND:
@@ -87,6 +87,17 @@ LRESULT CALLBACK PictureBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
         break;
     }
     return DefWindowProcW(box, message, wParam, lParam);
+}
+
+// No exception may reach the system's C code that called us: a picture that could not be
+// painted (out of memory) is left to the system's default, which validates the window.
+LRESULT CALLBACK PictureBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        return PictureBoxMessage(box, message, wParam, lParam);
+    } catch (...) {
+        return DefWindowProcW(box, message, wParam, lParam);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // (gui::GuardedEvents), with this program's own operator new failing once on purpose.
 #include "../dialog/FakeWindow.h"
 
+#include "app/cli/CommandRun.h"
 #include "app/dialog/Form1Design.h"
 #include "app/dialog/Unit1.h"
 #include "app/run/ExchangeRun.h"
@@ -114,7 +115,54 @@ TEST(AllocationFailure, AtEveryAllocationOfEveryStepTheFileIsWholeAndAFailureIsS
             if (now == kHost) {
                 EXPECT_FALSE(dialog.window.messages.empty()) << "the points were lost without a word";
                 EXPECT_NE(dialog.guarded.ExitCode(), 0);
+            } else if (failing == kSteps.size() - 1) {
+                // Written: no message may say otherwise.
+                for (const std::u16string& message : dialog.window.messages)
+                    EXPECT_EQ(message.find(u"JWC_TEMP.TXT"), std::u16string::npos) << std::string(message.begin(), message.end());
             }
+        }
+    }
+}
+
+// The same for the run without the dialog, with every option that adds work of its own:
+// at every allocation it ends with its summary and the whole file, or with exit code 1,
+// a message and the file as the host wrote it.
+TEST(AllocationFailure, AtEveryAllocationOfTheRunWithoutTheDialogTheFileIsWholeAndAFailureIsSaid)
+{
+    vemo_test::ScratchDir dir;
+    const auto exchange = dir / "JWC_TEMP.TXT";
+    app::DivisionOptions options = app::EqualParts(4);
+    options.ends = options.chains = options.unique = true;
+    options.tick = 1;
+    std::u16string out, err;
+    std::vector<std::u16string> messages;
+    const std::u16string folder = vemo_test::ToProgramPath(dir.path());
+    const app::TextSink toOut = [&](std::u16string_view t) { out += t; };
+    const app::TextSink toErr = [&](std::u16string_view t) { err += t; };
+    const app::TextSink toBox = [&](std::u16string_view t) { messages.emplace_back(t); };
+    auto run = [&] {
+        out.clear(), err.clear(), messages.clear();
+        return app::RunWithoutDialog(options, folder, toOut, toErr, toBox);
+    };
+    WriteBytes(exchange, kHost);
+    allocations = 0;
+    ASSERT_EQ(run(), 0) << std::string(err.begin(), err.end());
+    const long long count = allocations;
+    const std::string written = ReadBytes(exchange);
+    ASSERT_NE(written, kHost);
+    for (long long at = 0; at < count; ++at) {
+        SCOPED_TRACE("allocation " + std::to_string(at));
+        WriteBytes(exchange, kHost);
+        allocationsBeforeFailure = at;
+        const int code = run(); // a throw fails the test
+        allocationsBeforeFailure = -1;
+        const std::string now = ReadBytes(exchange);
+        if (code == 0) {
+            EXPECT_EQ(now, written);
+        } else {
+            EXPECT_EQ(code, 1);
+            EXPECT_EQ(now, kHost);
+            EXPECT_FALSE(err.empty() && messages.empty()) << "a failure without a word";
         }
     }
 }
