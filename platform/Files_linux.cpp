@@ -275,7 +275,8 @@ bool Unsupported(int code) { return code == EINVAL || code == ENOSYS || code == 
 
 // The temporary file (flushed and closed) takes the target's name, unless the target is
 // no longer what `only` says was read; see ReplaceInOneStep.
-FileError MoveOver(TempFile& temp, const std::string& target, OnlyOver* only)
+FileError MoveOver(TempFile& temp, std::optional<RemovedOnSignal>& guarded, const std::string& target,
+                   OnlyOver* only)
 {
     if (!only) {
         if (::rename(temp.path().c_str(), target.c_str()) != 0)
@@ -300,7 +301,7 @@ FileError MoveOver(TempFile& temp, const std::string& target, OnlyOver* only)
             only->changed = true;
             return FileError::None;
         }
-        return MoveOver(temp, target, nullptr);
+        return MoveOver(temp, guarded, target, nullptr);
     }
     const FileStamp& asRead = *only->asRead;
     // The look after the flush: the file at least still the one read. Its bytes are
@@ -309,6 +310,9 @@ FileError MoveOver(TempFile& temp, const std::string& target, OnlyOver* only)
         only->changed = true;
         return FileError::None;
     }
+    // From the exchange on, the temporary name holds the old file, or another program's
+    // newer one: a signal must not remove it (a later save removes what is left).
+    guarded.reset();
     if (::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
         if (!Unsupported(errno))
             return FromErrno(errno);
@@ -318,7 +322,7 @@ FileError MoveOver(TempFile& temp, const std::string& target, OnlyOver* only)
             only->changed = true;
             return FileError::None;
         }
-        return MoveOver(temp, target, nullptr);
+        return MoveOver(temp, guarded, target, nullptr);
     }
     // The temporary name now holds what the target was at the exchange.
     if (StampNative(temp.path(), true) == asRead)
@@ -387,10 +391,7 @@ FileError Replace(const std::u16string& path, const std::function<bool(ByteSink&
     // On the disk before it takes the target's name: a power cut leaves old or new.
     if (::fsync(fd.get()) != 0 || ::close(fd.release()) != 0)
         return FromErrno(errno);
-    // From here the temporary name may hold the old file, or another program's newer
-    // one: a signal must not remove it (a later save removes what is left).
-    guarded.reset();
-    if (const FileError moved = MoveOver(*temp, target, only); moved != FileError::None || (only && only->changed))
+    if (const FileError moved = MoveOver(*temp, guarded, target, only); moved != FileError::None || (only && only->changed))
         return moved;
     // The new name itself on the disk.
     Fd folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
