@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/division/DivisionOptions.h"
+#include "app/run/Version.h"
 
 #include <string>
 #include <vector>
@@ -30,8 +31,7 @@ struct Invocation {
 // Windows program; elsewhere a leading slash starts a path).
 Invocation ParseArguments(const std::vector<std::u16string>& args, bool windowsStyle);
 
-// The usage text (several lines, each ending with "\n") and the version line.
+// The usage text (several lines, each ending with "\n"); the version line is VersionText.
 std::u16string UsageText(bool windowsStyle);
-std::u16string VersionText();
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/run/FileMessages.h"
 #include "app/run/FilePaths.h"
 #include "app/run/ScaleNotes.h"
+#include "app/run/Summary.h"
 
 #include "MyFunc.h"
 #include "platform/Files.h"
@@ -16,21 +17,15 @@ namespace app {
 
 namespace {
 
-std::u16string Number(int64_t n)
-{
-    std::u16string s;
-    const std::string digits = std::to_string(n);
-    return s.assign(digits.begin(), digits.end());
-}
-
-// "線 3・円 2・弧 4 → 30 点を書き込みました: <file>", in the words of the dialog's status line.
-// `marks` names what was written: points, or ticks (lines).
+// "線 3・円 2・弧 4 → 30 点を書き込みました: <file>", in the words of the dialog's status line,
+// every kind named. `marks` names what was written: points, or ticks (lines).
 std::u16string Summary(const JwwGaibu::TJGdata& JG, const ExchangeRunResult& result, std::u16string_view marks,
                        const std::u16string& exchangeFile)
 {
-    const std::u16string skipped = result.skipped > 0 ? u"（" + SkippedMessage(result.skipped) + u"）" : u"";
-    return u"線 " + Number(JG.EntLineN) + u"・円 " + Number(JG.EntCircN) + u"・弧 " + Number(JG.EntArcN) + u" → " +
-           Number(result.points) + std::u16string(marks) + u"を書き込みました" + skipped + u": " + exchangeFile + u"\n";
+    const std::u16string skipped[] = {SkippedNote(result.skipped)};
+    return SummarySentence({JG.EntLineN, JG.EntCircN, JG.EntArcN}, KindsShown::EachEvenNone, result.points, marks,
+                           u"を書き込みました", skipped) +
+           u": " + exchangeFile + u"\n";
 }
 
 int Run(const DivisionOptions& options, const std::u16string& folder, const TextSink& out, const TextSink& err,

@@ -1,7 +1,11 @@
 #include "app/dialog/DialogSettings.h"
 
+#include "app/options/OptionTexts.h"
+#include "app/run/NumberText.h"
+
 #include "MyFunc.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -11,16 +15,18 @@ namespace {
 
 constexpr std::u16string_view kUnfolded = u"details";
 constexpr std::u16string_view kMode = u"mode";
-constexpr std::u16string_view kPitch = u"pitch";
-constexpr std::u16string_view kArcLength = u"arc-length";
-constexpr std::u16string_view kEnds = u"ends";
-constexpr std::u16string_view kChains = u"chains";
-constexpr std::u16string_view kFrom = u"from";
-constexpr std::u16string_view kMaxSpacing = u"max-pitch";
-constexpr std::u16string_view kTicks = u"ticks";
-constexpr std::u16string_view kTick = u"tick";
-constexpr std::u16string_view kUnique = u"unique";
 constexpr std::u16string_view kPreview = u"preview";
+
+// The dialog's own keys are no option's.
+constexpr bool OwnKeysAreFree()
+{
+    for (const OptionRow& row : kOptionRows)
+        for (const std::u16string_view key : {kUnfolded, kMode, kPreview})
+            if (row.key == key || row.textKey == key)
+                return false;
+    return true;
+}
+static_assert(OwnKeysAreFree());
 
 // A preview larger than any screen was not made by a user.
 constexpr int kLargestPreview = 16384;
@@ -32,19 +38,6 @@ constexpr size_t kLongestPitch = 64;
 constexpr size_t kLongestBoxText = kLongestPitch;
 // "-2147483648" and a little room for spaces.
 constexpr size_t kLongestPosition = 16;
-
-std::u16string_view ModeWord(DivisionMode mode)
-{
-    switch (mode) {
-    case DivisionMode::Pitch:
-        return u"pitch";
-    case DivisionMode::MaxSpacing:
-        return u"max-pitch";
-    case DivisionMode::EqualParts:
-        break;
-    }
-    return u"count";
-}
 
 // No unbounded text is written back: one longer than any typed value is none.
 std::u16string_view Kept(std::u16string_view text)
@@ -86,12 +79,6 @@ bool ReadSize(std::u16string_view value, int& width, int& height)
     return true;
 }
 
-std::u16string Number(int n)
-{
-    const std::string digits = std::to_string(n);
-    return {digits.begin(), digits.end()};
-}
-
 std::u16string Line(std::u16string_view key, std::u16string_view value)
 {
     return std::u16string(key) + u"=" + std::u16string(value);
@@ -118,25 +105,36 @@ std::u16string BoxTextLine(std::u16string_view text, std::u16string_view fallbac
     return std::u16string(text.size() > kLongestBoxText ? fallback : text);
 }
 
-DialogOptions ReadDialogOptions(std::span<const std::u16string> lines)
+size_t DialogSettings::Mode() const
 {
-    DialogOptions options;
-    bool seenUnfolded = false, seenMode = false, seenPitch = false;
-    bool seenArcLength = false, seenEnds = false, seenChains = false, seenPreview = false;
-    bool seenFrom = false, seenMaxSpacing = false, seenTicks = false, seenTick = false, seenUnique = false;
-    auto text = [](std::u16string_view value, bool& seen, std::u16string& target) {
-        if (seen || value.size() > kLongestPitch)
-            return;
-        target = value;
-        seen = true;
-    };
-    auto flag = [](std::u16string_view value, bool& seen, bool& target) {
-        if (seen)
-            return;
-        if (auto v = Flag(value)) {
-            target = *v;
-            seen = true;
-        }
+    for (size_t i = 0; i < kOptionCount; ++i)
+        if (kOptionRows[i].mode && options[i].on)
+            return i;
+    return DialogSettings{}.Mode();
+}
+
+void DialogSettings::ChooseMode(size_t mode)
+{
+    for (size_t r = 0; r < kOptionCount; ++r)
+        if (kOptionRows[r].mode)
+            options[r].on = r == mode;
+}
+
+std::array<OptionEntry, kOptionCount> DialogSettings::DefaultOptionEntries()
+{
+    std::array<OptionEntry, kOptionCount> entries;
+    for (size_t i = 0; i < kOptionCount; ++i)
+        entries[i].on = kOptionRows[i].mode == DivisionOptions{}.mode;
+    return entries;
+}
+
+DialogSettings ReadDialogSettings(std::span<const std::u16string> lines)
+{
+    DialogSettings settings;
+    std::vector<std::u16string_view> seen; // the keys taken
+    const auto take = [&](std::u16string_view key, bool read) {
+        if (read)
+            seen.push_back(key);
     };
     for (size_t i = 0; i < lines.size() && i < kMostLines; ++i) {
         const std::u16string_view line = lines[i];
@@ -145,67 +143,93 @@ DialogOptions ReadDialogOptions(std::span<const std::u16string> lines)
             continue;
         const std::u16string_view key = line.substr(0, eq);
         const std::u16string_view value = line.substr(eq + 1);
-        if (key == kUnfolded)
-            flag(value, seenUnfolded, options.unfolded);
-        else if (key == kArcLength)
-            flag(value, seenArcLength, options.arcLength);
-        else if (key == kEnds)
-            flag(value, seenEnds, options.ends);
-        else if (key == kChains)
-            flag(value, seenChains, options.chains);
-        else if (key == kTicks)
-            flag(value, seenTicks, options.ticks);
-        else if (key == kUnique)
-            flag(value, seenUnique, options.unique);
-        else if (key == kMode && !seenMode) {
-            for (const DivisionMode mode : {DivisionMode::EqualParts, DivisionMode::Pitch, DivisionMode::MaxSpacing})
-                if (value == ModeWord(mode)) {
-                    options.mode = mode;
-                    seenMode = true;
-                }
-        } else if (key == kFrom && !seenFrom) {
-            if (const auto from = PitchFromOfWord(value)) {
-                options.from = *from;
-                seenFrom = true;
+        if (key.empty() || std::find(seen.begin(), seen.end(), key) != seen.end())
+            continue;
+        if (key == kUnfolded) {
+            const auto flag = Flag(value);
+            settings.unfolded = flag.value_or(settings.unfolded);
+            take(key, flag.has_value());
+            continue;
+        }
+        if (key == kPreview) {
+            take(key, ReadSize(value, settings.previewWidth, settings.previewHeight));
+            continue;
+        }
+        if (key == kMode) {
+            const size_t at = OptionIndex(value);
+            if (at < kOptionCount && kOptionRows[at].mode) {
+                settings.ChooseMode(at);
+                take(key, true);
             }
-        } else if (key == kPreview && !seenPreview) {
-            seenPreview = ReadSize(value, options.previewWidth, options.previewHeight);
-        } else if (key == kPitch)
-            text(value, seenPitch, options.pitch);
-        else if (key == kMaxSpacing)
-            text(value, seenMaxSpacing, options.maxSpacing);
-        else if (key == kTick)
-            text(value, seenTick, options.tick);
+            continue;
+        }
+        for (size_t r = 0; r < kOptionCount; ++r) {
+            const OptionRow& row = kOptionRows[r];
+            OptionEntry& entry = settings.options[r];
+            if (key == row.textKey) {
+                if (value.size() <= kLongestPitch)
+                    entry.text = value;
+                take(key, value.size() <= kLongestPitch);
+            } else if (key == row.key && row.kind == OptionKind::Word) {
+                const auto word = WordIndex(row, value);
+                entry.word = word.value_or(entry.word);
+                take(key, word.has_value());
+            } else if (key == row.key) {
+                const auto flag = Flag(value);
+                entry.on = flag.value_or(entry.on);
+                take(key, flag.has_value());
+            }
+        }
     }
-    return options;
+    return settings;
 }
 
-std::vector<std::u16string> DialogOptionLines(const DialogOptions& options)
+namespace {
+
+// What the lines hold: the settings without the count's text (the classic third line)
+// and without the preview's size (a line of its own).
+DialogSettings Saved(const DialogSettings& settings)
 {
-    DialogOptions classic = options;
-    classic.previewWidth = classic.previewHeight = 0;
+    DialogSettings kept = settings;
+    kept.previewWidth = kept.previewHeight = 0;
+    for (size_t r = 0; r < kOptionCount; ++r)
+        if (kOptionRows[r].textKey.empty())
+            kept.options[r].text.clear();
+    return kept;
+}
+
+} // namespace
+
+std::vector<std::u16string> DialogSettingLines(const DialogSettings& settings)
+{
+    auto flag = [](bool b) { return b ? u"1" : u"0"; };
     std::vector<std::u16string> lines;
-    if (!(classic == DialogOptions{})) {
-        auto flag = [](bool b) { return b ? u"1" : u"0"; };
-        lines = {Line(kUnfolded, flag(options.unfolded)),
-                 Line(kMode, ModeWord(options.mode)),
-                 Line(kPitch, Kept(options.pitch)),
-                 Line(kArcLength, flag(options.arcLength)),
-                 Line(kEnds, flag(options.ends)),
-                 Line(kChains, flag(options.chains))};
+    if (!(Saved(settings) == DialogSettings{})) {
+        lines = {Line(kUnfolded, flag(settings.unfolded)), Line(kMode, kOptionRows[settings.Mode()].name)};
+        for (size_t r = 0; r < kOptionCount; ++r) {
+            const OptionRow& row = kOptionRows[r];
+            if (!row.classic)
+                continue;
+            if (!row.textKey.empty())
+                lines.push_back(Line(row.textKey, Kept(settings.options[r].text)));
+            if (!row.key.empty())
+                lines.push_back(Line(row.key, flag(settings.options[r].on)));
+        }
     }
-    if (options.from != PitchFrom::Start)
-        lines.push_back(Line(kFrom, PitchFromWord(options.from)));
-    if (!options.maxSpacing.empty())
-        lines.push_back(Line(kMaxSpacing, Kept(options.maxSpacing)));
-    if (options.ticks)
-        lines.push_back(Line(kTicks, u"1"));
-    if (!options.tick.empty())
-        lines.push_back(Line(kTick, Kept(options.tick)));
-    if (options.unique)
-        lines.push_back(Line(kUnique, u"1"));
-    if (options.previewWidth > 0 && options.previewHeight > 0)
-        lines.push_back(Line(kPreview, Number(options.previewWidth) + u"x" + Number(options.previewHeight)));
+    for (size_t r = 0; r < kOptionCount; ++r) {
+        const OptionRow& row = kOptionRows[r];
+        const OptionEntry& entry = settings.options[r];
+        if (row.classic)
+            continue;
+        if (row.kind == OptionKind::Word && entry.word != 0)
+            lines.push_back(Line(row.key, row.words[entry.word].word));
+        else if (row.kind != OptionKind::Word && !row.key.empty() && entry.on)
+            lines.push_back(Line(row.key, u"1"));
+        if (!row.textKey.empty() && !entry.text.empty())
+            lines.push_back(Line(row.textKey, Kept(entry.text)));
+    }
+    if (settings.previewWidth > 0 && settings.previewHeight > 0)
+        lines.push_back(Line(kPreview, DecimalText(settings.previewWidth) + u"x" + DecimalText(settings.previewHeight)));
     return lines;
 }
 

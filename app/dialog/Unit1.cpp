@@ -3,6 +3,8 @@
 #include "app/division/Ticks.h"
 #include "app/division/DivisionOptions.h"
 #include "app/division/Division.h"
+#include "app/options/OptionTable.h"
+#include "app/options/OptionTexts.h"
 #include "app/run/ExchangeRun.h"
 #include "app/run/FileMessages.h"
 #include "app/run/FilePaths.h"
@@ -24,17 +26,21 @@ namespace app {
 
 namespace {
 
-// An empty box is not yet wrong: the status line asks for the value instead.
-constexpr std::u16string_view kCountHint = u"分割数を入力してください";
-constexpr std::u16string_view kPitchHint = u"ピッチを入力してください";
-constexpr std::u16string_view kMaxSpacingHint = u"最大間隔を入力してください";
-constexpr std::u16string_view kTickHint = u"目盛り線の長さを入力してください";
-
 bool Blank(std::u16string_view text)
 {
     return text.find_first_not_of(u" \u3000") == std::u16string_view::npos;
 }
 constexpr std::u16string_view kDefaultCountText = u"2";
+
+// The mode option whose text is the settings file's classic third line: the count's.
+constexpr size_t ThirdLineOption()
+{
+    size_t i = 0;
+    while (!(kOptionRows[i].mode && kOptionRows[i].textKey.empty()))
+        ++i;
+    return i;
+}
+constexpr size_t kThirdLine = ThirdLineOption();
 
 // A control of the design as the grown dialog places it.
 gui::Bounds Placed(std::string_view name, gui::Growth growth)
@@ -77,9 +83,9 @@ void TForm1::OnClick(gui::Window& window, std::string_view control)
     else if (control == kButton2)
         Button2Click();
     else if (control == kDetailsToggle) {
-        options_.unfolded = !options_.unfolded;
-        window_->ShowDetails(options_.unfolded);
-        window_->SetText(kDetailsToggle, std::u16string(options_.unfolded
+        settings_.unfolded = !settings_.unfolded;
+        window_->ShowDetails(settings_.unfolded);
+        window_->SetText(kDetailsToggle, std::u16string(settings_.unfolded
                                                                  ? kDetailsUnfolded
                                                                  : kDetailsFolded));
         UpdatePreview();
@@ -93,35 +99,38 @@ void TForm1::OnClose(gui::Window& window)
     window_ = nullptr;
 }
 
+// The one handler of the options' controls: the option table says whose control it is and
+// what the control holds of it.
 void TForm1::OnChange(gui::Window& window, std::string_view control)
 {
     window_ = &window;
-    if (control == kCountMode || control == kPitchMode || control == kMaxSpacingMode) {
-        const DivisionMode mode = window_->Checked(kPitchMode)        ? DivisionMode::Pitch
-                                  : window_->Checked(kMaxSpacingMode) ? DivisionMode::MaxSpacing
-                                                                      : DivisionMode::EqualParts;
-        if (mode != options_.mode) {
-            // The box holds the count, the pitch or the spacing; each keeps its own last text.
-            BoxText() = window_->Text(kEdit1);
-            options_.mode = mode;
-            ShowMode();
+    for (size_t r = 0; r < kOptionCount; ++r) {
+        const OptionRow& row = kOptionRows[r];
+        OptionEntry& entry = settings_.options[r];
+        if (row.mode && control == row.control) {
+            size_t mode = DialogSettings{}.Mode();
+            for (size_t m = kOptionCount; m-- > 0;)
+                if (kOptionRows[m].mode && window_->Checked(kOptionRows[m].control))
+                    mode = m;
+            if (mode != settings_.Mode()) {
+                // The box holds the count, the pitch or the spacing; each keeps its own last text.
+                BoxText() = window_->Text(kEdit1);
+                settings_.ChooseMode(mode);
+                ShowMode();
+            }
+        } else if (control == row.control) {
+            entry.on = window_->Checked(control);
+        } else if (!row.box.empty() && control == row.box) {
+            entry.text = window_->Text(control);
+        } else {
+            for (const OptionWord& word : row.words)
+                if (control == word.control) {
+                    entry.word = 0;
+                    for (size_t w = row.words.size(); w-- > 0;)
+                        if (window_->Checked(row.words[w].control))
+                            entry.word = w;
+                }
         }
-    } else if (control == kFromStart || control == kFromEnd || control == kFromCentre) {
-        options_.from = window_->Checked(kFromEnd)      ? PitchFrom::End
-                        : window_->Checked(kFromCentre) ? PitchFrom::Centre
-                                                        : PitchFrom::Start;
-    } else if (control == kTicks) {
-        options_.ticks = window_->Checked(kTicks);
-    } else if (control == kTickLength) {
-        options_.tick = window_->Text(kTickLength);
-    } else if (control == kUnique) {
-        options_.unique = window_->Checked(kUnique);
-    } else if (control == kArcLength) {
-        options_.arcLength = window_->Checked(kArcLength);
-    } else if (control == kEnds) {
-        options_.ends = window_->Checked(kEnds);
-    } else if (control == kChains) {
-        options_.chains = window_->Checked(kChains);
     }
     UpdatePreview();
 }
@@ -160,7 +169,7 @@ void TForm1::OnResize(gui::Window& window)
 void TForm1::OnPicture(gui::Window& window, std::string_view control, const gui::PictureInput& input)
 {
     window_ = &window;
-    if (control != kPreview || !options_.unfolded)
+    if (control != kPreview || !settings_.unfolded)
         return;
     switch (input.kind) {
     case gui::PictureInput::Kind::Zoom:
@@ -181,8 +190,8 @@ void TForm1::RememberPreviewSize()
 {
     const gui::Bounds box = Placed(kPreview, growth_);
     const bool grown = growth_.width > 0 || growth_.height > 0;
-    options_.previewWidth = grown ? box.width : 0;
-    options_.previewHeight = grown ? box.height : 0;
+    settings_.previewWidth = grown ? box.width : 0;
+    settings_.previewHeight = grown ? box.height : 0;
 }
 
 void TForm1::FormShow()
@@ -225,7 +234,7 @@ void TForm1::OpenDatFile()
 {
     savedPosition_ = {50, 50};
     window_->SetText(kEdit1, std::u16string(kDefaultCountText));
-    options_ = {};
+    settings_ = {};
     if (MyFunc::IsFile(DatFile)) {
         platform::FileError error = platform::FileError::None;
         if (const auto text = platform::LoadTextHead(DatFile, kSettingsFileLimit, error)) {
@@ -239,39 +248,37 @@ void TForm1::OpenDatFile()
                 if (const auto boxText = ReadBoxTextLine(lines[2]))
                     window_->SetText(kEdit1, *boxText);
             if (lines.size() > 3)
-                options_ = ReadDialogOptions(std::span(lines).subspan(3));
+                settings_ = ReadDialogSettings(std::span(lines).subspan(3));
         }
     }
     // One move to the whole position: the window puts it onto a monitor if it must.
     window_->Move(savedPosition_);
     placedPosition_ = window_->Position();
-    countText_ = window_->Text(kEdit1);
+    settings_.options[kThirdLine].text = window_->Text(kEdit1);
 
-    window_->SetChecked(kCountMode, options_.mode == DivisionMode::EqualParts);
-    window_->SetChecked(kPitchMode, options_.mode == DivisionMode::Pitch);
-    window_->SetChecked(kMaxSpacingMode, options_.mode == DivisionMode::MaxSpacing);
-    window_->SetChecked(kFromStart, options_.from == PitchFrom::Start);
-    window_->SetChecked(kFromEnd, options_.from == PitchFrom::End);
-    window_->SetChecked(kFromCentre, options_.from == PitchFrom::Centre);
-    window_->SetChecked(kArcLength, options_.arcLength);
-    window_->SetChecked(kEnds, options_.ends);
-    window_->SetChecked(kChains, options_.chains);
-    window_->SetChecked(kTicks, options_.ticks);
-    window_->SetText(kTickLength, options_.tick);
-    window_->SetChecked(kUnique, options_.unique);
-    if (options_.mode != DivisionMode::EqualParts)
+    for (size_t r = 0; r < kOptionCount; ++r) {
+        const OptionRow& row = kOptionRows[r];
+        const OptionEntry& entry = settings_.options[r];
+        for (size_t w = 0; w < row.words.size(); ++w)
+            window_->SetChecked(row.words[w].control, w == entry.word);
+        if (row.words.empty())
+            window_->SetChecked(row.control, entry.on);
+        if (!row.box.empty())
+            window_->SetText(row.box, entry.text);
+    }
+    if (settings_.Mode() != DialogSettings{}.Mode())
         ShowMode();
     // The preview as large as the user left it; a design grown since keeps its own size.
     growth_ = {};
-    if (options_.previewWidth > 0 && options_.previewHeight > 0) {
+    if (settings_.previewWidth > 0 && settings_.previewHeight > 0) {
         const gui::Bounds box = Placed(kPreview, {});
-        growth_ = {std::max(options_.previewWidth - box.width, 0),
-                   std::max(options_.previewHeight - box.height, 0)};
+        growth_ = {std::max(settings_.previewWidth - box.width, 0),
+                   std::max(settings_.previewHeight - box.height, 0)};
         window_->SetGrowth(growth_);
         growth_ = window_->CurrentGrowth(); // as much as the screen has room for
     }
     RememberPreviewSize();
-    if (options_.unfolded) {
+    if (settings_.unfolded) {
         window_->ShowDetails(true);
         window_->SetText(kDetailsToggle, std::u16string(kDetailsUnfolded));
     }
@@ -279,60 +286,43 @@ void TForm1::OpenDatFile()
 
 std::u16string& TForm1::BoxText()
 {
-    return options_.mode == DivisionMode::Pitch        ? options_.pitch
-           : options_.mode == DivisionMode::MaxSpacing ? options_.maxSpacing
-                                                       : countText_;
+    return settings_.options[settings_.Mode()].text;
 }
 
 // The box and its label show the count, the pitch or the spacing.
 void TForm1::ShowMode()
 {
-    window_->SetText(kLabel1, std::u16string(options_.mode == DivisionMode::Pitch ? kPitchCaption
-                                             : options_.mode == DivisionMode::MaxSpacing
-                                                 ? kMaxSpacingCaption
-                                                 : kCountCaption));
+    window_->SetText(kLabel1, std::u16string(kOptionRows[settings_.Mode()].boxCaption));
     window_->SetText(kEdit1, BoxText());
 }
 
 std::optional<DivisionOptions> TForm1::ChosenOptions(std::u16string* whyNot,
                                                      std::string_view* field) const
 {
-    const std::u16string text = window_->Text(kEdit1);
     DivisionOptions options;
-    options.arcLength = options_.arcLength;
-    options.ends = options_.ends;
-    options.chains = options_.chains;
-    options.unique = options_.unique;
-    const auto refuse = [&](std::string_view where) -> std::optional<DivisionOptions> {
+    const size_t mode = settings_.Mode();
+    const auto refuse = [&](const OptionRow& row, std::string_view where) -> std::optional<DivisionOptions> {
         if (whyNot)
-            *whyNot = where == kEdit1 && options_.mode == DivisionMode::EqualParts ? CountRangeMessage()
-                                                                                   : LengthRangeMessage();
+            *whyNot = RangeMessage(row);
         if (field)
             *field = where;
         return std::nullopt;
     };
-    if (options_.ticks) {
-        const LengthReading tick = ReadLength(window_->Text(kTickLength), LengthOption::Tick);
-        if (!tick.length)
-            return refuse(kTickLength);
-        options.tick = *tick.length;
+    for (size_t r = 0; r < kOptionCount; ++r) {
+        const OptionRow& row = kOptionRows[r];
+        const OptionEntry& entry = settings_.options[r];
+        if (row.mode || (!row.onlyWith.empty() && OptionIndex(row.onlyWith) != mode))
+            continue; // (an option of another mode has no say)
+        if (row.kind == OptionKind::Flag)
+            options.*row.field.flag = entry.on;
+        else if (row.kind == OptionKind::Word)
+            row.field.setWord(options, row.words[entry.word].value);
+        else if (entry.on && ReadOptionValue(row, window_->Text(row.box), options))
+            return refuse(row, row.box);
     }
     // The box says one thing whatever was wrong with its text, as the classic dialog did.
-    if (options_.mode != DivisionMode::EqualParts) {
-        const bool pitch = options_.mode == DivisionMode::Pitch;
-        options.mode = options_.mode;
-        const LengthReading length = ReadLength(text, pitch ? LengthOption::Pitch : LengthOption::MaxSpacing);
-        if (!length.length)
-            return refuse(kEdit1);
-        (pitch ? options.pitch : options.maxSpacing) = *length.length;
-        if (pitch)
-            options.from = options_.from;
-    } else {
-        const CountReading count = ReadCount(text);
-        if (!count.count)
-            return refuse(kEdit1);
-        options.count = *count.count;
-    }
+    if (ReadOptionValue(kOptionRows[mode], window_->Text(kEdit1), options))
+        return refuse(kOptionRows[mode], kEdit1);
     return options;
 }
 
@@ -361,7 +351,7 @@ void TForm1::ShowPreviewFailure(const std::exception_ptr& failure) noexcept
 
 void TForm1::ShowPreview()
 {
-    if (!options_.unfolded || !JG) {
+    if (!settings_.unfolded || !JG) {
         preview_.reset(); // folded: nothing to show, nothing to compute
         return;
     }
@@ -371,11 +361,14 @@ void TForm1::ShowPreview()
     PreviewRequest request;
     std::string_view field = kEdit1;
     request.options = ChosenOptions(&request.invalidText, &field);
-    if (!request.options && Blank(window_->Text(field)))
-        request.invalidText = field == kTickLength                          ? kTickHint
-                              : options_.mode == DivisionMode::Pitch        ? kPitchHint
-                              : options_.mode == DivisionMode::MaxSpacing ? kMaxSpacingHint
-                                                                            : kCountHint;
+    if (!request.options && Blank(window_->Text(field))) {
+        // An empty box is not yet wrong: the status line asks for the value instead.
+        const OptionRow* asked = &kOptionRows[settings_.Mode()];
+        for (const OptionRow& row : kOptionRows)
+            if (!row.box.empty() && row.box == field)
+                asked = &row;
+        request.invalidText = std::u16string(asked->boxCaption) + u"を入力してください";
+    }
     request.width = area.width;
     request.height = area.height;
     request.statusWidth = Placed(kStatus, growth_).width;
@@ -483,8 +476,8 @@ void TForm1::SaveDatFile()
     if (position == placedPosition_)
         position = savedPosition_;
     std::vector<std::u16string> lines{MyFunc::IToStr(position.left), MyFunc::IToStr(position.top),
-                                      BoxTextLine(countText_, kDefaultCountText)};
-    for (std::u16string& line : DialogOptionLines(options_))
+                                      BoxTextLine(settings_.options[kThirdLine].text, kDefaultCountText)};
+    for (std::u16string& line : DialogSettingLines(settings_))
         lines.push_back(std::move(line));
     // Replaced in one step: a failed save keeps the previous settings, whole. The dialog's
     // settings are no reason to bother the user, so a failure is not reported.

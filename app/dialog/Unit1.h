@@ -90,8 +90,7 @@ private:
     bool OKflag = false;
     std::optional<DivisionPlan> okPlan_; // planned when OK was accepted: carried out at close
 
-    DialogOptions options_; // the details, and the pitch and the spacing as last typed
-    std::u16string countText_;   // the count as last typed (the box shows it in count mode)
+    DialogSettings settings_; // the details, and each mode's text of the box as last typed
     std::unique_ptr<PreviewWorker> preview_; // while the details are unfolded
     gui::Growth growth_;  // the unfolded dialog beyond its design, as the user made it
     PreviewView view_;    // the part of the drawing the preview shows

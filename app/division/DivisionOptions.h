@@ -32,6 +32,8 @@ enum class PitchFrom {
     Centre, // the start's points shifted so that both remainders are equal
 };
 
+// What each option is called, typed, saved and shown as is the option table's
+// (app/options/OptionTable.h); here is what the division does with it.
 // The defaults are the tool's classic behaviour: equal parts in the parameter, no end
 // points, every entity on its own.
 struct DivisionOptions {
@@ -51,42 +53,6 @@ struct DivisionOptions {
 
 // The options with the count and nothing else: what SendDivisionPoints(JG, count) does.
 DivisionOptions EqualParts(int32_t count);
-
-// The one validator of the options, for the dialog, the command line and the renderer:
-// the texts a user types are read by one rule each, and every message is written here.
-
-// Why options cannot be used, in Japanese for the user; nullopt when they can.
-std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& options);
-
-// A count as typed, read as the classic dialog's integer conversion reads it: leading
-// blanks, one sign, decimal digits or a hexadecimal form ("$10", "0x10" are 16).
-struct CountReading {
-    std::optional<int32_t> count; // within kMinCount..kMaxCount
-    std::u16string error;         // otherwise why, followed by the text
-};
-CountReading ReadCount(std::u16string_view text);
-
-// A length as typed (leading blanks, sign, digits with one ".", an exponent), read as the
-// exchange format reads its numbers; finite and greater than 0.
-enum class LengthOption { Pitch, MaxSpacing, Tick };
-struct LengthReading {
-    std::optional<double> length;
-    std::u16string error; // otherwise why, followed by the text
-};
-LengthReading ReadLength(std::u16string_view text, LengthOption which);
-
-// What the dialog says of its box, whatever was wrong with the text: the classic message
-// for the count ("入力範囲は、2～10000 です") and its like for a length.
-std::u16string CountRangeMessage();
-std::u16string LengthRangeMessage();
-
-// The placement's word on the command line and in the settings file ("start", "end",
-// "centre"), and back; nullopt for another word.
-std::u16string_view PitchFromWord(PitchFrom from);
-std::optional<PitchFrom> PitchFromOfWord(std::u16string_view word);
-
-// A placement other than the start without a pitch to place.
-std::u16string PlacementWithoutPitchMessage();
 
 // What the marks are called when they are counted: " 点" for points, " 本の目盛り線" for ticks.
 inline std::u16string_view MarkCountWord(const DivisionOptions& options)
@@ -115,8 +81,5 @@ struct DivisionRefusal {
 
 // The refusal as the user reads it (Japanese).
 std::u16string RefusalMessage(const DivisionRefusal& refusal);
-
-// That `skipped` entities get no point because a value of theirs is not finite (Japanese).
-std::u16string SkippedMessage(int64_t skipped);
 
 } // namespace app

@@ -5,14 +5,18 @@
 //               [--arc-length] [--ends] [--chains] [--ticks LEN] [--unique] [--size WxH]
 //   vemo-render IN.TXT OUT.png --points RUN.TXT [--size WxH]
 //
-// Without --count or --pitch only the drawing is drawn. --points draws the points a real
-// run wrote: the "pt x y" commands of RUN.TXT, the exchange file after the run on IN.TXT. Exit codes: 0 written, 1 the
-// exchange file could not be read or the picture not written, 2 bad arguments.
+// The division options are vemo's, read by the same reader: a line vemo refuses is refused
+// here with the same message and exit code. Without --count or --pitch only the drawing is
+// drawn. --points draws the points a real run wrote: the "pt x y" commands of RUN.TXT, the
+// exchange file after the run on IN.TXT. Exit codes: 0 written, 1 the exchange file could
+// not be read or the picture not written, 2 bad arguments.
 #include "app/division/DivisionOptions.h"
 #include "app/dialog/preview/Preview.h"
+#include "app/options/CommandLine.h"
+#include "app/options/OptionTexts.h"
+#include "app/run/Version.h"
 #include "app/dialog/preview/PreviewPicture.h"
 
-#include "MyFunc.h"
 #include "platform/gui/qt/QtPicture.h"
 
 #include <QImage>
@@ -32,14 +36,6 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vemo-render IN.TXT OUT.png [--count N | --pitch L [--from W] | --max-pitch L]\n"
-    "                   [--arc-length] [--ends] [--chains] [--ticks LEN] [--unique] [--size WxH]\n"
-    "       vemo-render IN.TXT OUT.png --points RUN.TXT [--size WxH]\n"
-    "Draws the exchange file IN.TXT as Vemo's preview does; with --count or --pitch also\n"
-    "the points that a run with these options writes, with --points the points (pt x y)\n"
-    "that a run wrote into RUN.TXT. Default size 800x600.\n";
-
 struct Arguments {
     std::string in, out;
     std::optional<app::DivisionOptions> options; // none: the drawing alone
@@ -52,100 +48,85 @@ std::u16string Utf16(std::string_view s)
     return std::filesystem::path(std::string(s)).u16string();
 }
 
-// Says why on standard error; the usage follows.
-std::nullopt_t Refuse(const std::u16string& why)
+std::string Utf8(const std::u16string& s)
 {
-    std::fprintf(stderr, "vemo-render: %s\n", QString::fromStdU16String(why).toStdString().c_str());
-    return std::nullopt;
+    return QString::fromStdU16String(s).toStdString();
 }
 
-std::optional<Arguments> Parse(int argc, char** argv)
+std::u16string Usage()
 {
+    return u"usage: vemo-render IN.TXT OUT.png [" + app::ModeSynopsis(true) + u"]\n"
+           u"                   " + app::OtherOptionsSynopsis() + u" [--size WxH]\n"
+           u"       vemo-render IN.TXT OUT.png --points RUN.TXT [--size WxH]\n"
+           u"Draws the exchange file IN.TXT as Vemo's preview does; with --count or --pitch also\n"
+           u"the points that a run with these options writes, with --points the points (pt x y)\n"
+           u"that a run wrote into RUN.TXT. Default size 800x600. The options as vemo reads them:\n"
+           u"\n" + app::OptionHelpLines(app::HelpColumn());
+}
+
+// The arguments, or why not (Japanese, as vemo says it), or a text asked for.
+struct Reading {
+    std::optional<Arguments> arguments;
+    std::u16string error;
+    app::CommandLine::Asked asked = app::CommandLine::Asked::Options;
+};
+
+Reading Read(int argc, char** argv)
+{
+    Reading r;
     Arguments a;
-    std::vector<std::string_view> positional;
-    app::DivisionOptions options;
-    bool divide = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc)
-                return std::nullopt;
-            return std::string_view(argv[++i]);
-        };
-        if (arg == "--max-pitch" || arg == "--ticks") {
-            const auto v = value();
-            if (!v || (arg == "--max-pitch" && divide))
-                return std::nullopt;
-            const bool spacing = arg == "--max-pitch";
-            const app::LengthReading l =
-                app::ReadLength(Utf16(*v), spacing ? app::LengthOption::MaxSpacing : app::LengthOption::Tick);
-            if (!l.length)
-                return Refuse(l.error);
-            if (spacing) {
-                divide = true;
-                options.mode = app::DivisionMode::MaxSpacing;
-                options.maxSpacing = *l.length;
-            } else {
-                options.tick = *l.length;
-            }
-        } else if (arg == "--from") {
-            const auto v = value();
-            const auto from = v ? app::PitchFromOfWord(Utf16(*v)) : std::nullopt;
-            if (!from)
-                return std::nullopt;
-            options.from = *from;
-        } else if (arg == "--unique") {
-            options.unique = true;
-        } else if (arg == "--count" || arg == "--pitch") {
-            const auto v = value();
-            if (!v || divide)
-                return std::nullopt;
-            divide = true;
-            if (arg == "--count") {
-                const app::CountReading n = app::ReadCount(Utf16(*v));
-                if (!n.count)
-                    return Refuse(n.error);
-                options.mode = app::DivisionMode::EqualParts;
-                options.count = *n.count;
-            } else {
-                const app::LengthReading l = app::ReadLength(Utf16(*v), app::LengthOption::Pitch);
-                if (!l.length)
-                    return Refuse(l.error);
-                options.mode = app::DivisionMode::Pitch;
-                options.pitch = *l.length;
-            }
-        } else if (arg == "--points") {
-            const auto v = value();
-            if (!v || v->empty() || !a.points.empty())
-                return std::nullopt;
-            a.points = *v;
-        } else if (arg == "--arc-length") {
-            options.arcLength = true;
-        } else if (arg == "--ends") {
-            options.ends = true;
-        } else if (arg == "--chains") {
-            options.chains = true;
-        } else if (arg == "--size") {
-            const auto v = value();
-            if (!v || std::sscanf(std::string(*v).c_str(), "%dx%d", &a.width, &a.height) != 2
-                || a.width < 16 || a.height < 16 || a.width > 8000 || a.height > 8000)
-                return std::nullopt;
-        } else if (arg.starts_with("--")) {
-            return std::nullopt;
-        } else {
-            positional.push_back(arg);
-        }
-    }
-    if (positional.size() != 2 || (divide && !a.points.empty()))
+    std::vector<std::string> files;
+    constexpr app::OwnArguments::Option own[] = {
+        {u"points", u"点を読む交換ファイル"},
+        {u"size", u"絵の大きさ (幅x高さ)"},
+    };
+    app::OwnArguments mine;
+    mine.options = own;
+    mine.operand = [&](const std::u16string& arg) -> std::optional<std::u16string> {
+        if (files.size() == 2)
+            return u"ファイルは入力と出力の 2 つだけ指定できます: " + arg;
+        files.push_back(Utf8(arg));
         return std::nullopt;
-    a.in = positional[0];
-    a.out = positional[1];
-    if (divide) {
-        if (const auto why = app::CheckDivisionOptions(options))
-            return Refuse(*why);
-        a.options = options;
+    };
+    mine.option = [&](std::u16string_view name, const std::u16string& value) -> std::optional<std::u16string> {
+        if (name == u"points") {
+            if (value.empty() || !a.points.empty())
+                return u"--points は 1 回だけ、ファイルの名前とともに指定できます";
+            a.points = Utf8(value);
+            return std::nullopt;
+        }
+        const std::string size = Utf8(value);
+        char end = 0;
+        if (std::sscanf(size.c_str(), "%dx%d%c", &a.width, &a.height, &end) != 2 || a.width < 16 || a.height < 16
+            || a.width > 8000 || a.height > 8000)
+            return u"--size には 16x16 から 8000x8000 までの大きさを指定してください: " + value;
+        return std::nullopt;
+    };
+    std::vector<std::u16string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(std::filesystem::path(argv[i]).u16string());
+    const app::CommandLine line = app::ReadCommandLine(args, false, mine);
+    r.asked = line.asked;
+    if (line.error) {
+        r.error = *line.error;
+        return r;
     }
-    return a;
+    if (line.asked != app::CommandLine::Asked::Options)
+        return r;
+    if (files.size() != 2) {
+        r.error = u"入力の交換ファイルと出力の PNG ファイルを指定してください";
+        return r;
+    }
+    if (line.divide && !a.points.empty()) {
+        r.error = u"--points と分け方は一緒に指定できません";
+        return r;
+    }
+    a.in = files[0];
+    a.out = files[1];
+    if (line.divide)
+        a.options = line.options;
+    r.arguments = a;
+    return r;
 }
 
 // The points of a run's exchange file: its "pt x y" commands, in the file's order.
@@ -172,15 +153,20 @@ std::optional<std::vector<std::pair<double, double>>> RunPoints(const std::strin
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::fputs(kUsage, stdout);
+    const Reading read = Read(argc, argv);
+    if (read.asked == app::CommandLine::Asked::Help) {
+        std::fputs(Utf8(Usage()).c_str(), stdout);
         return 0;
     }
-    const auto args = Parse(argc, argv);
-    if (!args) {
-        std::fputs(kUsage, stderr);
+    if (read.asked == app::CommandLine::Asked::Version) {
+        std::fputs(Utf8(app::VersionText()).c_str(), stdout);
+        return 0;
+    }
+    if (!read.arguments) {
+        std::fprintf(stderr, "vemo-render: %s\n\n%s", Utf8(read.error).c_str(), Utf8(Usage()).c_str());
         return 2;
     }
+    const Arguments* args = &*read.arguments;
     JwwGaibu::TJGdata jg;
     if (!std::filesystem::is_regular_file(args->in) || !jg.OpenTempFile(Utf16(args->in))) {
         std::fprintf(stderr, "vemo-render: cannot read %s\n", args->in.c_str());

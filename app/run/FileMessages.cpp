@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include "app/run/NumberText.h"
 
 namespace app {
 
@@ -14,8 +15,7 @@ std::u16string FileErrorReason(JwwGaibu::TFileError error, uint32_t code)
         error = E::Other;
     std::u16string reason = JwwGaibu::FileErrorText(error, JwwGaibu::TLanguage::Japanese);
     if (code != 0 && reason == JwwGaibu::FileErrorText(E::Other, JwwGaibu::TLanguage::Japanese)) {
-        const std::string digits = std::to_string(code);
-        reason += u"、エラーコード " + std::u16string(digits.begin(), digits.end());
+        reason += u"、エラーコード " + DecimalText(code);
     }
     return reason;
 }

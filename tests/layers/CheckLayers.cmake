@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 #
 # A file belongs to the longest folder below that contains it; the include may reach:
 set(layers util platform platform/gui platform/gui/qt platform/gui/win32 exchange capi
-  app/division app/run app/cli app/dialog app app/render)
+  app/division app/options app/run app/cli app/dialog app app/render)
 set(allowed_util               util platform)
 set(allowed_platform           platform)
 set(allowed_platform/gui       platform/gui platform)
@@ -14,15 +14,17 @@ set(allowed_platform/gui/win32 platform/gui/win32 platform/gui platform)
 set(allowed_exchange           exchange util platform)
 # the C interface over the library
 set(allowed_capi               capi exchange util platform)
-# app's rooms: the division knows no run; both runs share app/run; the dialog and the run
-# without it know nothing of each other; the program block (app/) starts either.
+# app's rooms: the division knows no run and no option's name; the options' table sits on
+# it; both runs share app/run; the dialog and the run without it know nothing of each
+# other; the program block (app/) starts either.
 set(allowed_app/division       app/division exchange util platform)
-set(allowed_app/run            app/run app/division exchange util platform)
-set(allowed_app/cli            app/cli app/run app/division exchange util platform)
-set(allowed_app/dialog         app/dialog app/run app/division exchange util platform/gui platform)
-set(allowed_app                app app/cli app/dialog app/run app/division exchange util platform/gui platform)
+set(allowed_app/options        app/options app/division exchange util platform)
+set(allowed_app/run            app/run app/options app/division exchange util platform)
+set(allowed_app/cli            app/cli app/run app/options app/division exchange util platform)
+set(allowed_app/dialog         app/dialog app/run app/options app/division exchange util platform/gui platform)
+set(allowed_app                app app/cli app/dialog app/run app/options app/division exchange util platform/gui platform)
 # vemo-render, a Qt program of its own on top of the form and the Qt backend's painter
-set(allowed_app/render         app/render app/dialog app/run app/division exchange util platform/gui/qt platform/gui platform)
+set(allowed_app/render         app/render app/dialog app/run app/options app/division exchange util platform/gui/qt platform/gui platform)
 # Where a quoted include is looked for after the including file's own folder: the spellings
 # "platform/X.h", "exchange/detail/X.h", "app/division/X.h", and the library's public "MyFunc.h" and
 # "JwwGaibu.h".

@@ -1,7 +1,7 @@
 #include "app/dialog/preview/StatusText.h"
 
-#include "app/division/DivisionOptions.h"
 #include "app/division/RealSize.h"
+#include "app/run/NumberText.h"
 
 #include <cmath>
 #include <string_view>
@@ -9,24 +9,6 @@
 namespace app {
 
 namespace {
-
-// Digits in groups of three ("12,345"), as counts are written in Japanese text.
-std::u16string Grouped(int64_t n)
-{
-    const std::string digits = std::to_string(n < 0 ? -n : n);
-    std::u16string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += u',';
-        out += static_cast<char16_t>(digits[i]);
-    }
-    return n < 0 ? u"-" + out : out;
-}
-
-std::u16string Ascii(const std::string& s)
-{
-    return {s.begin(), s.end()};
-}
 
 // "（約 4.2 MB）", "（約 46 MB）", "（約 1,234 MB）"; empty below kShownFileBytes.
 std::u16string FileSize(int64_t bytes)
@@ -37,9 +19,9 @@ std::u16string FileSize(int64_t bytes)
     std::u16string size;
     if (mb < 9.95) {
         const int tenths = static_cast<int>(std::lround(mb * 10.0));
-        size = Ascii(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
+        size = DecimalText(tenths / 10) + u"." + DecimalText(tenths % 10);
     } else {
-        size = Grouped(std::llround(mb));
+        size = GroupedText(std::llround(mb));
     }
     return u"（約 " + size + u" MB）";
 }
@@ -70,33 +52,16 @@ std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points,
     const int64_t entities = selection.lines + selection.circles + selection.arcs;
     if (entities == 0)
         return u"分割できる線・円・弧がありません";
-    std::u16string each, kinds;
-    auto part = [&](std::u16string_view kind, int64_t n) {
-        if (n == 0)
-            return;
-        if (!each.empty()) {
-            each += u"・";
-            kinds += u"・";
-        }
-        each += kind;
-        each += u' ';
-        each += Grouped(n);
-        kinds += kind;
-    };
-    part(u"線", selection.lines);
-    part(u"円", selection.circles);
-    part(u"弧", selection.arcs);
-    std::u16string result = u"→ " + Grouped(points) + std::u16string(marks) + FileSize(fileBytes);
-    if (skipped > 0)
-        result += u"（" + SkippedMessage(skipped) + u"）";
-    if (!scales.empty())
-        result += u"（縮尺 " + ScaleText(scales) + (scales.size() > 1 ? u" 混在）" : u"）");
+    const std::u16string notes[] = {
+        FileSize(fileBytes), SkippedNote(skipped),
+        scales.empty() ? u"" : u"（縮尺 " + ScaleText(scales) + (scales.size() > 1 ? u" 混在）" : u"）")};
     // The longest form that fits; the last one is the count alone.
-    const std::u16string forms[] = {each + u" " + result, kinds + u" " + Grouped(entities) + u" " + result};
-    for (const std::u16string& form : forms)
+    for (const KindsShown kinds : {KindsShown::Each, KindsShown::Together}) {
+        std::u16string form = SummarySentence(selection, kinds, points, marks, u"", notes);
         if (widthPx <= 0 || EstimatedTextWidth(form) <= widthPx)
             return form;
-    return result;
+    }
+    return SummarySentence(selection, KindsShown::None, points, marks, u"", notes);
 }
 
 } // namespace app

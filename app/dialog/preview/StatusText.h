@@ -1,19 +1,14 @@
 // The line under the preview: what was selected and what OK will write.
 #pragma once
 
+#include "app/run/Summary.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace app {
-
-// The selection by what the division does with it.
-struct SelectionCounts {
-    int64_t lines = 0;
-    int64_t circles = 0;
-    int64_t arcs = 0; // circular and elliptical arcs and whole ellipses
-};
 
 // The exchange file OK writes is shown with the count once it is at least this large.
 inline constexpr int64_t kShownFileBytes = 4 * 1024 * 1024;

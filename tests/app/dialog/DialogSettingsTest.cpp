@@ -9,36 +9,74 @@
 
 namespace {
 
-using app::DialogOptions;
+using app::DialogSettings;
+
+// The details as a user leaves them, by the options' names.
+struct Details {
+    DialogSettings settings;
+    Details& Unfolded()
+    {
+        settings.unfolded = true;
+        return *this;
+    }
+    Details& Mode(std::u16string_view name)
+    {
+        settings.ChooseMode(app::OptionIndex(name));
+        return *this;
+    }
+    Details& Typed(std::u16string_view name, std::u16string text)
+    {
+        settings[name].text = std::move(text);
+        return *this;
+    }
+    Details& On(std::u16string_view name)
+    {
+        settings[name].on = true;
+        return *this;
+    }
+    Details& Word(std::u16string_view name, size_t word)
+    {
+        settings[name].word = word;
+        return *this;
+    }
+    Details& Preview(int width, int height)
+    {
+        settings.previewWidth = width;
+        settings.previewHeight = height;
+        return *this;
+    }
+    operator DialogSettings() const { return settings; }
+};
+
+constexpr size_t kCentre = 2, kEnd = 1; // the placement's words
 
 TEST(DialogSettings, EveryOptionRoundTrips)
 {
-    const DialogOptions cases[] = {
-        {.unfolded = true},
-        {.mode = app::DivisionMode::Pitch, .pitch = u"12.5"},
-        {.unfolded = true, .mode = app::DivisionMode::Pitch, .pitch = u"  ３ x", .arcLength = true,
-         .ends = true, .chains = true},
-        {.arcLength = true},
-        {.ends = true},
-        {.chains = true},
-        {.pitch = u"a=b"}, // the first "=" ends the key
+    const DialogSettings cases[] = {
+        Details().Unfolded(),
+        Details().Mode(u"pitch").Typed(u"pitch", u"12.5"),
+        Details().Unfolded().Mode(u"pitch").Typed(u"pitch", u"  ３ x").On(u"arc-length").On(u"ends").On(u"chains"),
+        Details().On(u"arc-length"),
+        Details().On(u"ends"),
+        Details().On(u"chains"),
+        Details().Typed(u"pitch", u"a=b"), // the first "=" ends the key
     };
-    for (const DialogOptions& options : cases) {
-        const auto lines = app::DialogOptionLines(options);
+    for (const DialogSettings& settings : cases) {
+        const auto lines = app::DialogSettingLines(settings);
         EXPECT_EQ(lines.size(), 6u);
-        EXPECT_EQ(app::ReadDialogOptions(lines), options);
+        EXPECT_EQ(app::ReadDialogSettings(lines), settings);
     }
 }
 
 // The preview's size: a line of its own, only once the user made the dialog larger.
 TEST(DialogSettings, ThePreviewSizeHasALineOnlyOnceChanged)
 {
-    const DialogOptions resized{.unfolded = true, .previewWidth = 400, .previewHeight = 300};
-    const auto lines = app::DialogOptionLines(resized);
+    const DialogSettings resized = Details().Unfolded().Preview(400, 300);
+    const auto lines = app::DialogSettingLines(resized);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines.back(), u"preview=400x300");
-    EXPECT_EQ(app::ReadDialogOptions(lines), resized);
-    EXPECT_EQ(app::DialogOptionLines({.unfolded = true}).size(), 6u);
+    EXPECT_EQ(app::ReadDialogSettings(lines), resized);
+    EXPECT_EQ(app::DialogSettingLines(Details().Unfolded()).size(), 6u);
 
     struct Case {
         const char* name;
@@ -59,7 +97,7 @@ TEST(DialogSettings, ThePreviewSizeHasALineOnlyOnceChanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::u16string> one{c.line};
-        const DialogOptions read = app::ReadDialogOptions(one);
+        const DialogSettings read = app::ReadDialogSettings(one);
         EXPECT_EQ(read.previewWidth, c.width);
         EXPECT_EQ(read.previewHeight, c.height);
     }
@@ -70,35 +108,41 @@ TEST(DialogSettings, ThePreviewSizeHasALineOnlyOnceChanged)
 TEST(DialogSettings, NewOptionsAddTheirLinesOnlyWhenUsed)
 {
     struct Case {
-        DialogOptions options;
+        DialogSettings settings;
         std::vector<std::u16string> added; // after the six lines
     } cases[] = {
-        {{.mode = app::DivisionMode::Pitch, .pitch = u"3", .from = app::PitchFrom::Centre}, {u"from=centre"}},
-        {{.from = app::PitchFrom::End}, {u"from=end"}},
-        {{.mode = app::DivisionMode::MaxSpacing, .maxSpacing = u"2.5"}, {u"max-pitch=2.5"}},
-        {{.mode = app::DivisionMode::MaxSpacing}, {}},
-        {{.ticks = true, .tick = u"1"}, {u"ticks=1", u"tick=1"}},
-        {{.tick = u"0.5"}, {u"tick=0.5"}},
-        {{.unique = true}, {u"unique=1"}},
-        {{.unfolded = true, .mode = app::DivisionMode::Pitch, .pitch = u"3", .from = app::PitchFrom::End,
-          .maxSpacing = u"4", .ticks = true, .tick = u"2", .unique = true},
+        {Details().Mode(u"pitch").Typed(u"pitch", u"3").Word(u"from", kCentre), {u"from=centre"}},
+        {Details().Word(u"from", kEnd), {u"from=end"}},
+        {Details().Mode(u"max-pitch").Typed(u"max-pitch", u"2.5"), {u"max-pitch=2.5"}},
+        {Details().Mode(u"max-pitch"), {}},
+        {Details().On(u"ticks").Typed(u"ticks", u"1"), {u"ticks=1", u"tick=1"}},
+        {Details().Typed(u"ticks", u"0.5"), {u"tick=0.5"}},
+        {Details().On(u"unique"), {u"unique=1"}},
+        {Details().Unfolded().Mode(u"pitch").Typed(u"pitch", u"3").Word(u"from", kEnd).Typed(u"max-pitch", u"4")
+             .On(u"ticks").Typed(u"ticks", u"2").On(u"unique"),
          {u"from=end", u"max-pitch=4", u"ticks=1", u"tick=2", u"unique=1"}},
     };
     for (const Case& c : cases) {
-        const auto lines = app::DialogOptionLines(c.options);
+        const auto lines = app::DialogSettingLines(c.settings);
         ASSERT_EQ(lines.size(), 6 + c.added.size());
         EXPECT_EQ(std::vector<std::u16string>(lines.begin() + 6, lines.end()), c.added);
-        EXPECT_EQ(app::ReadDialogOptions(lines), c.options);
+        EXPECT_EQ(app::ReadDialogSettings(lines), c.settings);
     }
-    EXPECT_EQ(app::DialogOptionLines({.mode = app::DivisionMode::MaxSpacing})[1], u"mode=max-pitch");
-    EXPECT_EQ(app::ReadDialogOptions(std::vector<std::u16string>{u"from=middle", u"ticks=2"}), DialogOptions{});
+    EXPECT_EQ(app::DialogSettingLines(Details().Mode(u"max-pitch"))[1], u"mode=max-pitch");
+    EXPECT_EQ(app::ReadDialogSettings(std::vector<std::u16string>{u"from=middle", u"ticks=2"}), DialogSettings{});
+    // The American spelling is read, the British one written.
+    const DialogSettings center = app::ReadDialogSettings(std::vector<std::u16string>{u"from=center"});
+    EXPECT_EQ(center, DialogSettings(Details().Word(u"from", kCentre)));
+    EXPECT_EQ(app::DialogSettingLines(center).back(), u"from=centre");
 }
 
 TEST(DialogSettings, TheDefaultsWriteNoLines)
 {
     // An untouched dialog keeps the three-line settings file of every earlier version.
-    EXPECT_TRUE(app::DialogOptionLines({}).empty());
-    EXPECT_EQ(app::ReadDialogOptions({}), DialogOptions{});
+    EXPECT_TRUE(app::DialogSettingLines({}).empty());
+    EXPECT_EQ(app::ReadDialogSettings({}), DialogSettings{});
+    // Nor does the count's text, which has the classic third line.
+    EXPECT_TRUE(app::DialogSettingLines(Details().Typed(u"count", u"7")).empty());
 }
 
 TEST(DialogSettings, WhatCannotBeReadStaysAtItsDefault)
@@ -106,26 +150,27 @@ TEST(DialogSettings, WhatCannotBeReadStaysAtItsDefault)
     struct Case {
         const char* name;
         std::vector<std::u16string> lines;
-        DialogOptions expected;
+        DialogSettings expected;
     } cases[] = {
-        {"garbage", {u"garbage", u"\u0000\u00ff", u"", u"=", u"details"}, {}},
+        {"garbage", {u"garbage", u"\u0000\u00ff", u"", u"=", u"=1", u"details"}, {}},
         {"bad values beside good ones",
          {u"details=yes", u"mode=distance", u"ends=1", u"chains=2", u"arc-length= 1"},
-         {.ends = true}},
+         Details().On(u"ends")},
         {"keys are exact", {u"Details=1", u" ends=1", u"ends =1"}, {}},
+        {"a mode is a mode option's name", {u"mode=from", u"mode=ends", u"mode=tick"}, {}},
         {"from a future version",
          {u"details=1", u"colour=red", u"mode=pitch", u"pitch=5", u"zoom=2.5", u"snap=1"},
-         {.unfolded = true, .mode = app::DivisionMode::Pitch, .pitch = u"5"}},
+         Details().Unfolded().Mode(u"pitch").Typed(u"pitch", u"5")},
         {"given twice: the first counts",
          {u"ends=1", u"ends=0", u"mode=pitch", u"mode=count", u"pitch=2", u"pitch=3"},
-         {.mode = app::DivisionMode::Pitch, .pitch = u"2", .ends = true}},
-        {"a bad value does not take the key", {u"ends=x", u"ends=1"}, {.ends = true}},
+         Details().Mode(u"pitch").Typed(u"pitch", u"2").On(u"ends")},
+        {"a bad value does not take the key", {u"ends=x", u"ends=1"}, Details().On(u"ends")},
         {"a pitch too long for the box", {u"pitch=" + std::u16string(65, u'1'), u"chains=1"},
-         {.chains = true}},
+         Details().On(u"chains")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(app::ReadDialogOptions(c.lines), c.expected);
+        EXPECT_EQ(app::ReadDialogSettings(c.lines), c.expected);
     }
 }
 
@@ -134,9 +179,9 @@ TEST(DialogSettings, TooManyLinesAreReadOnlyAsFarAsAnyVersionWrites)
     std::vector<std::u16string> lines(64, u"noise");
     lines[0] = u"details=1";
     lines.push_back(u"ends=1"); // line 65 of the options
-    const DialogOptions read = app::ReadDialogOptions(lines);
+    const DialogSettings read = app::ReadDialogSettings(lines);
     EXPECT_TRUE(read.unfolded);
-    EXPECT_FALSE(read.ends);
+    EXPECT_FALSE(read[u"ends"].on);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The one validator of the options: the modes' lengths and counts in their ranges.
 #include "app/division/DivisionOptions.h"
+#include "app/options/OptionTexts.h"
 
 #include "DivisionTerms.h"
 

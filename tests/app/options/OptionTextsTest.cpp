@@ -1,6 +1,6 @@
 // The one reading of what a user types for a count or a length, and the messages that go
 // with it: the dialog, the command line and the renderer all use these.
-#include "app/division/DivisionOptions.h"
+#include "app/options/OptionTexts.h"
 
 #include "JwwGaibu.h"
 
@@ -91,7 +91,7 @@ TEST(OptionTextsTest, LengthsAreFinitePositiveNumbers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.text));
-        const app::LengthReading r = app::ReadLength(c.text, app::LengthOption::Pitch);
+        const app::LengthReading r = app::ReadLength(c.text, app::OptionNamed(u"pitch"));
         ExpectReading(r.length, r.error, c.length, c.message);
     }
 }

@@ -1,0 +1,181 @@
+// Every division option described once: its name on the command line, its lines in the
+// settings file, where it lives in DivisionOptions, its control in the dialog and its
+// Japanese words. Both programs' command line, the usage texts, the settings file and the
+// dialog (its controls and its one handler for them) all read this table, so an option is
+// a row here and its meaning in the division.
+#pragma once
+
+#include "app/division/DivisionOptions.h"
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+namespace app {
+
+enum class OptionKind {
+    Flag,   // on or off: --ends
+    Count,  // a whole number from kMinCount to kMaxCount: --count N
+    Length, // a finite length greater than 0: --pitch L
+    Word,   // one of the row's words: --from W
+};
+
+// Where the option's value lives in DivisionOptions: the member of its kind. A word is kept
+// as its enumeration's number, through the accessors that WordMember makes.
+struct OptionField {
+    bool DivisionOptions::*flag = nullptr;
+    int32_t DivisionOptions::*count = nullptr;
+    double DivisionOptions::*length = nullptr;
+    int (*word)(const DivisionOptions&) = nullptr;
+    void (*setWord)(DivisionOptions&, int) = nullptr;
+};
+
+template <auto Member>
+constexpr OptionField WordMember()
+{
+    using Enum = std::remove_cvref_t<decltype(std::declval<DivisionOptions&>().*Member)>;
+    return {.word = [](const DivisionOptions& o) { return static_cast<int>(o.*Member); },
+            .setWord = [](DivisionOptions& o, int value) { o.*Member = static_cast<Enum>(value); }};
+}
+
+// One of a word option's words; the first is the default.
+struct OptionWord {
+    std::u16string_view word = {};     // on the command line and in the settings file
+    std::u16string_view alias = {};    // also read for it (never written)
+    int value = 0;                // the member's value
+    std::string_view control = {};     // its radio button in the dialog
+    std::u16string_view caption = {};  // the button's caption, "&" before the mnemonic
+};
+
+struct OptionRow {
+    // The command line: "--name" (also "/name" on Windows), "--name VALUE" or "--name=VALUE".
+    std::u16string_view name = {};
+    OptionKind kind = OptionKind::Flag;
+    std::u16string_view placeholder = {}; // the value in the usage: "N"
+    std::u16string_view help = {};        // the usage's line; "\n" goes on in the same column
+    std::u16string_view title = {};       // what the messages call the value: "ピッチ"
+
+    // The division.
+    OptionField field = {};
+    std::optional<DivisionMode> mode = {}; // the option chooses how to divide: one such option only
+    std::u16string_view onlyWith = {};     // the mode option it belongs to, if only to one
+    std::span<const OptionWord> words = {}; // a word option's words
+
+    // The settings file: "key=value" lines after the first three. The count's text is the
+    // classic third line and a mode is the "mode" line, with the mode option's name.
+    std::u16string_view key = {};     // the flag, the check box or the word
+    std::u16string_view textKey = {}; // the text typed for it
+    bool classic = false;        // among the lines every version writes; else only when used
+
+    // The dialog.
+    std::string_view control = {};       // its check box, its radio button of the mode or (a word
+                                    // option) the panel of its radio buttons
+    std::u16string_view caption = {};    // the control's caption, "&" before the mnemonic
+    std::string_view box = {};           // an edit box of its own, and its label (a mode's value
+    std::string_view boxLabel = {};      // is typed into the dialog's top box)
+    std::u16string_view boxCaption = {}; // what the box's label says (a mode: the top box's label)
+};
+
+inline constexpr OptionWord kPlacementWords[] = {
+    {.word = u"start", .value = static_cast<int>(PitchFrom::Start), .control = "RadioButton4",
+     .caption = u"始点から (&S)"},
+    {.word = u"end", .value = static_cast<int>(PitchFrom::End), .control = "RadioButton5",
+     .caption = u"終点から (&F)"},
+    {.word = u"centre", .alias = u"center", // the American spelling is as clear
+     .value = static_cast<int>(PitchFrom::Centre), .control = "RadioButton6", .caption = u"中央振り分け (&R)"},
+};
+
+// In the order of the usage text and of the settings file's lines.
+inline constexpr OptionRow kOptionRows[] = {
+    {.name = u"count", .kind = OptionKind::Count, .placeholder = u"N", .help = u"各図形を N 等分します",
+     .title = u"分割数", .field = {.count = &DivisionOptions::count}, .mode = DivisionMode::EqualParts,
+     .control = "RadioButton1", .caption = u"分割数 (&C)", .boxCaption = u"分割数"},
+    {.name = u"pitch", .kind = OptionKind::Length, .placeholder = u"L",
+     .help = u"始点から距離 L ごとに点を打ちます (L > 0)", .title = u"ピッチ",
+     .field = {.length = &DivisionOptions::pitch}, .mode = DivisionMode::Pitch, .textKey = u"pitch",
+     .classic = true, .control = "RadioButton2", .caption = u"ピッチ (&P)", .boxCaption = u"ピッチ"},
+    {.name = u"from", .kind = OptionKind::Word, .placeholder = u"W",
+     .help = u"ピッチの点の位置: start 始点から (既定)、end 終点から、\n"
+             u"centre 中央振り分け (両端の余りを等しく)。円など閉じた図形は始点から",
+     .field = WordMember<&DivisionOptions::from>(), .onlyWith = u"pitch", .words = kPlacementWords,
+     .key = u"from", .control = "Panel4"},
+    {.name = u"max-pitch", .kind = OptionKind::Length, .placeholder = u"L",
+     .help = u"間隔が L 以下になる最少の数で各図形を等分します (L > 0)", .title = u"最大間隔",
+     .field = {.length = &DivisionOptions::maxSpacing}, .mode = DivisionMode::MaxSpacing,
+     .textKey = u"max-pitch", .control = "RadioButton3", .caption = u"最大間隔 (&M)", .boxCaption = u"最大間隔"},
+    {.name = u"arc-length", .help = u"楕円・楕円弧を弧長で等分します",
+     .field = {.flag = &DivisionOptions::arcLength}, .key = u"arc-length", .classic = true,
+     .control = "CheckBox1", .caption = u"楕円は弧長で等分 (&E)"},
+    {.name = u"ends", .help = u"線と円弧の始点と終点にも点を打ちます", .field = {.flag = &DivisionOptions::ends},
+     .key = u"ends", .classic = true, .control = "CheckBox2", .caption = u"端点にも点を置く (&T)"},
+    {.name = u"chains", .help = u"つながった線と円弧を 1 本の経路として分割します",
+     .field = {.flag = &DivisionOptions::chains}, .key = u"chains", .classic = true, .control = "CheckBox3",
+     .caption = u"つながった線を一本として扱う (&J)"},
+    {.name = u"ticks", .kind = OptionKind::Length, .placeholder = u"LEN",
+     .help = u"点の代わりに、曲線に直交する長さ LEN の短い線 (目盛り) を引きます", .title = u"目盛りの長さ",
+     .field = {.length = &DivisionOptions::tick}, .key = u"ticks", .textKey = u"tick", .control = "CheckBox4",
+     .caption = u"点の代わりに目盛り線を引く (&K)", .box = "Edit2", .boxLabel = "Label3",
+     .boxCaption = u"目盛り線の長さ"},
+    {.name = u"unique", .help = u"すでに書いた点と同じ位置 (差 1e-10 以内) の点や目盛りを書きません",
+     .field = {.flag = &DivisionOptions::unique}, .key = u"unique", .control = "CheckBox5",
+     .caption = u"同じ位置には 1 つだけ (&U)"},
+};
+
+inline constexpr size_t kOptionCount = std::size(kOptionRows);
+
+// The row of that name; kOptionCount for none.
+constexpr size_t OptionIndex(std::u16string_view name)
+{
+    size_t i = 0;
+    while (i < kOptionCount && kOptionRows[i].name != name)
+        ++i;
+    return i;
+}
+
+// The row of that name, which must exist (a name that is not there does not compile where
+// it is a constant).
+constexpr const OptionRow& OptionNamed(std::u16string_view name)
+{
+    return kOptionRows[OptionIndex(name)];
+}
+
+namespace detail {
+
+// What the readers rely on: names and keys given once, the division's default mode is a
+// mode option's, a partner is a mode option, each row has what its kind needs.
+constexpr bool OptionTableHolds()
+{
+    bool defaultMode = false;
+    for (size_t i = 0; i < kOptionCount; ++i) {
+        const OptionRow& row = kOptionRows[i];
+        for (size_t j = 0; j < i; ++j) {
+            const OptionRow& other = kOptionRows[j];
+            if (other.name == row.name || (!row.key.empty() && (other.key == row.key || other.textKey == row.key))
+                || (!row.textKey.empty() && (other.key == row.textKey || other.textKey == row.textKey))
+                || (!row.control.empty() && other.control == row.control))
+                return false;
+        }
+        defaultMode = defaultMode || row.mode == DivisionOptions{}.mode;
+        if (row.key == u"mode" || row.textKey == u"mode")
+            return false;
+        if (!row.onlyWith.empty() && (OptionIndex(row.onlyWith) == kOptionCount || !OptionNamed(row.onlyWith).mode))
+            return false;
+        const OptionField& f = row.field;
+        const bool fits = row.kind == OptionKind::Flag     ? f.flag != nullptr
+                          : row.kind == OptionKind::Count  ? f.count != nullptr && row.mode
+                          : row.kind == OptionKind::Length ? f.length != nullptr
+                                                           : f.word && f.setWord && !row.words.empty();
+        if (!fits || (row.mode && row.control.empty()))
+            return false;
+    }
+    return defaultMode;
+}
+
+} // namespace detail
+
+static_assert(detail::OptionTableHolds(), "the option table names something twice or misses a part");
+
+} // namespace app

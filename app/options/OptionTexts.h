@@ -1,0 +1,77 @@
+// The options' texts: what a user types read by one rule per kind, every message about an
+// option, the one validator, and the usage lines; for the dialog, the command line of
+// both programs and the settings file, all from the rows of the option table.
+#pragma once
+
+#include "app/division/DivisionOptions.h"
+#include "app/options/OptionTable.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// Why options cannot be used, in Japanese for the user; nullopt when they can.
+std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& options);
+
+// Whether the row's value in `options` differs from the option's absence (a mode: it is
+// the mode chosen).
+bool OptionGiven(const OptionRow& row, const DivisionOptions& options);
+
+// A count as typed, read as the classic dialog's integer conversion reads it: leading
+// blanks, one sign, decimal digits or a hexadecimal form ("$10", "0x10" are 16).
+struct CountReading {
+    std::optional<int32_t> count; // within kMinCount..kMaxCount
+    std::u16string error;         // otherwise why, followed by the text
+};
+CountReading ReadCount(std::u16string_view text);
+
+// A length as typed (leading blanks, sign, digits with one ".", an exponent), read as the
+// exchange format reads its numbers; finite and greater than 0. The messages call it by
+// the row's title.
+struct LengthReading {
+    std::optional<double> length;
+    std::u16string error; // otherwise why, followed by the text
+};
+LengthReading ReadLength(std::u16string_view text, const OptionRow& row);
+
+// A word option's word ("centre", or an alias of it): its place in the row's words.
+std::optional<size_t> WordIndex(const OptionRow& row, std::u16string_view word);
+
+// Reads `text` as the row's value (not a flag's) into `options`; a mode option also chooses
+// its mode. Nullopt when it was read, otherwise why not, followed by the text.
+std::optional<std::u16string> ReadOptionValue(const OptionRow& row, std::u16string_view text,
+                                              DivisionOptions& options);
+
+// What the dialog says of a box, whatever was wrong with its text: the classic message for
+// the count ("入力範囲は、2～10000 です") and its like for a length.
+std::u16string CountRangeMessage();
+std::u16string LengthRangeMessage();
+std::u16string RangeMessage(const OptionRow& row);
+
+// The command line's refusals that name options.
+std::u16string MissingValueMessage(std::u16string_view name, std::u16string_view title);
+std::u16string MissingValueMessage(const OptionRow& row);
+std::u16string TakesNoValueMessage(std::u16string_view name, std::u16string_view arg);
+std::u16string GivenTwiceMessage(const OptionRow& row);
+std::u16string ModeGivenTwiceMessage();
+std::u16string OnlyWithMessage(const OptionRow& row);
+std::u16string NoModeMessage();
+std::u16string UnknownOptionMessage(std::u16string_view arg);
+
+// The usage: "--count N" (a word option: "--from start|end|centre" when `words`), the
+// modes as alternatives ("--count N | --pitch L [--from start|end|centre] | --max-pitch L")
+// and the other options, each in brackets.
+std::u16string OptionSynopsis(const OptionRow& row, bool words);
+std::u16string ModeSynopsis(bool words);
+std::u16string OtherOptionsSynopsis();
+// "  --count N      各図形を N 等分します (2～10000)\n": the left part padded to `column`, the
+// help after it, its further lines under it.
+std::u16string HelpLine(std::u16string_view left, std::u16string_view help, size_t column);
+// The lines of every option, in the table's order.
+std::u16string OptionHelpLines(size_t column);
+// The column that the longest of the options' left parts (and `longer`) leaves for the help.
+size_t HelpColumn(size_t longer = 0);
+
+} // namespace app
