@@ -1,6 +1,10 @@
 // vemo-render, the real program: PNG pictures of an exchange file before and after a run.
 #include "TestFiles.h"
 
+#include "app/options/OptionTable.h"
+
+#include "JwwGaibu.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -10,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -106,6 +111,95 @@ TEST(RenderToolTest, BadArgumentsAndMissingFilesWriteNothing)
         EXPECT_EQ(RenderTool(c.args), c.code);
         EXPECT_FALSE(std::filesystem::exists(out));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A program's answer to a line of arguments: its exit code and why it refused the line
+// (the first line on standard error, without the program's name).
+struct Answer {
+    int code = -1;
+    std::string why;
+    bool operator==(const Answer&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Answer& a)
+{
+    return out << a.code << " \"" << a.why << "\"";
+}
+
+Answer Answering(const std::string& program, const std::string& args, const std::filesystem::path& err)
+{
+    // No display: vemo runs without the dialog, or refuses; vemo-render needs none.
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 " + program + " " + args +
+                                " >/dev/null 2>" + err.string();
+    const int status = std::system(command.c_str());
+    Answer a{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
+    std::string line = vemo_test::ReadBytes(err);
+    line = line.substr(0, line.find('\n'));
+    const size_t colon = line.find(": ");
+    a.why = colon == std::string::npos ? line : line.substr(colon + 2);
+    return a;
+}
+
+std::string Utf8(std::u16string_view s)
+{
+    return JwwGaibu::ToUtf8(std::u16string(s));
+}
+
+// The bad forms of every option the usage lists, from the option table: no value, a value
+// that is no value of its kind, a value on a flag, twice, without a mode or without the
+// mode it belongs to; and the lines on which the two programs once disagreed.
+std::vector<std::string> ArgumentLines()
+{
+    std::vector<std::string> lines = {
+        "--count 4 --ticks 1 --ticks 2", "--pitch 3 --from middle", "--count 4 --from end", "--ticks 1",
+        "--count 4", "--count=4 --ends --chains --arc-length --unique", "--pitch 3 --from centre --ticks 0.5",
+        "--max-pitch 12", "--max-pitch=12 --from start", "--count 4 --pitch 3", "--count 4 --count 5",
+        "--count 4 --bogus", "--count 4 -x", "--count 4 --bogus=1", "--count 4 --quiet=1", "--count=", "--count 4 --", "--help", "-h --bogus",
+        "--bogus --help", "--version", "--count 4 --version",
+    };
+    for (const app::OptionRow& row : app::kOptionRows) {
+        const std::string name = "--" + Utf8(row.name);
+        const std::string mode = row.mode ? "" : row.onlyWith.empty() ? "--count 4 " : "--" + Utf8(row.onlyWith) + " 3 ";
+        if (row.kind == app::OptionKind::Flag) {
+            lines.push_back(mode + name + "=1");
+            lines.push_back(name);
+            lines.push_back(mode + name + " " + name);
+            continue;
+        }
+        const std::string good = row.kind == app::OptionKind::Word ? Utf8(row.words.back().word) : "7";
+        for (const std::string bad : {"x", "0", "-1", "1e999", "1e-999", "inf", "0x10", "middle"})
+            lines.push_back(mode + name + " " + bad);
+        lines.push_back(mode + name);
+        lines.push_back(mode + name + "=");
+        lines.push_back(mode + name + " " + good + " " + name + " " + good);
+        lines.push_back(name + " " + good);
+        lines.push_back("--max-pitch 2 " + name + " " + good);
+    }
+    return lines;
+}
+
+// vemo and vemo-render read their division options with one reader: every line above gets
+// the same exit code and the same reason from both.
+TEST(RenderToolTest, AcceptsAndRefusesTheOptionsAsVemoDoes)
+{
+    vemo_test::ScratchDir dir;
+    const auto in = dir.path() / "in.txt", out = dir.path() / "out.png", err = dir.path() / "err.txt";
+    std::filesystem::copy_file(std::filesystem::path(VEMO_SOURCE_DIR) / "examples" / "host-1to100.txt", in);
+    int refused = 0;
+    for (const std::string& line : ArgumentLines()) {
+        SCOPED_TRACE(line);
+        std::filesystem::copy_file(in, dir.path() / "JWC_TEMP.TXT", std::filesystem::copy_options::overwrite_existing);
+        const Answer vemo = Answering(VEMO_PROGRAM, "--quiet " + dir.path().string() + " " + line, err);
+        const Answer render = Answering(VEMO_RENDER, in.string() + " " + out.string() + " --quiet " + line, err);
+        EXPECT_EQ(render, vemo);
+        EXPECT_TRUE(vemo.code == 0 || vemo.code == 2) << vemo;
+        refused += vemo.code == 2;
+    }
+    EXPECT_GT(refused, 50);
 }
 
 } // namespace
