@@ -158,8 +158,8 @@ std::vector<std::string> ArgumentLines()
         "--count 4 --ticks 1 --ticks 2", "--pitch 3 --from middle", "--count 4 --from end", "--ticks 1",
         "--count 4", "--count=4 --ends --chains --arc-length --unique", "--pitch 3 --from centre --ticks 0.5",
         "--max-pitch 12", "--max-pitch=12 --from start", "--count 4 --pitch 3", "--count 4 --count 5",
-        "--count 4 --bogus", "--count 4 -x", "--count 4 --bogus=1", "--count 4 --quiet=1", "--count=", "--count 4 --", "--help", "-h --bogus",
-        "--bogus --help", "--version", "--count 4 --version",
+        "--count 4 --bogus", "--count 4 -x", "--count 4 --bogus=1", "--count 4 --quiet=1", "--count=", "--count 4 --",
+        "--help", "-h --bogus", "--bogus --help", "--version", "--count 4 --version",
     };
     for (const app::OptionRow& row : app::kOptionRows) {
         const std::string name = "--" + Utf8(row.name);
