@@ -136,6 +136,28 @@ TEST(DialogSettings, NewOptionsAddTheirLinesOnlyWhenUsed)
     EXPECT_EQ(app::DialogSettingLines(center).back(), u"from=centre");
 }
 
+// Every option of the table keeps what its controls hold through the file: a mode chosen,
+// a box ticked, a word chosen, a text typed.
+TEST(DialogSettings, EveryOptionOfTheTableRoundTrips)
+{
+    for (size_t r = 0; r < app::kOptionCount; ++r) {
+        const app::OptionRow& row = app::kOptionRows[r];
+        SCOPED_TRACE(std::string(row.name.begin(), row.name.end()));
+        DialogSettings settings;
+        if (row.mode)
+            settings.ChooseMode(r);
+        else if (row.kind != app::OptionKind::Word)
+            settings.options[r].on = true;
+        if (!row.textKey.empty())
+            settings.options[r].text = u"2.5";
+        if (!row.words.empty())
+            settings.options[r].word = row.words.size() - 1;
+        const auto lines = app::DialogSettingLines(settings);
+        EXPECT_EQ(lines.empty(), settings == DialogSettings{});
+        EXPECT_EQ(app::ReadDialogSettings(lines), settings);
+    }
+}
+
 TEST(DialogSettings, TheDefaultsWriteNoLines)
 {
     // An untouched dialog keeps the three-line settings file of every earlier version.
