@@ -1,7 +1,7 @@
 #include "app/dialog/DialogSettings.h"
 
 #include "app/options/OptionTexts.h"
-#include "app/run/NumberText.h"
+#include "app/run/MessageNumbers.h"
 
 #include "MyFunc.h"
 

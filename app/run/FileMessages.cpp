@@ -1,8 +1,9 @@
 #include "app/run/FileMessages.h"
 
+#include "app/run/MessageNumbers.h"
+
 #include <algorithm>
 #include <new>
-#include "app/run/NumberText.h"
 
 namespace app {
 

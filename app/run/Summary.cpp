@@ -1,6 +1,6 @@
 #include "app/run/Summary.h"
 
-#include "app/run/NumberText.h"
+#include "app/run/MessageNumbers.h"
 
 namespace app {
 

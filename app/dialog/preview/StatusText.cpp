@@ -1,7 +1,7 @@
 #include "app/dialog/preview/StatusText.h"
 
 #include "app/division/RealSize.h"
-#include "app/run/NumberText.h"
+#include "app/run/MessageNumbers.h"
 
 #include <cmath>
 #include <string_view>

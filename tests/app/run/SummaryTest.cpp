@@ -1,5 +1,5 @@
 // The numbers in messages and the one summary sentence, exactly as the user reads them.
-#include "app/run/NumberText.h"
+#include "app/run/MessageNumbers.h"
 #include "app/run/Summary.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(NumberText, DecimalAndGroupedInThrees)
+TEST(MessageNumbers, DecimalAndGroupedInThrees)
 {
     struct Case {
         int64_t n;
