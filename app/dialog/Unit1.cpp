@@ -42,6 +42,27 @@ constexpr size_t ThirdLineOption()
 }
 constexpr size_t kThirdLine = ThirdLineOption();
 
+// What an option's control holds of it, by the option table.
+struct Binding {
+    size_t option = kOptionCount; // kOptionCount: no option's control
+    enum class Holds { Mode, Word, Switch, Text } holds = Holds::Switch;
+};
+
+Binding BindingOf(std::string_view control)
+{
+    for (size_t r = 0; r < kOptionCount; ++r) {
+        const OptionRow& row = kOptionRows[r];
+        if (control == row.control)
+            return {r, row.mode ? Binding::Holds::Mode : Binding::Holds::Switch};
+        if (!row.box.empty() && control == row.box)
+            return {r, Binding::Holds::Text};
+        for (const OptionWord& word : row.words)
+            if (control == word.control)
+                return {r, Binding::Holds::Word};
+    }
+    return {};
+}
+
 // A control of the design as the grown dialog places it.
 gui::Bounds Placed(std::string_view name, gui::Growth growth)
 {
@@ -99,15 +120,17 @@ void TForm1::OnClose(gui::Window& window)
     window_ = nullptr;
 }
 
-// The one handler of the options' controls: the option table says whose control it is and
-// what the control holds of it.
+// The one handler of the options' controls: the table binds each to its option.
 void TForm1::OnChange(gui::Window& window, std::string_view control)
 {
     window_ = &window;
-    for (size_t r = 0; r < kOptionCount; ++r) {
-        const OptionRow& row = kOptionRows[r];
-        OptionEntry& entry = settings_.options[r];
-        if (row.mode && control == row.control) {
+    const Binding bound = BindingOf(control);
+    if (bound.option < kOptionCount) {
+        const OptionRow& row = kOptionRows[bound.option];
+        OptionEntry& entry = settings_.options[bound.option];
+        switch (bound.holds) {
+        case Binding::Holds::Mode: {
+            // The mode whose button is checked (the default one when none is).
             size_t mode = DialogSettings{}.Mode();
             for (size_t m = kOptionCount; m-- > 0;)
                 if (kOptionRows[m].mode && window_->Checked(kOptionRows[m].control))
@@ -118,18 +141,20 @@ void TForm1::OnChange(gui::Window& window, std::string_view control)
                 settings_.ChooseMode(mode);
                 ShowMode();
             }
-        } else if (control == row.control) {
+            break;
+        }
+        case Binding::Holds::Word:
+            entry.word = 0;
+            for (size_t w = row.words.size(); w-- > 0;)
+                if (window_->Checked(row.words[w].control))
+                    entry.word = w;
+            break;
+        case Binding::Holds::Switch:
             entry.on = window_->Checked(control);
-        } else if (!row.box.empty() && control == row.box) {
+            break;
+        case Binding::Holds::Text:
             entry.text = window_->Text(control);
-        } else {
-            for (const OptionWord& word : row.words)
-                if (control == word.control) {
-                    entry.word = 0;
-                    for (size_t w = row.words.size(); w-- > 0;)
-                        if (window_->Checked(row.words[w].control))
-                            entry.word = w;
-                }
+            break;
         }
     }
     UpdatePreview();

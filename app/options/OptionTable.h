@@ -43,11 +43,11 @@ constexpr OptionField WordMember()
 
 // One of a word option's words; the first is the default.
 struct OptionWord {
-    std::u16string_view word = {};     // on the command line and in the settings file
-    std::u16string_view alias = {};    // also read for it (never written)
-    int value = 0;                // the member's value
-    std::string_view control = {};     // its radio button in the dialog
-    std::u16string_view caption = {};  // the button's caption, "&" before the mnemonic
+    std::u16string_view word = {};    // on the command line and in the settings file
+    std::u16string_view alias = {};   // also read for it (never written)
+    int value = 0;                    // the member's value
+    std::string_view control = {};    // its radio button in the dialog
+    std::u16string_view caption = {}; // the button's caption, "&" before the mnemonic
 };
 
 struct OptionRow {
@@ -60,22 +60,22 @@ struct OptionRow {
 
     // The division.
     OptionField field = {};
-    std::optional<DivisionMode> mode = {}; // the option chooses how to divide: one such option only
-    std::u16string_view onlyWith = {};     // the mode option it belongs to, if only to one
+    std::optional<DivisionMode> mode = {};  // it chooses how to divide: one such option only
+    std::u16string_view onlyWith = {};      // the mode option it belongs to, if only to one
     std::span<const OptionWord> words = {}; // a word option's words
 
     // The settings file: "key=value" lines after the first three. The count's text is the
     // classic third line and a mode is the "mode" line, with the mode option's name.
     std::u16string_view key = {};     // the flag, the check box or the word
     std::u16string_view textKey = {}; // the text typed for it
-    bool classic = false;        // among the lines every version writes; else only when used
+    bool classic = false;             // among the lines every version writes; else only when used
 
-    // The dialog.
-    std::string_view control = {};       // its check box, its radio button of the mode or (a word
-                                    // option) the panel of its radio buttons
+    // The dialog: a check box, a mode's radio button (its value goes into the top box, kEdit1)
+    // or a word option's panel of radio buttons; an edit box of its own and its label.
+    std::string_view control = {};
     std::u16string_view caption = {};    // the control's caption, "&" before the mnemonic
-    std::string_view box = {};           // an edit box of its own, and its label (a mode's value
-    std::string_view boxLabel = {};      // is typed into the dialog's top box)
+    std::string_view box = {};
+    std::string_view boxLabel = {};
     std::u16string_view boxCaption = {}; // what the box's label says (a mode: the top box's label)
 };
 
