@@ -19,10 +19,44 @@ install(FILES util/MyFunc.h exchange/JwwGaibu.h ${PROJECT_BINARY_DIR}/include/Jw
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/jwwgaibu COMPONENT library)
 # Our warning and floating-point options reach jwwgaibu only as a build-tree link
 # (vemo_options behind $<BUILD_INTERFACE>), so they are neither installed nor exported.
-# The platform layer beneath the library is a library of its own and goes with it.
-# A Debug build's archives carry a postfix, so that they can sit beside the optimised ones.
-set_target_properties(jwwgaibu vemo_platform PROPERTIES DEBUG_POSTFIX d)
-install(TARGETS jwwgaibu vemo_platform EXPORT JwwGaibuTargets
+#
+# The installed archive is the library with the platform layer beneath it folded in, one
+# prelinked object (ld -r) in which the symbols of our other namespaces are local (objcopy):
+# a consumer sees JwwGaibu:: and MyFunc:: (and the standard library's template instances),
+# never platform:: or the extended-precision helpers, which could collide with its own.
+# GNU ld and objcopy do this for ELF and PE-COFF alike. Only our own names are localized:
+# a standard instance must stay global, since the linker keeps one copy of it by name and
+# a local reference into a discarded copy would not link (tests/capi/CheckArchives.cmake
+# checks that nothing else of ours is left). The build tree keeps the two archives as they
+# are: its programs and tests link both, and one copy of the platform layer's state (the
+# Esc key's source) must serve them.
+set(prelinked ${CMAKE_CURRENT_BINARY_DIR}/package/jwwgaibu-prelinked.o)
+set(objcopy_options --wildcard "--localize-symbol=*8platform*" "--localize-symbol=_Z*12ExtendedMath*")
+add_custom_command(OUTPUT ${prelinked}
+  COMMAND ${CMAKE_LINKER} -r -o ${prelinked}.whole
+    --whole-archive $<TARGET_FILE:jwwgaibu> --no-whole-archive $<TARGET_FILE:vemo_platform>
+  COMMAND ${CMAKE_OBJCOPY} ${objcopy_options} ${prelinked}.whole ${prelinked}
+  COMMAND ${CMAKE_COMMAND} -E rm ${prelinked}.whole
+  DEPENDS jwwgaibu vemo_platform
+  COMMENT "Prelinking the package's archive of the exchange library"
+  VERBATIM)
+set_source_files_properties(${prelinked} PROPERTIES EXTERNAL_OBJECT ON GENERATED ON)
+add_library(jwwgaibu_package STATIC ${prelinked})
+# Exported as JwwGaibu::jwwgaibu, with the usage requirements of jwwgaibu and of the
+# platform layer it holds (the Windows system libraries that layer calls).
+set_target_properties(jwwgaibu_package PROPERTIES
+  OUTPUT_NAME jwwgaibu
+  EXPORT_NAME jwwgaibu
+  LINKER_LANGUAGE CXX
+  ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/package
+  # A Debug build's archive carries a postfix, so that it can sit beside the optimised one.
+  DEBUG_POSTFIX d)
+target_compile_features(jwwgaibu_package INTERFACE cxx_std_20)
+target_include_directories(jwwgaibu_package INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+if(WIN32)
+  target_link_libraries(jwwgaibu_package INTERFACE user32 shell32)
+endif()
+install(TARGETS jwwgaibu_package EXPORT JwwGaibuTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library)
 # The C interface: the shared library (the DLL under bin/ on Windows, its import library
 # under lib/) and jwwgaibu.h, used as <jwwgaibu.h> (beside the C++ headers' folder, not in
@@ -57,11 +91,11 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
 endif()
 
 # The same library for builds without CMake. The prefix is found from the file's own place,
-# so the installed tree can move. Both archives are static: the platform layer (and on
-# Windows the system libraries it calls) go into Libs, not Libs.private.
+# so the installed tree can move. The archive is static: on Windows the system libraries
+# its platform layer calls go into Libs, not Libs.private.
 file(RELATIVE_PATH JWWGAIBU_PC_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
-# The archives by their file names: -ljwwgaibu would find the C interface's shared library
-# beside them.
+# The archive by its file name: -ljwwgaibu would find the C interface's shared library
+# beside it.
 set(JWWGAIBU_PC_POSTFIX "")
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(JWWGAIBU_PC_POSTFIX d)
