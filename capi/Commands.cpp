@@ -162,12 +162,16 @@ int jwwgaibu_S_SolidG(jwwgaibu_handle* jg, double x, double y, double r, double 
 int jwwgaibu_S_EntAll(jwwgaibu_handle* jg, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                       int32_t a6, int32_t a7, int32_t a8)
 {
-    return Command(jg, [=](D& d) { d.S_EntAll(a1, a2, a3, a4, a5, a6, a7, a8); });
+    if (jg == nullptr)
+        return JWWGAIBU_BAD_ARGUMENT;
+    return Guarded([&] { return jg->jg.S_EntAll(a1, a2, a3, a4, a5, a6, a7, a8) ? JWWGAIBU_OK : JWWGAIBU_STOPPED; });
 }
 int jwwgaibu_S_EntAllp(jwwgaibu_handle* jg, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
                        int32_t a6, int32_t a7, int32_t a8)
 {
-    return Command(jg, [=](D& d) { d.S_EntAllp(a1, a2, a3, a4, a5, a6, a7, a8); });
+    if (jg == nullptr)
+        return JWWGAIBU_BAD_ARGUMENT;
+    return Guarded([&] { return jg->jg.S_EntAllp(a1, a2, a3, a4, a5, a6, a7, a8) ? JWWGAIBU_OK : JWWGAIBU_STOPPED; });
 }
 
 } // extern "C"

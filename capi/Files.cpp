@@ -23,6 +23,7 @@ struct OwnText {
 
 constexpr OwnText kOwnTexts[] = {
     {JWWGAIBU_BAD_ARGUMENT, "引数が正しくありません", "an argument is not valid"},
+    {JWWGAIBU_STOPPED, "Esc キーで中止しました", "stopped by the Esc key"},
     {JWWGAIBU_INTERNAL, "ライブラリ内部のエラーです", "an unforeseen fault inside the library"},
 };
 

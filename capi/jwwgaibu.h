@@ -69,7 +69,8 @@ enum {
     JWWGAIBU_OUT_OF_MEMORY = 8,
     JWWGAIBU_FILE_OTHER = 9,    /* another file error: see jwwgaibu_system_error */
     JWWGAIBU_BAD_ARGUMENT = 20, /* a NULL handle or pointer, or an index out of range */
-    JWWGAIBU_INTERNAL = 21      /* an unforeseen fault inside the library */
+    JWWGAIBU_INTERNAL = 21,     /* an unforeseen fault inside the library */
+    JWWGAIBU_STOPPED = 22       /* the user held Esc: the re-emission stopped, see jwwgaibu_S_EntAll */
 };
 
 enum { JWWGAIBU_JAPANESE = 0, JWWGAIBU_ENGLISH = 1 };
@@ -93,6 +94,23 @@ JWWGAIBU_API const char* jwwgaibu_exchange_file_path(void);
 JWWGAIBU_API size_t jwwgaibu_DToStr(double value, char* buffer, size_t size);
 /* value with exactly decimals digits after the "." (C++ JwwGaibu::FixedText). */
 JWWGAIBU_API size_t jwwgaibu_FixedText(double value, int32_t decimals, char* buffer, size_t size);
+
+/* The program's arguments after its name, in UTF-8 on every platform: argc and argv are
+ * main's, i counts from 0 (the first argument after the name). On Windows they are read
+ * from the system's wide command line, since main's argv is in the ANSI code page, which
+ * cannot hold every folder name (a folder named in Korean or with "é" on a Japanese
+ * system); elsewhere argv[i + 1] as it is. NULL when there is no such argument. The
+ * strings live as long as the program. Example: the folder of "command.exe C:\図面":
+ *   const char* folder = jwwgaibu_argument(argc, argv, 0);  "C:\図面" in UTF-8, or NULL */
+JWWGAIBU_API const char* jwwgaibu_argument(int argc, char** argv, int32_t i);
+
+/* Where the library reads the Esc key that stops a re-emission (jwwgaibu_S_EntAll): source
+ * returns nonzero while the key is held; it is called with context on the thread of the
+ * re-emission. NULL gives back the system's own key (on Windows the keyboard's state at the
+ * moment; elsewhere the key is never held). For a program with its own window, or a test
+ * that must not see the keyboard of its display. The setting is the whole program's. */
+typedef int (*jwwgaibu_key_source)(void* context);
+JWWGAIBU_API void jwwgaibu_set_escape_key_source(jwwgaibu_key_source source, void* context);
 
 /* --- the handle, reading and saving -------------------------------------------------- */
 
@@ -382,7 +400,11 @@ JWWGAIBU_API int jwwgaibu_S_SolidG(jwwgaibu_handle* jg, double x, double y, doub
 
 /* Re-emission of the stored drawing: a1/a2 in 0..15 replace group/layer; a3..a7 replace
  * colour, line type, width, text colour, base point unless -1; a8 is the solid RGB when a3
- * is 10. S_EntAllp sends the lines of one curve number again as one polyline. */
+ * is 10. S_EntAllp sends the lines of one curve number again as one polyline.
+ * JWWGAIBU_STOPPED when the user held Esc (polled every hundred entities): the lines of
+ * this re-emission are taken back, the commands sent before it stay, and the writer's
+ * state is as before it. A command usually gives up then:
+ *   if (jwwgaibu_S_EntAll(jg, -1, -1, -1, -1, -1, -1, -1, 0) == JWWGAIBU_STOPPED) ... */
 JWWGAIBU_API int jwwgaibu_S_EntAll(jwwgaibu_handle* jg, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                                    int32_t a5, int32_t a6, int32_t a7, int32_t a8);
 JWWGAIBU_API int jwwgaibu_S_EntAllp(jwwgaibu_handle* jg, int32_t a1, int32_t a2, int32_t a3, int32_t a4,

@@ -1,7 +1,7 @@
 /* The example command of examples/library/Midpoints.cpp in C over jwwgaibu.h: a point at
  * the midpoint of every selected line, the radius of every selected circle as a text, in
  * the host's current settings. Writes the same bytes as the C++ and Python examples.
- *   midpoints [FOLDER]   the exchange file in FOLDER (UTF-8), else beside the program */
+ *   midpoints [FOLDER]   the exchange file in FOLDER, else beside the program */
 #include <jwwgaibu.h>
 
 #include <stdio.h>
@@ -16,6 +16,8 @@ static int fail(const char* path, int status)
 
 int main(int argc, char** argv)
 {
+    /* The folder in UTF-8, also on Windows, where argv[1] is in the ANSI code page. */
+    const char* folder = jwwgaibu_argument(argc, argv, 0);
     char* path;
     jwwgaibu_handle* jg;
     jwwgaibu_header header;
@@ -23,11 +25,11 @@ int main(int argc, char** argv)
     int32_t i, lines, circles;
     int status;
 
-    if (argc > 1) {
-        path = malloc(strlen(argv[1]) + sizeof "/JWC_TEMP.TXT");
+    if (folder != NULL) {
+        path = malloc(strlen(folder) + sizeof "/JWC_TEMP.TXT");
         if (path == NULL)
             return 1;
-        strcpy(path, argv[1]);
+        strcpy(path, folder);
         strcat(path, "/JWC_TEMP.TXT");
     } else {
         const char* beside = jwwgaibu_exchange_file_path();

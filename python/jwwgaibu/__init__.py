@@ -10,7 +10,8 @@ Pure Python over the library's C interface; the names are the C++ library's:
     # saved when the block ends without an exception
 
 Errors raise jwwgaibu.Error with the library's texts (English in str(), Japanese in
-.japanese). Entities are plain objects (dataclasses), copies of the model's records.
+.japanese); Esc held during S_EntAll raises jwwgaibu.Stopped, an Error, so the block
+ends without saving unless the command catches it. Entities are plain objects (dataclasses), copies of the model's records.
 """
 from __future__ import annotations
 
@@ -18,12 +19,12 @@ import ctypes
 import dataclasses
 import os
 from dataclasses import dataclass
-from typing import Any, Iterator, Optional, Union
+from typing import Any, Callable, Iterator, Optional, Union
 
 from . import _native
 
 __all__ = [
-    "open", "Exchange", "Error", "version", "DToStr", "FixedText", "exchange_file_path",
+    "open", "Exchange", "Error", "Stopped", "set_escape_key_source", "version", "DToStr", "FixedText", "exchange_file_path",
     "Attr", "Header", "Current", "NameState", "TextKind", "IndexPoint",
     "Line", "Circle", "Arc", "Text", "Point", "Mark", "Dimension", "Block",
     "Solid2", "Solid3", "Solid4", "SolidC", "SolidD", "Entity",
@@ -38,6 +39,7 @@ ENGLISH = 1
 OK = 0
 NOT_FOUND = 1
 BAD_ARGUMENT = 20
+STOPPED = 22
 
 
 def _text(s: str) -> bytes:
@@ -61,6 +63,32 @@ class Error(Exception):
         self.english = _str(_native.lib.jwwgaibu_error_text(status, ENGLISH))
         self.japanese = _str(_native.lib.jwwgaibu_error_text(status, JAPANESE))
         super().__init__(f"{path}: {self.english}" if path else self.english)
+
+
+class Stopped(Error):
+    """The user held Esc: the re-emission stopped. Its lines were taken back, the commands
+    sent before it stay (a command that catches this may still save them)."""
+
+    def __init__(self) -> None:
+        super().__init__(STOPPED)
+
+
+# The source in use, kept alive while the library may call it.
+_key_source: Any = None
+
+
+def set_escape_key_source(held: Optional[Callable[[], bool]]) -> None:
+    """Where the library reads the Esc key that stops S_EntAll: held() is true while the
+    key is down (a program with its own window, or a test). None gives back the system's
+    key (on Windows the keyboard; elsewhere never held). The whole program's setting."""
+    global _key_source
+    if held is None:
+        _native.lib.jwwgaibu_set_escape_key_source(_native.KEY_SOURCE(), None)
+        _key_source = None
+        return
+    source = _native.KEY_SOURCE(lambda _context: 1 if held() else 0)
+    _native.lib.jwwgaibu_set_escape_key_source(source, None)
+    _key_source = source
 
 
 def version() -> str:
@@ -402,6 +430,8 @@ class Exchange:
         return record
 
     def _command(self, status: int) -> None:
+        if status == STOPPED:
+            raise Stopped()
         if status != OK:
             raise Error(status)
 
@@ -606,7 +636,8 @@ class Exchange:
         self._command(_native.lib.jwwgaibu_S_SolidG(self._live(), x, y, r, h, ka, sa, da, ri))
 
     def S_EntAll(self, a1: int = -1, a2: int = -1, a3: int = -1, a4: int = -1, a5: int = -1, a6: int = -1, a7: int = -1, a8: int = 0) -> None:
-        """Sends every stored entity again; -1 keeps an attribute."""
+        """Sends every stored entity again; -1 keeps an attribute. Raises Stopped when the
+        user held Esc."""
         self._command(_native.lib.jwwgaibu_S_EntAll(self._live(), a1, a2, a3, a4, a5, a6, a7, a8))
 
     def S_EntAllp(self, a1: int = -1, a2: int = -1, a3: int = -1, a4: int = -1, a5: int = -1, a6: int = -1, a7: int = -1, a8: int = 0) -> None:

@@ -142,6 +142,10 @@ def _declare(name: str, restype: Any, *argtypes: Any) -> None:
 _declare("error_text", c_char_p, c_int, c_int)
 _declare("version", c_char_p)
 _declare("exchange_file_path", c_char_p)
+_declare("argument", c_char_p, c_int, POINTER(c_char_p), I)
+# int (*)(void* context): the Esc key's source
+KEY_SOURCE = ctypes.CFUNCTYPE(c_int, c_void_p)
+_declare("set_escape_key_source", None, KEY_SOURCE, c_void_p)
 _declare("DToStr", c_size_t, D, c_char_p, c_size_t)
 _declare("FixedText", c_size_t, D, I, c_char_p, c_size_t)
 _declare("create", H)

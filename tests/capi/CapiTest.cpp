@@ -26,6 +26,19 @@ std::string Utf8Path(const std::filesystem::path& p)
     return JwwGaibu::ToUtf8(vemo_test::ToProgramPath(p));
 }
 
+// The shared library polls its own Esc key, not the test program's: it is quieted too, for
+// the reason QuietKeyboard.cpp gives (under Wine the key is the shared display's).
+int NeverHeld(void*) { return 0; }
+int Held(void*) { return 1; }
+
+class QuietLibraryKeyboard : public testing::Environment {
+public:
+    void SetUp() override { jwwgaibu_set_escape_key_source(NeverHeld, nullptr); }
+};
+
+[[maybe_unused]] testing::Environment* const kQuietLibraryKeyboard =
+    testing::AddGlobalTestEnvironment(new QuietLibraryKeyboard);
+
 // A copy of an example exchange file in a folder named in Japanese with a space.
 std::filesystem::path Copy(const ScratchDir& dir, const std::string& example)
 {
@@ -162,6 +175,29 @@ TEST(CInterface, ErrorsAreStatusesWithTexts)
     EXPECT_STREQ(jwwgaibu_command(jg.get(), 0), "he線を選んでください");
 }
 
+// Esc stops a re-emission with its own status: the commands sent before it stay, its lines
+// are taken back, and without the key the same call sends them.
+TEST(CInterface, EscStopsTheReemission)
+{
+    ScratchDir dir;
+    const auto file = Copy(dir, "host-1to100.txt");
+    Handle jg(jwwgaibu_create());
+    ASSERT_EQ(jwwgaibu_open(jg.get(), Utf8Path(file).c_str()), JWWGAIBU_OK);
+    jwwgaibu_S_Ten(jg.get(), 1, 2);
+    const int32_t before = jwwgaibu_command_count(jg.get());
+
+    jwwgaibu_set_escape_key_source(Held, nullptr);
+    EXPECT_EQ(jwwgaibu_S_EntAll(jg.get(), -1, -1, -1, -1, -1, -1, -1, 0), JWWGAIBU_STOPPED);
+    EXPECT_EQ(jwwgaibu_S_EntAllp(jg.get(), -1, -1, -1, -1, -1, -1, -1, 0), JWWGAIBU_STOPPED);
+    EXPECT_EQ(jwwgaibu_command_count(jg.get()), before);
+    EXPECT_STREQ(jwwgaibu_error_text(JWWGAIBU_STOPPED, JWWGAIBU_ENGLISH), "stopped by the Esc key");
+
+    jwwgaibu_set_escape_key_source(NeverHeld, nullptr);
+    EXPECT_EQ(jwwgaibu_S_EntAll(jg.get(), -1, -1, -1, -1, -1, -1, -1, 0), JWWGAIBU_OK);
+    EXPECT_GT(jwwgaibu_command_count(jg.get()), before + 5);
+    EXPECT_EQ(jwwgaibu_S_EntAll(nullptr, -1, -1, -1, -1, -1, -1, -1, 0), JWWGAIBU_BAD_ARGUMENT);
+}
+
 TEST(CInterface, HelpersWithoutAHandle)
 {
     EXPECT_STREQ(jwwgaibu_version(), JWWGAIBU_VERSION_STRING);
@@ -174,6 +210,22 @@ TEST(CInterface, HelpersWithoutAHandle)
     const std::string beside = jwwgaibu_exchange_file_path();
     ASSERT_GT(beside.size(), 13u);
     EXPECT_EQ(beside.substr(beside.size() - 12), "JWC_TEMP.TXT");
+}
+
+// The arguments in UTF-8. Elsewhere than on Windows they are argv as it is; on Windows the
+// wide command line, here the test program's own, which has no argument.
+TEST(CInterface, ArgumentsInUtf8)
+{
+    char name[] = "command";
+    char folder[] = "/tmp/外部変形 フォルダ";
+    char* argv[] = {name, folder, nullptr};
+    EXPECT_EQ(jwwgaibu_argument(2, argv, 1), nullptr);
+    EXPECT_EQ(jwwgaibu_argument(2, argv, -1), nullptr);
+#if defined(_WIN32)
+    EXPECT_EQ(jwwgaibu_argument(2, argv, 0), nullptr);
+#else
+    EXPECT_STREQ(jwwgaibu_argument(2, argv, 0), folder);
+#endif
 }
 
 } // namespace

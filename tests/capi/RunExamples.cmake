@@ -5,7 +5,8 @@
 #         [-DEMULATOR=<wine-run>] [-DDLL=<jwwgaibu.dll>] -DINPUTS=<files;...> -DWORK=<dir>
 #         -P RunExamples.cmake
 # The compiled commands run as the host starts them: copied beside the exchange file, no
-# argument; the Python one gets the folder.
+# argument; the Python one gets the folder. Then the compiled ones get a folder whose name
+# the Windows ANSI code page (932 under the tests' Wine) cannot hold.
 file(REMOVE_RECURSE ${WORK})
 set(count 0)
 foreach(input IN LISTS INPUTS)
@@ -65,3 +66,30 @@ foreach(input IN LISTS INPUTS)
   endif()
   message(STATUS "${input}: ${text_cxx}")
 endforeach()
+
+# A folder named in Korean with "é": on Windows main's argv would carry "?" for them, the
+# library reads the wide command line.
+set(bin "${WORK}/bin")
+file(COPY ${CXX} ${C} ${DLL} DESTINATION "${bin}")
+list(GET INPUTS 0 input)
+set(outputs)
+foreach(program IN ITEMS ${CXX} ${C})
+  get_filename_component(name ${program} NAME)
+  set(dir "${WORK}/argument-${name}/도면 é")
+  file(MAKE_DIRECTORY "${dir}")
+  configure_file(${input} "${dir}/JWC_TEMP.TXT" COPYONLY)
+  execute_process(COMMAND ${EMULATOR} "${bin}/${name}" "${dir}" WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${name} with the folder \"${dir}\" failed (${status}): ${out}${err}")
+  endif()
+  list(APPEND outputs "${dir}/JWC_TEMP.TXT")
+endforeach()
+list(GET outputs 0 first)
+list(GET outputs 1 other)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${first}" "${other}" RESULT_VARIABLE differs)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${first}" "${input}" RESULT_VARIABLE rewritten)
+if(differs OR NOT rewritten)
+  message(FATAL_ERROR "with a folder argument: ${other} differs from ${first}, or neither command wrote")
+endif()
+message(STATUS "a folder argument outside the ANSI code page: the same bytes")

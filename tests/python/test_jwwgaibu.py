@@ -122,11 +122,41 @@ def test_the_library_inside_the_package_is_found_first(tmp_path: Path) -> None:
     assert out == str(source / "jwwgaibu" / "libjwwgaibu.so.1")
 
 
-def test_a_wheel_carries_the_dll_placed_in_the_package(tmp_path: Path) -> None:
+@pytest.mark.parametrize("library, tag", [
+    (None, "py3-none-any"),
+    ("jwwgaibu.dll", "py3-none-win_amd64"),  # where the Windows build's DLL goes
+    ("libjwwgaibu.so.1", "py3-none-linux_x86_64"),
+])
+def test_a_wheel_with_the_library_inside_is_for_its_platform(tmp_path: Path, library: str, tag: str) -> None:
     source = _package_copy(tmp_path)
-    (source / "jwwgaibu" / "jwwgaibu.dll").write_bytes(b"MZ")  # where the Windows build's DLL goes
+    if library:
+        (source / "jwwgaibu" / library).write_bytes(b"MZ" if library.endswith(".dll") else b"\x7fELF")
     subprocess.run([sys.executable, "-m", "pip", "wheel", "-q", "--no-index", "--no-build-isolation", "--no-deps",
                     "-w", str(tmp_path / "wheel"), str(source)], check=True, capture_output=True)
     (wheel,) = (tmp_path / "wheel").glob("jwwgaibu-*.whl")
+    assert wheel.name == f"jwwgaibu-1.1.0-{tag}.whl"
     names = zipfile.ZipFile(wheel).namelist()
-    assert "jwwgaibu/jwwgaibu.dll" in names and "jwwgaibu/py.typed" in names
+    assert "jwwgaibu/py.typed" in names
+    if library:
+        assert f"jwwgaibu/{library}" in names
+
+
+def test_esc_stops_the_reemission(folder: Path) -> None:
+    before = (folder / "JWC_TEMP.TXT").read_bytes()
+    try:
+        jwwgaibu.set_escape_key_source(lambda: True)
+        with pytest.raises(jwwgaibu.Stopped) as e:
+            with jwwgaibu.open(folder) as jg:
+                jg.S_Ten(1, 2)
+                try:
+                    jg.S_EntAllp()
+                except jwwgaibu.Stopped:
+                    assert jg.commands() == ["pt 1 2"]  # the commands before it stay
+                    raise
+        assert e.value.status == jwwgaibu.STOPPED and e.value.english == "stopped by the Esc key"
+        assert (folder / "JWC_TEMP.TXT").read_bytes() == before  # not saved
+    finally:
+        jwwgaibu.set_escape_key_source(None)
+    with jwwgaibu.open(folder) as jg:
+        jg.S_EntAll()
+        assert len(jg.commands()) > 5
