@@ -5,61 +5,86 @@
 #include "ExtendedMath.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
-// Method. The length is the integral of the speed |r| sqrt(sin^2 t + ratio^2 cos^2 t),
-// which is smooth (analytic on the real axis) for any ratio other than 0. It is integrated
-// by adaptive Gauss-Legendre quadrature with 20 nodes in extended precision: an interval
-// is halved until the rule on it and the sum of the rule on its halves agree to
-// 1e-15 of a lower bound of the interval's length, or to the rounding of the speed itself
-// (all that a very long or very flat ellipse allows). On such a smooth integrand the error
-// of the halves is then smaller than that difference by many orders, so every length
-// is relatively accurate to about 1e-15. The inverse solves Length(t0, t) = s by Newton's
-// method (the derivative is the speed), kept inside a bracket that the speed's bounds
-// give and falling back to bisection when a step leaves it; it stops when the parameter
-// no longer moves beyond the extended precision's resolution.
+// Method. The length is the integral of the speed r sqrt(sin^2 t + ratio^2 cos^2 t), an
+// incomplete elliptic integral of the second kind: with the parameter moved by a quarter
+// turn where the first axis is the longer, scale sqrt(1 - m sin^2 u) in u = t - shift.
+// E(u | m) is computed by Carlson's symmetric integrals,
+//     E(u | m) = s RF(c^2, c^2 + m' s^2, 1) - m/3 s^3 RD(c^2, c^2 + m' s^2, 1)
+// (s = sin u, c = cos u, m' = 1 - m kept exactly, so no cancellation on a flat ellipse),
+// for |u| <= pi / 2, and by E(u + n pi) = E(u) + 2 n E(m) beyond. Their duplication
+// theorems converge by a factor of 4096 a step to the extended precision (B. C. Carlson,
+// Numerical computation of real or complex elliptic integrals, 1995): one sine and cosine
+// and a few square roots per length instead of a quadrature of the speed. A length between
+// two parameters is the difference of two such values, accurate to the extended
+// precision's rounding of the length from the origin, far below 1e-12 of the ellipse.
+// The inverse solves Length(t0, t) = s by Newton's method (the derivative is the speed),
+// kept inside a bracket that the speed's bounds give and falling back to bisection when a
+// step leaves it; it stops when the parameter no longer moves beyond the extended
+// precision's resolution.
 
 namespace app {
 
 namespace {
 
-constexpr int kNodes = 20;
+constexpr long double kPi = kFullTurn / 2;
+// Relative accuracy asked of the duplication: the extended precision's.
+constexpr long double kTolerance = 1e-19L;
 
-struct GaussLegendre {
-    std::array<long double, kNodes> x{};
-    std::array<long double, kNodes> w{};
-};
-
-// Nodes and weights on [-1, 1] computed once by Newton's method on the Legendre
-// polynomial, in extended precision: no table of digits to mistype.
-const GaussLegendre& Rule()
+// Carlson's RF(x, y, z), x, y, z >= 0, at most one of them 0.
+long double CarlsonRF(long double x, long double y, long double z)
 {
-    static const GaussLegendre rule = [] {
-        GaussLegendre g;
-        const long double pi = kFullTurn / 2;
-        for (int i = 0; i < kNodes; ++i) {
-            long double z = std::cos(pi * (i + 0.75L) / (kNodes + 0.5L));
-            long double dp = 0;
-            for (int iteration = 0; iteration < 100; ++iteration) {
-                long double p0 = 1, p1 = z;
-                for (int k = 2; k <= kNodes; ++k) {
-                    const long double p2 = ((2 * k - 1) * z * p1 - (k - 1) * p0) / k;
-                    p0 = p1;
-                    p1 = p2;
-                }
-                dp = kNodes * (z * p1 - p0) / (z * z - 1);
-                const long double step = p1 / dp;
-                z -= step;
-                if (std::fabs(step) <= 1e-20L)
-                    break;
-            }
-            g.x[static_cast<size_t>(i)] = z;
-            g.w[static_cast<size_t>(i)] = 2 / ((1 - z * z) * dp * dp);
-        }
-        return g;
-    }();
-    return rule;
+    const long double a0 = (x + y + z) / 3;
+    long double a = a0;
+    // (3 kTolerance)^(-1/6) times the largest deviation from the mean: below it, the
+    // series after the fifth order is negligible.
+    const long double q = std::max({std::fabs(a0 - x), std::fabs(a0 - y), std::fabs(a0 - z)}) * 1225;
+    long double x0 = x, y0 = y, f = 1;
+    for (int i = 0; i < 100 && q * f >= std::fabs(a); ++i) {
+        const long double sx = ExtendedMath::Sqrt(x), sy = ExtendedMath::Sqrt(y), sz = ExtendedMath::Sqrt(z);
+        const long double lambda = sx * sy + sx * sz + sy * sz;
+        x = (x + lambda) / 4;
+        y = (y + lambda) / 4;
+        z = (z + lambda) / 4;
+        a = (a + lambda) / 4;
+        f /= 4;
+    }
+    const long double dx = (a0 - x0) * f / a, dy = (a0 - y0) * f / a, dz = -dx - dy;
+    const long double e2 = dx * dy - dz * dz, e3 = dx * dy * dz;
+    return (1 - e2 / 10 + e3 / 14 + e2 * e2 / 24 - 3 * e2 * e3 / 44) / ExtendedMath::Sqrt(a);
+}
+
+// Carlson's RD(x, y, z), x, y >= 0 (not both 0), z > 0.
+long double CarlsonRD(long double x, long double y, long double z)
+{
+    const long double a0 = (x + y + 3 * z) / 5;
+    long double a = a0;
+    // (kTolerance / 4)^(-1/6) times the largest deviation from the mean.
+    const long double q = std::max({std::fabs(a0 - x), std::fabs(a0 - y), std::fabs(a0 - z)}) * 1850;
+    long double x0 = x, y0 = y, f = 1, sum = 0;
+    for (int i = 0; i < 100 && q * f >= std::fabs(a); ++i) {
+        const long double sx = ExtendedMath::Sqrt(x), sy = ExtendedMath::Sqrt(y), sz = ExtendedMath::Sqrt(z);
+        const long double lambda = sx * sy + sx * sz + sy * sz;
+        sum += f / (sz * (z + lambda));
+        x = (x + lambda) / 4;
+        y = (y + lambda) / 4;
+        z = (z + lambda) / 4;
+        a = (a + lambda) / 4;
+        f /= 4;
+    }
+    const long double dx = (a0 - x0) * f / a, dy = (a0 - y0) * f / a, dz = -(dx + dy) / 3;
+    const long double xy = dx * dy, z2 = dz * dz;
+    const long double e2 = xy - 6 * z2, e3 = (3 * xy - 8 * z2) * dz, e4 = 3 * (xy - z2) * z2, e5 = xy * z2 * dz;
+    const long double series = 1 - 3 * e2 / 14 + e3 / 6 + 9 * e2 * e2 / 88 - 3 * e4 / 22 - 9 * e2 * e3 / 52 + 3 * e5 / 26;
+    return f * series / (a * ExtendedMath::Sqrt(a)) + 3 * sum;
+}
+
+// E(u | m) for |u| <= pi / 2 from s = sin u and c = cos u, with complement = 1 - m > 0.
+long double SecondKind(long double s, long double c, long double m, long double complement)
+{
+    const long double x = c * c, y = x + complement * s * s;
+    return s * CarlsonRF(x, y, 1) - m / 3 * s * s * s * CarlsonRD(x, y, 1);
 }
 
 } // namespace
@@ -69,9 +94,21 @@ EllipseArcLength::EllipseArcLength(double r, double ratio)
 {
     minSpeed_ = r_ * std::min(1.0L, ratio_);
     maxSpeed_ = r_ * std::max(1.0L, ratio_);
-    // A flat ellipse (ratio 0) has no positive lower bound; a small floor keeps the
-    // tolerance meaningful there.
-    tolerance_ = 1e-15L * r_ * std::max(std::min(1.0L, ratio_), 1e-6L);
+    if (ratio_ <= 1) {
+        // sin^2 t + ratio^2 cos^2 t = 1 - (1 - ratio^2) sin^2(t - pi / 2)
+        scale_ = r_;
+        complement_ = ratio_ * ratio_;
+        shift_ = kPi / 2;
+    } else {
+        // = ratio^2 (1 - (1 - 1 / ratio^2) sin^2 t)
+        scale_ = r_ * ratio_;
+        complement_ = 1 / (ratio_ * ratio_);
+        shift_ = 0;
+    }
+    m_ = 1 - complement_;
+    // A flat ellipse (ratio 0) runs along its axis: E(u | 1) = sin u on the half turn.
+    quarter_ = complement_ > 0 ? scale_ * (CarlsonRF(0, complement_, 1) - m_ / 3 * CarlsonRD(0, complement_, 1))
+                               : scale_;
 }
 
 long double EllipseArcLength::Speed(long double t) const
@@ -81,36 +118,16 @@ long double EllipseArcLength::Speed(long double t) const
     return r_ * ExtendedMath::Sqrt(s * s + ratio_ * ratio_ * c * c);
 }
 
-namespace {
-
-long double Quadrature(const EllipseArcLength& e, long double a, long double b)
+long double EllipseArcLength::Primitive(long double t, long double* speed) const
 {
-    const GaussLegendre& g = Rule();
-    const long double half = (b - a) / 2;
-    const long double mid = (a + b) / 2;
-    long double sum = 0;
-    for (int i = 0; i < kNodes; ++i)
-        sum += g.w[static_cast<size_t>(i)] * e.Speed(mid + half * g.x[static_cast<size_t>(i)]);
-    return sum * half;
-}
-
-} // namespace
-
-long double EllipseArcLength::Adaptive(long double a, long double b, long double whole, int depth) const
-{
-    const long double m = (a + b) / 2;
-    const long double left = Quadrature(*this, a, m);
-    const long double right = Quadrature(*this, m, b);
-    // Below the rounding of the sum itself, or of the speed (sin and cos of a rounded
-    // parameter, scaled by the larger axis), no halving can help: without these floors a
-    // noisy interval, as near the end of the minor axis of a very long ellipse, would be
-    // halved to the depth limit on both sides, 2^40 rules.
-    const long double allowed =
-        std::max({tolerance_ * (b - a), 1e-17L * std::fabs(left + right),
-                  1e-17L * maxSpeed_ * (1 + std::fabs(m)) * (b - a)});
-    if (depth >= 40 || std::fabs(left + right - whole) <= allowed)
-        return left + right;
-    return Adaptive(a, m, left, depth + 1) + Adaptive(m, b, right, depth + 1);
+    const long double u = t - shift_;
+    const long double turns = std::rint(u / kPi);
+    const long double v = u - turns * kPi; // within [-pi / 2, pi / 2], a rounding aside
+    const long double s = ExtendedMath::Sin(v), c = ExtendedMath::Cos(v);
+    if (speed)
+        *speed = scale_ * ExtendedMath::Sqrt(c * c + complement_ * s * s);
+    const long double part = complement_ > 0 ? SecondKind(s, c, m_, complement_) : s;
+    return 2 * turns * quarter_ + scale_ * part;
 }
 
 long double EllipseArcLength::Length(long double t0, long double t1) const
@@ -119,20 +136,9 @@ long double EllipseArcLength::Length(long double t0, long double t1) const
         return 0;
     if (ratio_ == 1)
         return r_ * (t1 - t0);
-    // Split at the ends of the axes (multiples of pi / 2): there the speed has its extremes,
-    // and for a flat ellipse its sharp turns (a kink for ratio 0), which no rule integrates
-    // well across.
-    const long double quarter = kQuarterTurn;
-    long double total = 0;
-    long double a = t0;
-    while (a < t1) {
-        long double b = std::min((std::floor(a / quarter) + 1) * quarter, t1);
-        if (!(b > a))
-            b = t1; // a parameter too large to split at quarter turns: in one piece
-        total += Adaptive(a, b, Quadrature(*this, a, b), 0);
-        a = b;
-    }
-    return total;
+    // Never below 0: a parameter too large for its quarter turns to be told apart (a
+    // damaged file) gives a length of the rounding's size.
+    return std::max(Primitive(t1) - Primitive(t0), 0.0L);
 }
 
 long double EllipseArcLength::ParameterAfter(long double t0, long double s) const
@@ -151,9 +157,12 @@ long double EllipseArcLength::Solve(long double from, long double s, int directi
         return from;
     if (ratio_ == 1)
         return from + direction * s / r_;
-    // Work on the distance d >= 0 from `from` in the given direction.
-    const auto length = [&](long double d) {
-        return direction > 0 ? Length(from, from + d) : Length(from - d, from);
+    long double v0 = 0;
+    const long double origin = Primitive(from, &v0);
+    // Work on the distance d >= 0 from `from` in the given direction; `speed` is set to
+    // the speed there.
+    const auto length = [&](long double d, long double& speed) {
+        return direction * (Primitive(from + direction * d, &speed) - origin);
     };
     long double lo = s / maxSpeed_;
     // A flat ellipse (ratio 0) has no speed bound from below. It runs 2 r per half turn, so
@@ -163,21 +172,20 @@ long double EllipseArcLength::Solve(long double from, long double s, int directi
     // The start: the distance at the speed half way there, good to the third order in a
     // short step, so that Newton's method needs only a few more.
     long double d = 2 * s / (minSpeed_ + maxSpeed_);
-    const long double v0 = Speed(from);
     if (v0 > 0) {
         const long double vMid = Speed(from + direction * s / v0 / 2);
         if (vMid > 0 && s / vMid > lo && s / vMid < hi)
             d = s / vMid;
     }
     for (int iteration = 0; iteration < 200; ++iteration) {
-        const long double f = length(d) - s;
+        long double speed = 0;
+        const long double f = length(d, speed) - s;
         if (f == 0)
             break;
         if (f > 0)
             hi = d;
         else
             lo = d;
-        const long double speed = Speed(from + direction * d);
         long double next = speed > 0 ? d - f / speed : (lo + hi) / 2;
         if (!(next > lo && next < hi))
             next = (lo + hi) / 2;

@@ -22,14 +22,22 @@ public:
     long double Speed(long double t) const;
 
 private:
-    long double Adaptive(long double a, long double b, long double whole, int depth) const;
+    // The length from a fixed origin to t (its derivative is the speed, also given).
+    long double Primitive(long double t, long double* speed = nullptr) const;
     long double Solve(long double from, long double s, int direction) const;
 
     long double r_;
     long double ratio_;
-    long double minSpeed_;   // bounds of Speed over the whole turn: bracket the inverse
+    long double minSpeed_; // bounds of Speed over the whole turn: bracket the inverse
     long double maxSpeed_;
-    long double tolerance_;  // allowed error per unit of parameter
+    // speed = scale_ sqrt(1 - m_ sin^2(t - shift_)), with complement_ = 1 - m_ kept
+    // exactly (no cancellation for a flat ellipse): the incomplete elliptic integral of
+    // the second kind E(t - shift_ | m_) times scale_ is the length from shift_ to t.
+    long double scale_;
+    long double m_;
+    long double complement_;
+    long double shift_;
+    long double quarter_; // E(m_) times scale_: the length of a quarter turn
 };
 
 } // namespace app
