@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -131,6 +132,71 @@ TEST(MarksTest, OneMarkPerSpot)
             EXPECT_EQ(static_cast<size_t>(jg.t_MemN - before), c.written);
         }
     }
+}
+
+// The marks of each spot once, by the rule itself: a point is written unless one written
+// before lies within 1e-10 of it in both coordinates.
+std::vector<Point> FirstOfEachSpot(const std::vector<Point>& points)
+{
+    std::vector<Point> kept;
+    for (const Point& p : points)
+        if (std::none_of(kept.begin(), kept.end(), [&](const Point& q) {
+                return std::fabs(p.x - q.x) <= 1e-10 && std::fabs(p.y - q.y) <= 1e-10;
+            }))
+            kept.push_back(p);
+    return kept;
+}
+
+// Beyond 1e-10 times the largest double, a coordinate's cell (its value over 1e-10)
+// overflows: there, and at its edge, the marks are the rule's, as everywhere else.
+TEST(MarksTest, OneMarkPerSpotAtHugeCoordinates)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::array<double, 4>> lines;
+        DivisionOptions options;
+        size_t written;
+    } cases[] = {
+        {"a triangle at 1e300 with its ends",
+         {{1e300, 1e300, 1.5e300, 1e300}, {1.5e300, 1e300, 1.2e300, 1.4e300}, {1.2e300, 1.4e300, 1e300, 1e300}},
+         WithEnds(Count(2)), 6},
+        // The same x, y within 0.5e-10: the second line's points are the first's spots.
+        {"x at 1e300, y near 0",
+         {{1e300, 0, 1.2e300, 0}, {1e300, 0.5e-10, 1.2e300, 0.5e-10}, {1e300, 2e-10, 1.2e300, 2e-10}},
+         Count(4), 6},
+        {"x at -1e300, y near 0",
+         {{-1.2e300, 0, -1e300, 0}, {-1.2e300, -0.5e-10, -1e300, -0.5e-10}}, Count(4), 3},
+        {"across the edge of the cells' range, twice",
+         {{1e298, 5, 3e298, 5}, {1e298, 5, 3e298, 5}, {-3e298, 1e298, -1e298, 3e298}}, WithEnds(Count(8)), 18},
+        {"near the largest double, twice",
+         {{1.7e308, 1.7e308, 1.79e308, 1.79e308}, {1.7e308, 1.7e308, 1.79e308, 1.79e308}}, Count(10), 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJGdata jg;
+        for (const auto& l : c.lines)
+            jg.A_Line(l[0], l[1], l[2], l[3]);
+        DivisionOptions o = c.options;
+        const std::vector<Point> all = Points(jg, o);
+        o.unique = true;
+        const std::vector<Point> written = Points(jg, o);
+        EXPECT_EQ(written.size(), c.written);
+        EXPECT_EQ(written, FirstOfEachSpot(all));
+    }
+    // Twenty lines at 1e300, ten of them drawn twice, in 10000 parts: the copies add
+    // nothing, and the marks are the ten lines' own.
+    TJGdata once, twice;
+    for (int i = 0; i < 20; ++i) {
+        const double dx = (i % 10) * 1e297;
+        if (i < 10)
+            once.A_Line(1e300 + dx, -1e300, 1.5e300 + dx, 1e300);
+        twice.A_Line(1e300 + dx, -1e300, 1.5e300 + dx, 1e300);
+    }
+    DivisionOptions o = Count(10000);
+    const std::vector<Point> expected = Points(once, o);
+    ASSERT_EQ(expected.size(), 10u * 9999u);
+    o.unique = true;
+    EXPECT_EQ(Points(twice, o), expected);
 }
 
 TEST(MarksTest, SpotSieveByBothCoordinates)
