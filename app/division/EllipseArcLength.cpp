@@ -32,59 +32,55 @@ constexpr long double kPi = kFullTurn / 2;
 // Relative accuracy asked of the duplication: the extended precision's.
 constexpr long double kTolerance = 1e-19L;
 
-// Carlson's RF(x, y, z), x, y, z >= 0, at most one of them 0.
-long double CarlsonRF(long double x, long double y, long double z)
-{
-    const long double a0 = (x + y + z) / 3;
-    long double a = a0;
-    // (3 kTolerance)^(-1/6) times the largest deviation from the mean: below it, the
-    // series after the fifth order is negligible.
-    const long double q = std::max({std::fabs(a0 - x), std::fabs(a0 - y), std::fabs(a0 - z)}) * 1225;
-    long double x0 = x, y0 = y, f = 1;
-    for (int i = 0; i < 100 && q * f >= std::fabs(a); ++i) {
-        const long double sx = ExtendedMath::Sqrt(x), sy = ExtendedMath::Sqrt(y), sz = ExtendedMath::Sqrt(z);
-        const long double lambda = sx * sy + sx * sz + sy * sz;
-        x = (x + lambda) / 4;
-        y = (y + lambda) / 4;
-        z = (z + lambda) / 4;
-        a = (a + lambda) / 4;
-        f /= 4;
-    }
-    const long double dx = (a0 - x0) * f / a, dy = (a0 - y0) * f / a, dz = -dx - dy;
-    const long double e2 = dx * dy - dz * dz, e3 = dx * dy * dz;
-    return (1 - e2 / 10 + e3 / 14 + e2 * e2 / 24 - 3 * e2 * e3 / 44) / ExtendedMath::Sqrt(a);
-}
+// Carlson's RF(x, y, z) and RD(x, y, z), for x, y >= 0 (not both 0) and z > 0, together:
+// their duplication steps are the same, three square roots each.
+struct Carlson {
+    long double rf, rd;
+};
 
-// Carlson's RD(x, y, z), x, y >= 0 (not both 0), z > 0.
-long double CarlsonRD(long double x, long double y, long double z)
+Carlson CarlsonRFRD(long double x, long double y, long double z)
 {
-    const long double a0 = (x + y + 3 * z) / 5;
-    long double a = a0;
-    // (kTolerance / 4)^(-1/6) times the largest deviation from the mean.
-    const long double q = std::max({std::fabs(a0 - x), std::fabs(a0 - y), std::fabs(a0 - z)}) * 1850;
-    long double x0 = x, y0 = y, f = 1, sum = 0;
-    for (int i = 0; i < 100 && q * f >= std::fabs(a); ++i) {
+    const long double f0 = (x + y + z) / 3, d0 = (x + y + 3 * z) / 5;
+    const auto deviation = [&](long double a) {
+        return std::max({std::fabs(a - x), std::fabs(a - y), std::fabs(a - z)});
+    };
+    // Below these, times the step's scale, the series after the fifth order is
+    // negligible: the deviations times (3 kTolerance)^(-1/6) for RF, (kTolerance / 4)^(-1/6)
+    // for RD.
+    const long double qf = deviation(f0) * 1225, qd = deviation(d0) * 1850;
+    const long double x0 = x, y0 = y;
+    long double af = f0, ad = d0, scale = 1, sum = 0;
+    for (int i = 0; i < 100 && (qf * scale >= std::fabs(af) || qd * scale >= std::fabs(ad)); ++i) {
         const long double sx = ExtendedMath::Sqrt(x), sy = ExtendedMath::Sqrt(y), sz = ExtendedMath::Sqrt(z);
         const long double lambda = sx * sy + sx * sz + sy * sz;
-        sum += f / (sz * (z + lambda));
+        sum += scale / (sz * (z + lambda));
         x = (x + lambda) / 4;
         y = (y + lambda) / 4;
         z = (z + lambda) / 4;
-        a = (a + lambda) / 4;
-        f /= 4;
+        af = (af + lambda) / 4;
+        ad = (ad + lambda) / 4;
+        scale /= 4;
     }
-    const long double dx = (a0 - x0) * f / a, dy = (a0 - y0) * f / a, dz = -(dx + dy) / 3;
+    Carlson c{};
+    {
+        const long double dx = (f0 - x0) * scale / af, dy = (f0 - y0) * scale / af, dz = -dx - dy;
+        const long double e2 = dx * dy - dz * dz, e3 = dx * dy * dz;
+        c.rf = (1 - e2 / 10 + e3 / 14 + e2 * e2 / 24 - 3 * e2 * e3 / 44) / ExtendedMath::Sqrt(af);
+    }
+    const long double dx = (d0 - x0) * scale / ad, dy = (d0 - y0) * scale / ad, dz = -(dx + dy) / 3;
     const long double xy = dx * dy, z2 = dz * dz;
     const long double e2 = xy - 6 * z2, e3 = (3 * xy - 8 * z2) * dz, e4 = 3 * (xy - z2) * z2, e5 = xy * z2 * dz;
     const long double series = 1 - 3 * e2 / 14 + e3 / 6 + 9 * e2 * e2 / 88 - 3 * e4 / 22 - 9 * e2 * e3 / 52 + 3 * e5 / 26;
-    return f * series / (a * ExtendedMath::Sqrt(a)) + 3 * sum;
+    c.rd = scale * series / (ad * ExtendedMath::Sqrt(ad)) + 3 * sum;
+    return c;
 }
 
 // E(u | m) for |u| <= pi / 2 from s = sin u and c = cos u, with complement = 1 - m > 0.
 long double SecondKind(long double s, long double c, long double m, long double complement)
 {
-    const long double x = c * c, y = x + complement * s * s;
-    return s * CarlsonRF(x, y, 1) - m / 3 * s * s * s * CarlsonRD(x, y, 1);
+    const long double x = c * c;
+    const Carlson r = CarlsonRFRD(x, x + complement * s * s, 1);
+    return s * r.rf - m / 3 * s * s * s * r.rd;
 }
 
 } // namespace
@@ -107,8 +103,12 @@ EllipseArcLength::EllipseArcLength(double r, double ratio)
     }
     m_ = 1 - complement_;
     // A flat ellipse (ratio 0) runs along its axis: E(u | 1) = sin u on the half turn.
-    quarter_ = complement_ > 0 ? scale_ * (CarlsonRF(0, complement_, 1) - m_ / 3 * CarlsonRD(0, complement_, 1))
-                               : scale_;
+    if (complement_ > 0) {
+        const Carlson r = CarlsonRFRD(0, complement_, 1);
+        quarter_ = scale_ * (r.rf - m_ / 3 * r.rd);
+    } else {
+        quarter_ = scale_;
+    }
 }
 
 long double EllipseArcLength::Speed(long double t) const
