@@ -9,7 +9,7 @@
 // cells), formatted with to_chars into one buffer. Each benchmark iteration is one pair,
 // the two in alternating order; the ratio printed is the median of the pairs' ratios.
 //
-//   slow_modes_bench [Google Benchmark options]
+//   slow_modes_bench [--entities=N,N...] [Google Benchmark options]   (10000,100000)
 // prints "ratio <figure> <value> (target <= t) ok|OVER" per mode and size.
 #include "app/division/Division.h"
 #include "app/division/DivisionOptions.h"
@@ -345,12 +345,12 @@ void BM_Pair(benchmark::State& state, Mode mode, const char* figure)
     state.counters["baseline_points"] = static_cast<double>(plainPoints);
 }
 
-void Register(Mode mode, const char* figure)
+void Register(Mode mode, const char* figure, const std::vector<int64_t>& sizes)
 {
-    benchmark::RegisterBenchmark(figure, [mode, figure](benchmark::State& s) { BM_Pair(s, mode, figure); })
-        ->Arg(10000)
-        ->Arg(100000)
-        ->Iterations(7)
+    auto* b = benchmark::RegisterBenchmark(figure, [mode, figure](benchmark::State& s) { BM_Pair(s, mode, figure); });
+    for (const int64_t n : sizes)
+        b->Arg(n);
+    b->Iterations(7)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
@@ -359,9 +359,25 @@ void Register(Mode mode, const char* figure)
 
 int main(int argc, char** argv)
 {
-    Register(Mode::Pitch, "pitch-455");
-    Register(Mode::MaxSpacing, "max-spacing-1000");
-    Register(Mode::Unique, "unique");
+    std::vector<int64_t> sizes{10000, 100000};
+    const std::string entities = "--entities=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind(entities, 0) != 0)
+            continue;
+        sizes.clear();
+        for (size_t at = entities.size(); at < arg.size();) {
+            const size_t comma = std::min(arg.find(',', at), arg.size());
+            sizes.push_back(std::stoll(arg.substr(at, comma - at)));
+            at = comma + 1;
+        }
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        argv[--argc] = nullptr;
+        --i;
+    }
+    Register(Mode::Pitch, "pitch-455", sizes);
+    Register(Mode::MaxSpacing, "max-spacing-1000", sizes);
+    Register(Mode::Unique, "unique", sizes);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
