@@ -20,9 +20,12 @@
 // two parameters is the difference of two such values, accurate to the extended
 // precision's rounding of the length from the origin, far below 1e-12 of the ellipse.
 // The inverse solves Length(t0, t) = s by Newton's method (the derivative is the speed),
-// kept inside a bracket that the speed's bounds give and falling back to bisection when a
-// step leaves it; it stops when the parameter no longer moves beyond the extended
-// precision's resolution.
+// from the inverse's second-order Taylor polynomial, kept inside a bracket that the
+// speed's bounds give and falling back to bisection when a step leaves it; it stops when
+// the parameter no longer moves beyond the extended precision's resolution, or when the
+// error that Newton's last step leaves (its square times the speed's slope over twice the
+// speed) is below it. A walk along the ellipse continues each search from the length the
+// one before searched for: about two lengths a point.
 
 namespace app {
 
@@ -118,16 +121,19 @@ long double EllipseArcLength::Speed(long double t) const
     return r_ * ExtendedMath::Sqrt(s * s + ratio_ * ratio_ * c * c);
 }
 
-long double EllipseArcLength::Primitive(long double t, long double* speed) const
+EllipseArcLength::Value EllipseArcLength::At(long double t) const
 {
     const long double u = t - shift_;
     const long double turns = std::rint(u / kPi);
     const long double v = u - turns * kPi; // within [-pi / 2, pi / 2], a rounding aside
     const long double s = ExtendedMath::Sin(v), c = ExtendedMath::Cos(v);
-    if (speed)
-        *speed = scale_ * ExtendedMath::Sqrt(c * c + complement_ * s * s);
+    Value value;
+    value.speed = scale_ * ExtendedMath::Sqrt(c * c + complement_ * s * s);
+    // d/dt scale sqrt(1 - m sin^2 v) = -scale^2 m s c / speed
+    value.slope = value.speed > 0 ? -scale_ * scale_ * m_ * s * c / value.speed : 0;
     const long double part = complement_ > 0 ? SecondKind(s, c, m_, complement_) : s;
-    return 2 * turns * quarter_ + scale_ * part;
+    value.length = 2 * turns * quarter_ + scale_ * part;
+    return value;
 }
 
 long double EllipseArcLength::Length(long double t0, long double t1) const
@@ -138,7 +144,7 @@ long double EllipseArcLength::Length(long double t0, long double t1) const
         return r_ * (t1 - t0);
     // Never below 0: a parameter too large for its quarter turns to be told apart (a
     // damaged file) gives a length of the rounding's size.
-    return std::max(Primitive(t1) - Primitive(t0), 0.0L);
+    return std::max(At(t1).length - At(t0).length, 0.0L);
 }
 
 long double EllipseArcLength::ParameterAfter(long double t0, long double s) const
@@ -157,44 +163,59 @@ long double EllipseArcLength::Solve(long double from, long double s, int directi
         return from;
     if (ratio_ == 1)
         return from + direction * s / r_;
-    long double v0 = 0;
-    const long double origin = Primitive(from, &v0);
-    // Work on the distance d >= 0 from `from` in the given direction; `speed` is set to
-    // the speed there.
-    const auto length = [&](long double d, long double& speed) {
-        return direction * (Primitive(from + direction * d, &speed) - origin);
-    };
+    const Value start = found_ && foundAt_ == from ? foundValue_ : At(from);
+    const long double target = start.length + direction * s;
     long double lo = s / maxSpeed_;
     // A flat ellipse (ratio 0) has no speed bound from below. It runs 2 r per half turn, so
     // a length s, at most the whole ellipse's 4 r, lies within pi (s / (2 r) + 1) of
     // parameter: s / r plus two full turns is beyond that.
     long double hi = minSpeed_ > 0 ? s / minSpeed_ : s / r_ + 2 * kFullTurn;
-    // The start: the distance at the speed half way there, good to the third order in a
-    // short step, so that Newton's method needs only a few more.
+    // Work on the distance d >= 0 from `from` in the given direction. The start: the
+    // inverse's Taylor polynomial to the second order, from the speed and its slope, so
+    // that Newton's method needs only a few more steps.
     long double d = 2 * s / (minSpeed_ + maxSpeed_);
-    if (v0 > 0) {
-        const long double vMid = Speed(from + direction * s / v0 / 2);
-        if (vMid > 0 && s / vMid > lo && s / vMid < hi)
-            d = s / vMid;
+    if (start.speed > 0) {
+        const long double guess = s / start.speed * (1 - direction * start.slope * s / (2 * start.speed * start.speed));
+        if (guess > lo && guess < hi)
+            d = guess;
     }
+    Value last = start;
+    long double lastStep = 0;
     for (int iteration = 0; iteration < 200; ++iteration) {
-        long double speed = 0;
-        const long double f = length(d, speed) - s;
+        last = At(from + direction * d);
+        lastStep = 0;
+        const long double f = direction * (last.length - target);
         if (f == 0)
             break;
         if (f > 0)
             hi = d;
         else
             lo = d;
-        long double next = speed > 0 ? d - f / speed : (lo + hi) / 2;
-        if (!(next > lo && next < hi))
+        long double next = last.speed > 0 ? d - f / last.speed : (lo + hi) / 2;
+        bool newton = true;
+        if (!(next > lo && next < hi)) {
             next = (lo + hi) / 2;
-        const bool settled = std::fabs(next - d) <= 1e-18L * std::max(1.0L, std::fabs(from) + d);
+            newton = false;
+        }
+        // Done when the parameter no longer moves beyond the extended precision's
+        // resolution, or when this Newton step leaves an error below it: about
+        // |slope| / (2 speed) step^2.
+        lastStep = next - d;
+        const long double resolution = 1e-18L * std::max(1.0L, std::fabs(from) + d);
+        const bool settled = std::fabs(lastStep) <= resolution ||
+                             (newton && std::fabs(last.slope) * lastStep * lastStep <= 2 * last.speed * resolution);
         d = next;
         if (settled)
             break;
     }
-    return from + direction * d;
+    const long double t = from + direction * d;
+    // The next search starts here: its length is the one searched for (the next then
+    // continues from that, so the steps' rounding does not add up), its speed the last
+    // one's moved by the last step.
+    found_ = true;
+    foundAt_ = t;
+    foundValue_ = {target, last.speed + direction * last.slope * lastStep, last.slope};
+    return t;
 }
 
 } // namespace app

@@ -13,7 +13,9 @@ public:
     // Length of the arc from parameter t0 to t1 (t1 >= t0), in the units of r.
     long double Length(long double t0, long double t1) const;
 
-    // The parameter t >= t0 with Length(t0, t) == s (s >= 0).
+    // The parameter t >= t0 with Length(t0, t) == s (s >= 0). A search from the parameter
+    // the one before found continues from its length, so that a walk along the ellipse
+    // costs about two lengths a point and its rounding does not add up.
     long double ParameterAfter(long double t0, long double s) const;
     // The parameter t <= t1 with Length(t, t1) == s (s >= 0).
     long double ParameterBefore(long double t1, long double s) const;
@@ -22,8 +24,12 @@ public:
     long double Speed(long double t) const;
 
 private:
-    // The length from a fixed origin to t (its derivative is the speed, also given).
-    long double Primitive(long double t, long double* speed = nullptr) const;
+    // At a parameter: the length from a fixed origin, its derivative (the speed) and the
+    // speed's derivative, from one sine and cosine.
+    struct Value {
+        long double length = 0, speed = 0, slope = 0;
+    };
+    Value At(long double t) const;
     long double Solve(long double from, long double s, int direction) const;
 
     long double r_;
@@ -38,6 +44,10 @@ private:
     long double complement_;
     long double shift_;
     long double quarter_; // E(m_) times scale_: the length of a quarter turn
+    // The parameter the last search found, and its value (its length the one searched for).
+    mutable bool found_ = false;
+    mutable long double foundAt_ = 0;
+    mutable Value foundValue_;
 };
 
 } // namespace app
