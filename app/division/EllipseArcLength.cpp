@@ -13,12 +13,13 @@
 // E(u | m) is computed by Carlson's symmetric integrals,
 //     E(u | m) = s RF(c^2, c^2 + m' s^2, 1) - m/3 s^3 RD(c^2, c^2 + m' s^2, 1)
 // (s = sin u, c = cos u, m' = 1 - m kept exactly, so no cancellation on a flat ellipse),
-// for |u| <= pi / 2, and by E(u + n pi) = E(u) + 2 n E(m) beyond. Their duplication
-// theorems converge by a factor of 4096 a step to the extended precision (B. C. Carlson,
-// Numerical computation of real or complex elliptic integrals, 1995): one sine and cosine
-// and a few square roots per length instead of a quadrature of the speed. A length between
-// two parameters is the difference of two such values, accurate to the extended
-// precision's rounding of the length from the origin, far below 1e-12 of the ellipse.
+// for |u| <= pi / 2, and by E(u + n pi) = E(u) + 2 n E(m) beyond. Each step of their
+// duplication shrinks the error by a factor of 4096, down to the extended precision
+// (B. C. Carlson, Numerical computation of real or complex elliptic integrals, 1995):
+// one sine and cosine and a few square roots per length instead of a quadrature of the
+// speed. A length between two parameters is the difference of two such values, accurate
+// to the extended precision's rounding of the length from the origin, far below 1e-12 of
+// the ellipse.
 // The inverse solves Length(t0, t) = s by Newton's method (the derivative is the speed),
 // from the inverse's second-order Taylor polynomial, kept inside a bracket that the
 // speed's bounds give and falling back to bisection when a step leaves it; it stops when
