@@ -7,7 +7,8 @@
 // run without the dialog does. Baseline: the same points in double (the ellipse's arc
 // length by adaptive Gauss-Legendre and Newton's method, the spots by a flat hash of
 // cells), formatted with to_chars into one buffer. Each benchmark iteration is one pair,
-// the two in alternating order; the ratio printed is the median of the pairs' ratios.
+// the two in alternating order, each timed by the CPU time it used; the ratio printed is
+// the median of the pairs' ratios.
 //
 //   slow_modes_bench [--entities=N,N...] [Google Benchmark options]   (10000,100000)
 // prints "ratio <figure> <value> (target <= t) ok|OVER" per mode and size.
@@ -19,10 +20,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -305,11 +306,18 @@ std::vector<double>& RatiosOf(const std::string& figure)
     return it != all.end() ? it->second : all.emplace_back(figure, std::vector<double>{}).second;
 }
 
+// The CPU time of the work (user and system): on a shared machine the wall clock would
+// count the other processes too.
 double Seconds(const std::function<void()>& work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    const double start = now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 void BM_Pair(benchmark::State& state, Mode mode, const char* figure)
