@@ -4,6 +4,7 @@
 #include "app/run/FileMessages.h"
 #include "app/run/FilePaths.h"
 #include "app/run/ScaleNotes.h"
+#include "app/run/SplitSentence.h"
 #include "app/run/Summary.h"
 
 #include "MyFunc.h"
@@ -69,6 +70,17 @@ int Run(const DivisionOptions& options, const std::u16string& folder, const Text
             if (const auto groups = ScalesThatAreNoNumbers(exchangeFile); !groups.empty())
                 scaleNote = ScaleNote(groups);
         result = SendAndSave(*JG, exchangeFile, options, asRead);
+        // A split refused: the host shows why and deletes nothing (only when that cannot
+        // be written does Vemo's own message say it).
+        if (result.split && result.split->refusal) {
+            const std::u16string why = *result.split->refusal;
+            const ExchangeRunResult told = SaveHostError(*JG, exchangeFile, why, asRead);
+            if (told.saved) {
+                err(u"vemo: " + why + u"\n");
+                return 2;
+            }
+            return fail(2, why, why);
+        }
     } catch (const std::bad_alloc&) {
         JG.reset(); // the memory back before the message needs some
         return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(TFileError::OutOfMemory),
@@ -90,14 +102,17 @@ int Run(const DivisionOptions& options, const std::u16string& folder, const Text
         return fail(1, u"交換ファイルを書き込めません: " + exchangeFile + because(result.error, result.errorCode),
                     saveFailed(result.error, result.errorCode));
     try {
-        out(Summary(*JG, result, MarkCountWord(options), exchangeFile));
+        if (result.split)
+            out(SplitSentence(*result.split) + u": " + exchangeFile + u"\n");
+        else
+            out(Summary(*JG, result, MarkCountWord(options), exchangeFile));
         if (!scaleNote.empty()) {
             err(u"vemo: 注意: " + scaleNote + u"\n");
             if (message)
                 message(scaleNote);
         }
         // Written, but nothing for the host to draw: no error, and yet worth a word.
-        if (result.points == 0) {
+        if (result.points == 0 && !result.split) {
             err(u"vemo: " + NothingDrawnMessage(u"交換ファイル " + exchangeFile) + u"\n");
             if (message)
                 message(NothingDrawnMessage(kExchangeFileName));

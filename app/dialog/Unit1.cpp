@@ -3,6 +3,7 @@
 #include "app/division/Ticks.h"
 #include "app/division/DivisionOptions.h"
 #include "app/division/Division.h"
+#include "app/division/Split.h"
 #include "app/options/OptionTable.h"
 #include "app/options/OptionTexts.h"
 #include "app/run/ExchangeRun.h"
@@ -436,6 +437,13 @@ void TForm1::Button1Click()
             return;
         }
     }
+    // A split that would lose something the host deletes: said now, nothing written.
+    if (JG && options->split) {
+        if (const auto why = CheckSplit(*JG, *options)) {
+            Reject(*why, kEdit1);
+            return;
+        }
+    }
     // Too many points on one entity: said now, and the dialog stays open for another value.
     if (JG) {
         DivisionPlan plan = PlanDivision(*JG, *options);
@@ -483,6 +491,12 @@ void TForm1::WritePoints(const DivisionOptions& options)
         okPlan_.reset();
     } catch (const std::bad_alloc&) {
         result.error = JwwGaibu::TFileError::OutOfMemory;
+    }
+    if (result.split && result.split->refusal) {
+        JG.reset();
+        exitCode_ = 1;
+        window_->ShowMessage(*result.split->refusal); // the host's file stays as it was
+        return;
     }
     if (result.refusal || result.badTick || result.saved)
         return; // (a refusal and a bad tick were said when OK was pressed)

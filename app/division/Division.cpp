@@ -166,6 +166,11 @@ DivisionResult CarryOutDivision(const JwwGaibu::TJGdata& JG, const DivisionPlan&
     return result;
 }
 
+Path PathOfUnit(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, const DivisionUnit& unit)
+{
+    return PathOf(JG, plan.chains, unit);
+}
+
 void SendDivisionPoints(JwwGaibu::TJGdata& JG, int32_t count)
 {
     const MarkSink sink{[&JG](double x, double y) { JG.S_Ten(x, y); }, nullptr};

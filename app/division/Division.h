@@ -60,4 +60,9 @@ struct DivisionResult {
 // infinite or undefined coordinate ever reaches the sink.
 DivisionResult CarryOutDivision(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, const MarkSink& sink);
 
+class Path;
+// The path a unit of the plan is divided along: its entity, or its chain's pieces in the
+// chain's order (Path::Spot::piece is the position in Chain::pieces). For the split.
+Path PathOfUnit(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, const DivisionUnit& unit);
+
 } // namespace app

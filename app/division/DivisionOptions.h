@@ -47,6 +47,7 @@ struct DivisionOptions {
     double maxSpacing = 0.0; // MaxSpacing: finite, > 0
     double tick = 0.0;       // > 0: a line of this length across the curve instead of a point
     bool unique = false;     // a point (or tick) within kSameSpot of one already written is skipped
+    bool split = false;      // the selection replaced: each line, circle and arc cut at its points (Split.h)
 
     bool operator==(const DivisionOptions&) const = default;
 };

@@ -122,6 +122,10 @@ inline constexpr OptionRow kOptionRows[] = {
     {.name = u"unique", .help = u"すでに書いた点と同じ位置 (差 1e-10 以内) の点や目盛りを書きません",
      .field = {.flag = &DivisionOptions::unique}, .key = u"unique", .control = "CheckBox5",
      .caption = u"同じ位置には 1 つだけ (&U)"},
+    {.name = u"split", .help = u"点を打つ代わりに、線・円・円弧を分割点で切断して書き直します\n"
+                              u"(選んだほかの図形はそのまま書き戻します。目盛り・端点とは併用できません)",
+     .field = {.flag = &DivisionOptions::split}, .key = u"split", .control = "CheckBox6",
+     .caption = u"線・円・弧を点で切断する (&D)"},
 };
 
 inline constexpr size_t kOptionCount = std::size(kOptionRows);

@@ -1,6 +1,7 @@
 #include "app/run/ExchangeRun.h"
 
 #include "app/division/Division.h"
+#include "app/division/Split.h"
 #include "app/division/Ticks.h"
 
 #include "FileErrors.h" // the library's words for the platform's failures
@@ -10,6 +11,36 @@
 #include <span>
 
 namespace app {
+
+namespace {
+
+void SaveBuffer(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
+                const std::optional<platform::FileStamp>& asRead, ExchangeRunResult& result)
+{
+    // Written only over the file the points were made for: looked at again once the new
+    // text is on the disk, and what the replacement took the place of compared (a newer
+    // file is put back). The lines and the encoding are SaveTempFile's.
+    static const std::u16string kEmptyBuffer[] = {u"hq"};
+    const std::span<const std::u16string> sent(JG.t_Mem.data(), static_cast<size_t>(JG.t_MemN));
+    const auto fileLines = sent.empty() ? std::span<const std::u16string>(kEmptyBuffer) : sent;
+    platform::FileError error = platform::FileError::None;
+    switch (platform::SaveTextLinesOver(exchangeFile, fileLines,
+                                        JG.MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi,
+                                        asRead, error)) {
+    case platform::SaveOutcome::Saved:
+        result.saved = true;
+        break;
+    case platform::SaveOutcome::Changed:
+        result.rewritten = true;
+        break;
+    case platform::SaveOutcome::Failed:
+        result.error = JwwGaibu::ToFileError(error);
+        result.errorCode = platform::LastFileErrorCode();
+        break;
+    }
+}
+
+} // namespace
 
 std::optional<platform::FileStamp> StampBeforeReading(const std::u16string& exchangeFile)
 {
@@ -36,6 +67,12 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
         result.refusal = plan.refusal;
         return result;
     }
+    if (plan.options.split) {
+        result.split = SendSplit(JG, plan);
+        if (!result.split->refusal)
+            SaveBuffer(JG, exchangeFile, asRead, result);
+        return result;
+    }
     JG.SendMem(u"bz");
     JG.S_CurAttr();
     // Room for every point line at once (and the buffer's last block): growing block by
@@ -48,27 +85,17 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
                             [&JG](double x1, double y1, double x2, double y2) { JG.S_Line(x1, y1, x2, y2); }};
     result.skipped = CarryOutDivision(JG, plan, commands).skipped;
     result.points = JG.t_MemN - before;
-    // Written only over the file the points were made for: looked at again once the new
-    // text is on the disk, and what the replacement took the place of compared (a newer
-    // file is put back). The lines and the encoding are SaveTempFile's.
-    static const std::u16string kEmptyBuffer[] = {u"hq"};
-    const std::span<const std::u16string> sent(JG.t_Mem.data(), static_cast<size_t>(JG.t_MemN));
-    const auto fileLines = sent.empty() ? std::span<const std::u16string>(kEmptyBuffer) : sent;
-    platform::FileError error = platform::FileError::None;
-    switch (platform::SaveTextLinesOver(exchangeFile, fileLines,
-                                        JG.MojiCode ? platform::TextEncoding::Utf8 : platform::TextEncoding::Ansi,
-                                        asRead, error)) {
-    case platform::SaveOutcome::Saved:
-        result.saved = true;
-        break;
-    case platform::SaveOutcome::Changed:
-        result.rewritten = true;
-        break;
-    case platform::SaveOutcome::Failed:
-        result.error = JwwGaibu::ToFileError(error);
-        result.errorCode = platform::LastFileErrorCode();
-        break;
-    }
+    SaveBuffer(JG, exchangeFile, asRead, result);
+    return result;
+}
+
+ExchangeRunResult SaveHostError(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
+                                const std::u16string& message, const std::optional<platform::FileStamp>& asRead)
+{
+    ExchangeRunResult result;
+    JG.StopJwwGaibu();
+    JG.S_ErrorMessage(message);
+    SaveBuffer(JG, exchangeFile, asRead, result);
     return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/division/DivisionOptions.h"
 #include "app/division/Division.h"
+#include "app/division/Split.h"
 
 #include "JwwGaibu.h"
 #include "platform/FileStamp.h"
@@ -25,6 +26,9 @@ struct ExchangeRunResult {
     uint32_t errorCode = 0; // the system's own code for it, 0 when none
     int64_t points = 0;     // point commands sent
     int64_t skipped = 0;    // entities not divided: a value not finite
+    // With the split option: what replaced the selection, or why nothing did (then nothing
+    // was saved).
+    std::optional<SplitResult> split;
 };
 
 // The exchange file as it is before it is read (nullopt: there is none, or it cannot be
@@ -43,5 +47,10 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
 // The same with the division already planned on JG (PlanDivision), as the dialog's OK has.
 ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
                               const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead);
+
+// The host's error line ("he" and the message) over the exchange file, as SendAndSave
+// saves: the host shows the message and draws nothing, and deletes nothing.
+ExchangeRunResult SaveHostError(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
+                                const std::u16string& message, const std::optional<platform::FileStamp>& asRead);
 
 } // namespace app
