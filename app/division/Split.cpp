@@ -123,6 +123,9 @@ std::vector<Spot> LineCuts(const JwwGaibu::TJwwEntLine& e, std::vector<Spot> poi
 // closed curve (then from parameter 0), ascending, each once.
 std::vector<long double> AngleCuts(std::vector<long double> offsets, long double sweep, bool closed)
 {
+    if (closed) // a point at the start, found a hair before it
+        for (long double& d : offsets)
+            d = d >= 360.0L - kSameAngle ? 0.0L : d;
     std::sort(offsets.begin(), offsets.end());
     std::vector<long double> kept;
     for (long double d : offsets) {

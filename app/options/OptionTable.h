@@ -125,7 +125,7 @@ inline constexpr OptionRow kOptionRows[] = {
     {.name = u"split", .help = u"点を打つ代わりに、線・円・円弧を分割点で切断して書き直します\n"
                               u"(選んだほかの図形はそのまま書き戻します。目盛り・端点とは併用できません)",
      .field = {.flag = &DivisionOptions::split}, .key = u"split", .control = "CheckBox6",
-     .caption = u"線・円・弧を点で切断する (&D)"},
+     .caption = u"線・円・弧を点で切断する (&X)"},
 };
 
 inline constexpr size_t kOptionCount = std::size(kOptionRows);
