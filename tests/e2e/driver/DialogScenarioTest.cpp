@@ -193,7 +193,8 @@ private:
         }
         EXPECT_EQ(process->WaitForExit(program_.StartPatience()), expected.exitCode)
             << (expected.message ? "after the message box was closed" : "it waits for something");
-        EXPECT_EQ(ReadBytes(folder_ / "JWC_TEMP.TXT"), scenario_.host);
+        // (unless the run tells the host itself, in the file: then these bytes)
+        EXPECT_EQ(ReadBytes(folder_ / "JWC_TEMP.TXT"), expected.exchange.value_or(scenario_.host));
         for (const auto& entry : fs::directory_iterator(folder_)) {
             const std::string name = entry.path().filename().string();
             EXPECT_TRUE(name == program_.FileName() || name == "JWC_TEMP.TXT") << "left behind: " << name;

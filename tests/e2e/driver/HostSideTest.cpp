@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,7 @@ Release release;
 // The batch files the host is given: the dialog's and the 2 equal parts preset.
 const std::string kDialogBatch = "Vemo.bat";
 const std::string kMidpointsBatch = "Vemo_2等分.bat";
+const std::string kSplitBatch = "Vemo_切断.bat";
 
 // `bytes` in another encoding; nullopt when a byte sequence is not valid in `from` or a
 // character has no place in `to`.
@@ -144,7 +146,20 @@ void ExpectHostRules(const fs::path& batch)
         if (word == "e")
             end = i;
     }
+    // "#ht10" ... "#ht40" (blocks, curves, dimension figures, solids neither written out
+    // nor deleted) stand between the prompt and "#bz".
+    std::vector<std::string> kept;
+    const auto ht = std::stable_partition(directives.begin(), directives.end(),
+                                          [](const std::string& d) { return d.rfind("ht", 0) != 0; });
+    kept.assign(ht, directives.end());
+    directives.erase(ht, directives.end());
+    for (const std::string& d : kept)
+        EXPECT_TRUE(d == "ht10" || d == "ht20" || d == "ht30" || d == "ht40") << "#" << d;
     EXPECT_EQ(directives, (std::vector<std::string>{"jww", "cd", "h1", "hc", "bz", "e"}));
+    // A batch file that replaces the selection ("hd") leaves out what Vemo cannot send back
+    // or has no use for: blocks, dimension figures and solids.
+    const bool replaces = lines[end + 1].find("--split") != std::string::npos;
+    EXPECT_EQ(kept, replaces ? std::vector<std::string>{"ht10", "ht30", "ht40"} : std::vector<std::string>{});
     EXPECT_EQ(hc, h1 + 1) << "#hc must follow #h1 directly";
 
     // Then the program in the batch file's own folder, quoted: a folder with spaces or
@@ -175,6 +190,8 @@ TEST(ShippedBatchFiles, FollowTheHostsRules)
     const auto midpoints = CrLfLines(ReadBytes(release.folder / kMidpointsBatch), &crlf);
     EXPECT_EQ(dialog.back(), "\"%~dp0Vemo.exe\"");
     EXPECT_EQ(midpoints.back(), "\"%~dp0Vemo.exe\" --count 2");
+    const auto split = CrLfLines(ReadBytes(release.folder / kSplitBatch), &crlf);
+    EXPECT_EQ(split.back(), "\"%~dp0Vemo.exe\" --split --count 2");
 }
 
 // --- the host's exchange file -----------------------------------------------------------------
@@ -370,6 +387,26 @@ TEST_F(HostSide, MidpointsBatchFileDrawsThePointsOnPaper)
     ExpectDrawn(ReadBack(Exchange()), {{50, 0}, {50, 20}});
     // Nothing else left beside Vemo.exe: no settings file from a run without the dialog.
     EXPECT_FALSE(fs::exists(folder_ / "Vemo.dat"));
+}
+
+// The split preset: the host deletes the selection ("hd") and draws each line as its two
+// halves, in its own group, layer and colour, on paper ("bz").
+TEST_F(HostSide, SplitBatchFileReplacesEachLineByItsHalves)
+{
+    const auto batch = StartBatch(folder_ / kSplitBatch);
+    WaitForBatch(*batch);
+    const HostReading reading = ReadBack(Exchange());
+    ASSERT_GE(reading.lines.size(), 2u) << CmdLog();
+    EXPECT_EQ(reading.lines[0], "hd");
+    EXPECT_EQ(reading.lines[1], "bz");
+    EXPECT_TRUE(reading.points.empty());
+    std::vector<std::string> drawn; // the geometry lines, each after the attributes it takes
+    for (const std::string& line : reading.lines)
+        if (line == "lg1" || line == "ly2" || line == "lc3" ||
+            (!line.empty() && (std::isdigit(static_cast<unsigned char>(line[0])) != 0)))
+            drawn.push_back(line);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"0 0 50 0", "50 0 100 0", "lg1", "ly2", "lc3", "0 20 50 20",
+                                               "50 20 100 20"}));
 }
 
 // 2500 mm in real size: 25 mm on paper at 1:100, 50 mm at 1:50.

@@ -522,21 +522,21 @@ std::vector<Scenario> Table()
 
         // Tab keeps the classic order: box, OK, Cancel; then the toggle and the details.
         // Tab stops of the details: the mode, the placement, three check boxes, the ticks,
-        // their length, one mark per spot, and round to the box.
+        // their length, one mark per spot, the split, and round to the box.
         Details("TabAndSpaceEndPoints",
                 {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Tab", "Tab", "Tab", "space", "Tab",
-                 "Tab", "Tab", "Tab", "Tab", "ctrl+a", "3", "Return"},
+                 "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "3", "Return"},
                 {"--count", "3", "--ends"}),
         Details("TabAndSpacePitchByArrowKeyChains",
                 {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Down", "Tab", "Tab", "Tab", "Tab",
-                 "space", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "4", "Return"},
+                 "space", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "4", "Return"},
                 {"--pitch", "4", "--chains"}),
         Details("MnemonicsArcLength",
-                {"alt+d", kUnfolded, "alt+e", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "5",
-                 "Return"},
+                {"alt+d", kUnfolded, "alt+e", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a",
+                 "5", "Return"},
                 {"--count", "5", "--arc-length"}),
         Details("MnemonicsPitchAndEverything",
-                {"alt+d", kUnfolded, "alt+p", "alt+e", "alt+t", "alt+j", "Tab", "Tab", "Tab", "Tab",
+                {"alt+d", kUnfolded, "alt+p", "alt+e", "alt+t", "alt+j", "Tab", "Tab", "Tab", "Tab", "Tab",
                  "ctrl+a", "3", "period", "5", "Return"},
                 {"--pitch", "3.5", "--arc-length", "--ends", "--chains"}),
         // The placement, the maximum spacing, the ticks and one mark per spot by their own
@@ -548,6 +548,20 @@ std::vector<Scenario> Table()
         Details("MnemonicsMaxSpacingTicksUnique",
                 {"alt+d", kUnfolded, "alt+t", "alt+u", "alt+m", "3", "alt+k", "1", "Return"},
                 {"--max-pitch", "3", "--ends", "--ticks", "1", "--unique"}),
+        // The split by its check box: "hd" and the pieces, as the run without the dialog
+        // writes them. (A mnemonic clicks a Qt check box 100 ms later, after a Return sent
+        // at once: the mouse, as a user's hand.)
+        {.name = "DetailsSplitByItsCheckBox",
+         .host = kShapes,
+         .starts = {{.steps = {Keys({"alt+d", kUnfolded}), Click("CheckBox6"), Keys({"alt+c"}), Type("3"),
+                               Keys({"Return"})},
+                     .expected = AsWithoutDialog({"--count", "3", "--split"})}}},
+        // A block cannot be sent back: OK says so in the dialog, which stays open, and the
+        // host's file is left as it was.
+        {.name = "DetailsASplitOfABlockIsRefusedInTheDialog",
+         .host = kLine + "BL 5 5 \"x\r\n",
+         .starts = {{.steps = {Keys({"alt+d", kUnfolded}), Click("CheckBox6"), Keys({"Return"}), RejectedMessage(),
+                               Keys({"Escape"})}}}},
 
         // The toggle and the mode, by their mnemonics or the mouse, give the focus back to the
         // box with its text selected: what is typed next is the value. Space on a focused
@@ -645,6 +659,15 @@ std::vector<Scenario> Table()
         {.name = "WithoutTheDialogQuietShowsNoMessageBox",
          .host = kLine,
          .starts = {{.expected = {.exitCode = 2}, .args = {"--pitch", "0.0001", "--quiet"}}}},
+
+        // A split the host could not get back whole is told to the host ("he"): it shows the
+        // message and deletes nothing; Vemo shows no box of its own.
+        {.name = "WithoutTheDialogARefusedSplitTellsTheHost",
+         .host = kBom + kLine + "BL 5 5 \"x\r\n",
+         .starts = {{.expected = {.exitCode = 2,
+                                  .exchange = kBom + "he" + "ブロック（1 個）は書き戻せないため切断できません。"
+                                                            "選択から外してください\r\n"},
+                     .args = {"--split", "--count", "2"}}}},
 
         // Some megabytes of points into 64 KiB: the save runs out of space half way.
         {.name = "SaveIntoANearlyFullDisk",
