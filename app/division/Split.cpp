@@ -204,37 +204,45 @@ std::optional<std::u16string> CheckSplit(const JwwGaibu::TJGdata& JG, const Divi
     return std::nullopt;
 }
 
-SplitResult SendSplit(JwwGaibu::TJGdata& JG, const DivisionPlan& plan)
+namespace {
+
+// The pieces that replace the lines, circles and arcs, and the index of the output: the
+// pieces first, then the other entities in file order.
+struct Pieces {
+    std::vector<JwwGaibu::TJwwEntLine> lines;
+    std::vector<JwwGaibu::TJwwEntCircle> circles;
+    std::vector<JwwGaibu::TJwwEntArc> arcs;
+    std::vector<JwwGaibu::TJwwEntNo> index;
+};
+
+// The split worked out: its counts, or why it cannot be; the pieces too when asked for.
+SplitResult Cut(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, Pieces* kept)
 {
     SplitResult result;
-    JG.StopJwwGaibu();
     if (auto why = CheckSplit(JG, plan.options)) {
         result.refusal = std::move(why);
         return result;
     }
     const CutPoints cuts = CollectCuts(JG, plan);
-
-    // The output model: the file's settings and tables and the entities kept, the lines,
-    // circles and arcs replaced by their pieces. Pieces first, then the rest in file order.
-    JwwGaibu::TJGdata out;
-    static_cast<JwwGaibu::TJGdataFields&>(out) = static_cast<const JwwGaibu::TJGdataFields&>(JG);
-    out.t_Mem.clear();
-    out.t_MemN = 0;
-    std::vector<JwwGaibu::TJwwEntLine> lines;
-    std::vector<JwwGaibu::TJwwEntCircle> circles;
-    std::vector<JwwGaibu::TJwwEntArc> arcs;
-    std::vector<JwwGaibu::TJwwEntNo> index;
-    const auto addLine = [&](JwwGaibu::TJwwEntLine e) {
-        index.push_back({1, static_cast<int32_t>(lines.size())});
-        lines.push_back(e);
+    Pieces none;
+    Pieces& out = kept ? *kept : none;
+    const auto addLine = [&](const JwwGaibu::TJwwEntLine& e) {
+        if (!kept)
+            return;
+        out.index.push_back({1, static_cast<int32_t>(out.lines.size())});
+        out.lines.push_back(e);
     };
     const auto addCircle = [&](const JwwGaibu::TJwwEntCircle& e) {
-        index.push_back({2, static_cast<int32_t>(circles.size())});
-        circles.push_back(e);
+        if (!kept)
+            return;
+        out.index.push_back({2, static_cast<int32_t>(out.circles.size())});
+        out.circles.push_back(e);
     };
     const auto addArc = [&](const JwwGaibu::TJwwEntArc& e) {
-        index.push_back({3, static_cast<int32_t>(arcs.size())});
-        arcs.push_back(e);
+        if (!kept)
+            return;
+        out.index.push_back({3, static_cast<int32_t>(out.arcs.size())});
+        out.arcs.push_back(e);
     };
     // Pieces of an arc record (a circle's is a circular arc) between consecutive cuts.
     const auto arcPieces = [&](JwwGaibu::TJwwEntArc e, const std::vector<long double>& at, bool closed) {
@@ -319,16 +327,40 @@ SplitResult SendSplit(JwwGaibu::TJGdata& JG, const DivisionPlan& plan)
     }
     for (const JwwGaibu::TJwwEntNo& entry : JG.Index())
         if (entry.yn < 1 || entry.yn > 3) {
-            index.push_back(entry);
+            if (kept)
+                out.index.push_back(entry);
             ++result.kept;
         }
-    out.EntLine = std::move(lines);
+    return result;
+}
+
+} // namespace
+
+SplitResult CountSplit(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan)
+{
+    return Cut(JG, plan, nullptr);
+}
+
+SplitResult SendSplit(JwwGaibu::TJGdata& JG, const DivisionPlan& plan)
+{
+    JG.StopJwwGaibu();
+    Pieces pieces;
+    SplitResult result = Cut(JG, plan, &pieces);
+    if (result.refusal)
+        return result;
+    // The output model: the file's settings and tables and the entities kept, the lines,
+    // circles and arcs replaced by their pieces.
+    JwwGaibu::TJGdata out;
+    static_cast<JwwGaibu::TJGdataFields&>(out) = static_cast<const JwwGaibu::TJGdataFields&>(JG);
+    out.t_Mem.clear();
+    out.t_MemN = 0;
+    out.EntLine = std::move(pieces.lines);
     out.EntLineN = static_cast<int32_t>(out.EntLine.size());
-    out.EntCirc = std::move(circles);
+    out.EntCirc = std::move(pieces.circles);
     out.EntCircN = static_cast<int32_t>(out.EntCirc.size());
-    out.EntArc = std::move(arcs);
+    out.EntArc = std::move(pieces.arcs);
     out.EntArcN = static_cast<int32_t>(out.EntArc.size());
-    out.EntNo = std::move(index);
+    out.EntNo = std::move(pieces.index);
     out.EntN = static_cast<int32_t>(out.EntNo.size());
 
     out.S_Init();

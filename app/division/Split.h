@@ -11,8 +11,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
+
+// What the pieces are called when they are counted: "線 3 → 12 本に切断".
+inline constexpr std::u16string_view kSplitCountWord = u" 本に切断";
 
 // The most pieces one entity may be cut into.
 inline constexpr int64_t kMaxPiecesPerEntity = 10000;
@@ -30,6 +34,9 @@ struct SplitResult {
     int64_t notDivided = 0; // lines, circles and arcs sent back whole (no cut point lay inside)
     int64_t kept = 0;       // the other entities sent back
 };
+
+// The same without sending anything: what the split would give (for the status line).
+SplitResult CountSplit(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan);
 
 // On JG as FormShow leaves it and a plan of its options (not refused): "hd", then ("bz"
 // when the file held it) the pieces of every line, circle and arc with its own

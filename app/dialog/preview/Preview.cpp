@@ -1,6 +1,7 @@
 #include "app/dialog/preview/Preview.h"
 
 #include "app/division/Division.h"
+#include "app/division/Split.h"
 #include "app/dialog/preview/PreviewPicture.h"
 
 #include "MyFunc.h"
@@ -86,6 +87,13 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                                          : SelectionStatus(selection, done.points, fileBytes,
                                                            request.statusWidth, done.skipped, plan.scales,
                                                            MarkCountWord(*request.options));
+            // A split: the points are where it cuts; the line tells the pieces, or why not.
+            if (!plan.refusal && request.options->split) {
+                const SplitResult split = CountSplit(JG, plan);
+                result.status = split.refusal ? *split.refusal
+                                              : SelectionStatus(selection, split.pieces, 0, request.statusWidth,
+                                                                done.skipped, plan.scales, kSplitCountWord);
+            }
         } catch (const Cancelled&) {
             return std::nullopt;
         }

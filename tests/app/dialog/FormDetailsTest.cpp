@@ -507,3 +507,46 @@ TEST_F(FormDetailsTest, APitchIsTypedInRealSizeAndABadScaleIsRefused)
 }
 
 } // namespace
+
+// The split from its check box: the status line counts the pieces (or says why not), OK
+// writes "hd" and the pieces; what cannot be sent back is said at OK, nothing written.
+TEST(FormSplitTest, TheStatusCountsThePiecesAndOkReplacesTheSelection)
+{
+    vemo_test::ScratchDir dir;
+    const auto exchange = dir.path() / "JWC_TEMP.TXT";
+    const app::OptionRow& split = app::OptionNamed(u"split");
+    {
+        WriteBytes(exchange, kFourShapes);
+        Session run(dir.path() / "Vemo.exe");
+        run.window.Click(app::kDetailsToggle);
+        run.window.Type(u"4");
+        run.window.Toggle(split.control);
+        // Two lines and the half circle in 4 each, the circle in 4 arcs.
+        EXPECT_EQ(run.window.Text(app::kStatus), u"線 2・円 1・弧 1 → 16 本に切断");
+        run.window.Toggle(app::kTicks);
+        run.window.Type(u"1", app::kTickLength);
+        EXPECT_EQ(run.window.Text(app::kStatus), u"目盛り線では切断できません。「点の代わりに目盛り線を引く」を外してください");
+        run.window.Toggle(app::kTicks);
+        run.window.Click(app::kButton1);
+        EXPECT_TRUE(run.window.closed);
+    }
+    const std::string written = ReadBytes(exchange);
+    EXPECT_EQ(written.substr(0, 4), "hd\r\n");
+    EXPECT_EQ(written.find("pt "), std::string::npos);
+    EXPECT_NE(written.find("\r\n0 0 2.5 0\r\n"), std::string::npos);
+    EXPECT_NE(written.find("\r\nci 5 5 2 270 0 1 0\r\n"), std::string::npos);
+
+    // A block: refused at OK with the dialog open, the host's file as it was.
+    const std::string withBlock = kFourShapes + "BL 1 1 \"x\r\n";
+    WriteBytes(exchange, withBlock);
+    Session run(dir.path() / "Vemo.exe");
+    run.window.Click(app::kDetailsToggle);
+    EXPECT_TRUE(run.window.Checked(split.control)); // remembered
+    EXPECT_EQ(run.window.Text(app::kStatus), u"ブロック（1 個）は書き戻せないため切断できません。選択から外してください");
+    run.window.Click(app::kButton1);
+    EXPECT_EQ(run.window.messages,
+              std::vector<std::u16string>{u"ブロック（1 個）は書き戻せないため切断できません。選択から外してください"});
+    EXPECT_FALSE(run.window.closed);
+    run.window.Click(app::kButton2);
+    EXPECT_EQ(ReadBytes(exchange), withBlock);
+}
