@@ -71,8 +71,8 @@ int Run(const DivisionOptions& options, const std::u16string& folder, const Text
                 scaleNote = ScaleNote(groups);
         result = SendAndSave(*JG, exchangeFile, options, asRead);
         // A split refused: the host shows why and deletes nothing (only when that cannot
-        // be written does Vemo's own message say it).
-        if (result.split && result.split->refusal) {
+        // be written does Vemo's own message say it). Quiet (no message): the file stays.
+        if (result.split && result.split->refusal && message) {
             const std::u16string why = *result.split->refusal;
             const ExchangeRunResult told = SaveHostError(*JG, exchangeFile, why, asRead);
             if (told.saved) {
@@ -94,6 +94,8 @@ int Run(const DivisionOptions& options, const std::u16string& folder, const Text
     }
     if (result.refusal)
         return fail(2, RefusalMessage(*result.refusal), RefusalMessage(*result.refusal));
+    if (result.split && result.split->refusal)
+        return fail(2, *result.split->refusal, *result.split->refusal);
     if (result.badTick)
         return fail(2, *result.badTick, *result.badTick);
     if (result.rewritten)

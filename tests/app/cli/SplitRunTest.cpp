@@ -306,6 +306,15 @@ TEST(SplitRunTest, RefusedWithTheHostsErrorAndNothingDeleted)
         EXPECT_EQ(bytes.find("hd"), std::string::npos);
         EXPECT_EQ(LinesOf(bytes).size(), 1u);
         EXPECT_EQ(bytes.substr(0, 2), "he");
+
+        // Quiet (no message sink, as --quiet runs): the console only, the file as it was.
+        WriteBytes(file, "hq\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n#\r\n" + c.entities);
+        std::u16string err;
+        EXPECT_EQ(app::RunWithoutDialog(c.options, ToProgramPath(dir.path()), [](std::u16string_view) {},
+                                        [&](std::u16string_view t) { err += t; }, nullptr),
+                  2);
+        EXPECT_EQ(err, u"vemo: " + c.message + u"\n");
+        EXPECT_EQ(ReadBytes(file), "hq\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n#\r\n" + c.entities);
     }
 }
 
