@@ -550,3 +550,24 @@ TEST(FormSplitTest, TheStatusCountsThePiecesAndOkReplacesTheSelection)
     run.window.Click(app::kButton2);
     EXPECT_EQ(ReadBytes(exchange), withBlock);
 }
+
+// Another program rewrites the file while the dialog is open: the split's OK writes no "hd"
+// over it (the host would delete a selection it never wrote), the newer file stays.
+TEST(FormSplitTest, AFileRewrittenMeanwhileGetsNoDelete)
+{
+    vemo_test::ScratchDir dir;
+    const auto exchange = dir.path() / "JWC_TEMP.TXT";
+    WriteBytes(exchange, kFourShapes);
+    const std::string newer = "lg0\r\nly1\r\nlc2\r\nlt1\r\n5 5 20 0\r\n";
+    {
+        Session run(dir.path() / "Vemo.exe");
+        run.window.Click(app::kDetailsToggle);
+        run.window.Toggle(app::OptionNamed(u"split").control);
+        WriteBytes(exchange.string() + ".new", newer);
+        std::filesystem::rename(exchange.string() + ".new", exchange);
+        run.window.Click(app::kButton1);
+        ASSERT_EQ(run.window.messages.size(), 1u);
+        EXPECT_NE(run.window.messages[0].find(u"書き換えられました"), std::u16string::npos);
+    }
+    EXPECT_EQ(ReadBytes(exchange), newer);
+}
