@@ -159,7 +159,9 @@ void ExpectHostRules(const fs::path& batch)
     // A batch file that replaces the selection ("hd") leaves out what Vemo cannot send back
     // or has no use for: blocks, dimension figures and solids.
     const bool replaces = lines[end + 1].find("--split") != std::string::npos;
-    EXPECT_EQ(kept, replaces ? std::vector<std::string>{"ht10", "ht30", "ht40"} : std::vector<std::string>{});
+    const std::vector<std::string> shouldKeep =
+        replaces ? std::vector<std::string>{"ht10", "ht30", "ht40"} : std::vector<std::string>{};
+    EXPECT_EQ(kept, shouldKeep);
     EXPECT_EQ(hc, h1 + 1) << "#hc must follow #h1 directly";
 
     // Then the program in the batch file's own folder, quoted: a folder with spaces or
