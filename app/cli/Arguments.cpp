@@ -14,10 +14,21 @@ Invocation ParseArguments(const std::vector<std::u16string>& args, bool windowsS
     OwnArguments own;
     own.operand = [&](const std::u16string& arg) -> std::optional<std::u16string> {
         if (!result.folder.empty())
-            return u"フォルダーは 1 つだけ指定できます: " + arg;
+            return u"フォルダーは 1 つだけ指定できます: " + result.folder + u" と " + arg;
         if (arg.empty())
             return u"フォルダーの名前が空です";
         result.folder = arg;
+        // "%~dp0" in quotes ends in a backslash, which the C runtime takes for a quote of
+        // the text: the folder comes as C:\dir" with the rest of the line after the quote.
+        // No Windows name holds a quote, so the folder is what comes before it.
+        if (const size_t quote = arg.find(u'"'); windowsStyle && quote != std::u16string::npos) {
+            result.folder = arg.substr(0, quote) + u"\\";
+            const size_t restAt = arg.find_first_not_of(u' ', quote + 1);
+            const std::u16string rest = restAt == std::u16string::npos ? u"" : arg.substr(restAt);
+            if (!rest.empty())
+                return u"フォルダー " + result.folder + u" の後ろの引数を読めません: " + rest +
+                       u"（バッチファイルでは \"%~dp0\" ではなく \"%~dp0.\" と書いてください）";
+        }
         return std::nullopt;
     };
     const CommandLine line = ReadCommandLine(args, windowsStyle, own);

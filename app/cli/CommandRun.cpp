@@ -42,10 +42,14 @@ int Run(const DivisionOptions& options, const std::u16string& folder, const Text
     };
     const auto readFailed = [](TFileError e, uint32_t code = 0) { return ReadFailedMessage(kExchangeFileName, e, code); };
     const auto saveFailed = [](TFileError e, uint32_t code = 0) { return SaveFailedMessage(kExchangeFileName, e, code); };
+    // The message box names the folder too: the file's name alone does not say which.
+    const std::u16string inFolder = u"\nフォルダー: " + folder;
     if (!platform::IsFolder(folder))
-        return fail(2, u"フォルダーがありません: " + folder, readFailed(TFileError::NotFound));
+        return fail(2, u"フォルダーがありません: " + folder,
+                    readFailed(TFileError::NotFound) + inFolder);
     if (!platform::IsWritableFolder(folder))
-        return fail(1, u"フォルダーに書き込めません: " + folder, saveFailed(TFileError::AccessDenied));
+        return fail(1, u"フォルダーに書き込めません: " + folder,
+                    saveFailed(TFileError::AccessDenied) + inFolder);
     const std::u16string exchangeFile = IncludeTrailingDelimiter(folder) + std::u16string(kExchangeFileName);
     const auto because = [](TFileError error, uint32_t code = 0) { return u"（" + FileErrorReason(error, code) + u"）"; };
     // A folder, a pipe or a device of that name is there, but no file: said as the dialog says it.
@@ -53,7 +57,7 @@ int Run(const DivisionOptions& options, const std::u16string& folder, const Text
         return fail(1, u"交換ファイルを読めません: " + exchangeFile + because(TFileError::NotAFile),
                     readFailed(TFileError::NotAFile));
     if (!platform::IsRegularFile(exchangeFile))
-        return fail(1, u"交換ファイルがありません: " + exchangeFile, readFailed(TFileError::NotFound));
+        return fail(1, u"交換ファイルがありません: " + exchangeFile, readFailed(TFileError::NotFound) + inFolder);
 
     std::optional<JwwGaibu::TJGdata> JG;
     ExchangeRunResult result;

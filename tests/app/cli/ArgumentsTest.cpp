@@ -42,6 +42,10 @@ TEST(ArgumentsTest, RunsAndTheirOptions)
         {"folder first", {u"d", u"--pitch=1e-3"}, false, Action::Run, DivisionMode::Pitch, 2, 1e-3, false, false, false, u"d"},
         {"a folder after --", {u"--count", u"2", u"--", u"--ends"}, false, Action::Run, DivisionMode::EqualParts, 2, 0, false, false, false, u"--ends"},
         {"Windows style", {u"/count", u"3", u"/ends", u"C:\\jww"}, true, Action::Run, DivisionMode::EqualParts, 3, 0, false, true, false, u"C:\\jww"},
+        // "%~dp0" in quotes: the C runtime leaves the quote after the folder's last backslash.
+        {"Windows folder of \"%~dp0\"", {u"/count", u"3", u"C:\\作図\""}, true, Action::Run, DivisionMode::EqualParts, 3, 0, false, false, false, u"C:\\作図\\"},
+        {"Windows dialog on \"%~dp0\"", {u"C:\\jww\" "}, true, Action::Dialog, DivisionMode::EqualParts, 2, 0, false, false, false, u"C:\\jww\\"},
+        {"Linux takes the quote as it is", {u"d\""}, false, Action::Dialog, DivisionMode::EqualParts, 2, 0, false, false, false, u"d\""},
         {"Windows style with :", {u"/pitch=5", u"/chains"}, true, Action::Run, DivisionMode::Pitch, 2, 5, false, false, true, u""},
         {"Windows also takes --", {u"--count", u"3"}, true, Action::Run, DivisionMode::EqualParts, 3, 0, false, false, false, u""},
         {"help", {u"--count", u"3", u"--help"}, false, Action::Help, DivisionMode::EqualParts, 2, 0, false, false, false, u""},
@@ -146,7 +150,7 @@ TEST(ArgumentsTest, BadArgumentsSayWhatIsWrong)
         {"a flag with a value", {u"--count", u"2", u"--ends=1"}, u"値を取りません"},
         {"unknown long option", {u"--bogus"}, u"不明なオプションです: --bogus"},
         {"unknown short option", {u"-x", u"d"}, u"不明なオプションです: -x"},
-        {"two folders", {u"a", u"b"}, u"1 つだけ"},
+        {"two folders, both named", {u"a", u"b"}, u"1 つだけ指定できます: a と b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,6 +159,11 @@ TEST(ArgumentsTest, BadArgumentsSayWhatIsWrong)
         EXPECT_NE(i.error.find(c.message), std::u16string::npos) << ToUtf8(i.error);
     }
     // A slash starts a path outside Windows.
+    // "%~dp0" in quotes with more after it: all of it came as one argument, which is said.
+    const Invocation quoted = app::ParseArguments({u"/count", u"3", u"C:\\jww\" /quiet"}, true);
+    EXPECT_EQ(quoted.action, Action::Error);
+    EXPECT_NE(quoted.error.find(u"フォルダー C:\\jww\\ の後ろの引数を読めません: /quiet"), std::u16string::npos)
+        << ToUtf8(quoted.error);
     EXPECT_EQ(app::ParseArguments({u"/count", u"3"}, false).action, Action::Error);
     EXPECT_EQ(app::ParseArguments({u"/bogus"}, true).action, Action::Error);
 }

@@ -161,14 +161,17 @@ TEST(CommandRunTest, FailuresLeaveEveryFileAsItWas)
         app::DivisionOptions options;
         int code;
         std::u16string message;
-        std::u16string box; // what the dialog says in the same case
+        std::u16string box; // what the dialog says in the same case, and the folder
     } cases[] = {
         {"no such folder", dir.path() / "missing", true, app::EqualParts(2), 2, u"フォルダーがありません",
-         u"JWC_TEMP.TXT を読み込めませんでした（ファイルまたはフォルダーが見つかりません）"},
+         u"JWC_TEMP.TXT を読み込めませんでした（ファイルまたはフォルダーが見つかりません）\nフォルダー: " +
+             (dir.path() / "missing").u16string()},
         {"a file, not a folder", dir.path() / "JWC_TEMP.TXT", true, app::EqualParts(2), 2, u"フォルダーがありません",
-         u"JWC_TEMP.TXT を読み込めませんでした（ファイルまたはフォルダーが見つかりません）"},
+         u"JWC_TEMP.TXT を読み込めませんでした（ファイルまたはフォルダーが見つかりません）\nフォルダー: " +
+             (dir.path() / "JWC_TEMP.TXT").u16string()},
         {"no exchange file", dir.path(), false, app::EqualParts(2), 1, u"交換ファイルがありません",
-         u"JWC_TEMP.TXT を読み込めませんでした（ファイルまたはフォルダーが見つかりません）"},
+         u"JWC_TEMP.TXT を読み込めませんでした（ファイルまたはフォルダーが見つかりません）\nフォルダー: " +
+             dir.path().u16string()},
         {"too many points for the pitch", dir.path(), true, Pitch(1e-4), 2, u"10000",
          u"ピッチが小さすぎます: 1 つの線に分割点が 10000 を超えます。ピッチを大きくしてください"},
     };
