@@ -44,6 +44,9 @@ public:
     // Check boxes and radio buttons.
     virtual bool Checked(std::string_view control) const = 0;
     virtual void SetChecked(std::string_view control, bool checked) = 0; // no OnChange follows
+    // Greys a control out (and, for a panel, what is in it) or makes it usable again; a
+    // greyed-out control keeps its value. No OnChange follows.
+    virtual void SetEnabled(std::string_view control, bool enabled) { (void)control, (void)enabled; }
     // Gives the edit box the focus with its whole text selected, so typing replaces it.
     virtual void SelectText(std::string_view control) = 0;
     // Unfolds or folds the design's details panel; the window grows or shrinks below.

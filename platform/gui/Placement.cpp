@@ -45,6 +45,18 @@ ScreenPoint FitOnWorkArea(ScreenRect windowRect, ScreenRect workRect)
     return {int(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX)), int(std::clamp<int64_t>(top, INT32_MIN, INT32_MAX))};
 }
 
+ScreenRect FitIntoWorkArea(ScreenRect windowRect, ScreenRect workRect)
+{
+    const Rect64 window = Widened(windowRect), work = Widened(workRect);
+    const int64_t width = std::clamp<int64_t>(window.right - window.left, 0, std::max<int64_t>(work.right - work.left, 0));
+    const int64_t height = std::clamp<int64_t>(window.bottom - window.top, 0, std::max<int64_t>(work.bottom - work.top, 0));
+    // The right and bottom limits first: the top-left corner stays on the work area.
+    const int64_t left = std::max(std::min(window.left, work.right - width), work.left);
+    const int64_t top = std::max(std::min(window.top, work.bottom - height), work.top);
+    const auto i = [](int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    return {i(left), i(top), i(left + width), i(top + height)};
+}
+
 ScreenPoint PlaceWindow(ScreenPoint wanted, int width, int height, std::span<const WorkArea> monitors)
 {
     const ScreenPoint at{Clamped(wanted.left, kFarthestPosition), Clamped(wanted.top, kFarthestPosition)};

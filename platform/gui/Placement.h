@@ -29,6 +29,11 @@ inline constexpr int kFarthestPosition = 1 << 20;
 // Any ints: the arithmetic cannot overflow.
 ScreenPoint FitOnWorkArea(ScreenRect window, ScreenRect work);
 
+// The outer bounds of a window that has grown (unfolded, or its remembered size restored)
+// fitted into a work area: no larger than it, and moved up and left no more than it must
+// to show whole there. Any ints: the arithmetic cannot overflow.
+ScreenRect FitIntoWorkArea(ScreenRect window, ScreenRect work);
+
 // Where a window of this outer size goes when asked for at `wanted` (any ints, as a
 // settings file holds them): the position clamped to kFarthestPosition, then fitted on
 // the work area of the monitor that would show most of it, or of the primary monitor

@@ -42,6 +42,42 @@ TEST(Placement, AWindowLargerThanTheWorkAreaKeepsItsCaptionOnIt)
     EXPECT_EQ(FitOnWorkArea({5000, 5000, 5600, 5400}, work), (ScreenPoint{1280, 0}));
 }
 
+// A dialog enlarged at 100 % and opened at 150 %: larger than the work area, and below it.
+TEST(Placement, AGrownWindowIsFittedIntoTheWorkArea)
+{
+    const ScreenRect work{0, 0, 1280, 984}; // 1280 x 1024 without the task bar
+    struct Case {
+        const char* name;
+        ScreenRect window, fitted;
+    } cases[] = {
+        {"inside: unchanged", {50, 50, 816, 900}, {50, 50, 816, 900}},
+        {"the bottom below it: moved up", {50, 100, 816, 1050}, {50, 34, 816, 984}},
+        {"766 x 1027 at 50, 50: as high as it, at its top", {50, 50, 816, 1077}, {50, 0, 816, 984}},
+        {"wider and higher: the whole work area", {-30, 300, 1500, 1400}, {0, 0, 1280, 984}},
+        {"the right beyond it: moved left", {1000, 100, 1766, 500}, {1280 - 766, 100, 1280, 500}},
+        {"above and left of it: moved down and right", {-100, -40, 400, 300}, {0, 0, 500, 340}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScreenRect fitted = gui::FitIntoWorkArea(c.window, work);
+        EXPECT_EQ(fitted.left, c.fitted.left);
+        EXPECT_EQ(fitted.top, c.fitted.top);
+        EXPECT_EQ(fitted.right, c.fitted.right);
+        EXPECT_EQ(fitted.bottom, c.fitted.bottom);
+    }
+    // On a second monitor, and with edges at the ends of int.
+    const ScreenRect second{1280, -200, 2560, 824};
+    const ScreenRect there = gui::FitIntoWorkArea({2000, 500, 2766, 1527}, second);
+    EXPECT_EQ(there.left, 2560 - 766);
+    EXPECT_EQ(there.top, -200);
+    EXPECT_EQ(there.bottom, 824);
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const ScreenRect huge = gui::FitIntoWorkArea({kMin, kMin, kMax, kMax}, work);
+    EXPECT_EQ(huge.left, 0);
+    EXPECT_EQ(huge.right, 1280);
+    EXPECT_EQ(huge.bottom, 984);
+}
+
 } // namespace
 
 namespace placement_extremes {

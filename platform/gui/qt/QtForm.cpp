@@ -103,9 +103,14 @@ void QtForm::Build(const FormDesign& design)
             widget = frame;
             break;
         }
-        case ControlKind::Label:
-            widget = new QLabel(ToQString(c.caption), parent);
+        case ControlKind::Label: {
+            // As a Win32 static does: from the top left, wrapped onto the lines it has.
+            auto* label = new QLabel(ToQString(c.caption), parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);
+            widget = label;
             break;
+        }
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(parent);
             // Keys go in as plain half-width characters, never through an input method.
@@ -294,6 +299,13 @@ void QtForm::SetChecked(std::string_view control, bool checked)
     }
 }
 
+void QtForm::SetEnabled(std::string_view control, bool enabled)
+{
+    // A panel's children are greyed with it by Qt itself.
+    if (QWidget* w = Control(control))
+        w->setEnabled(enabled);
+}
+
 void QtForm::SelectText(std::string_view control)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(Control(control))) {
@@ -309,6 +321,28 @@ void QtForm::ShowDetails(bool shown)
     unfolded_ = shown;
     details_->setVisible(shown);
     ApplySize();
+    if (shown)
+        KeepOnWorkArea();
+}
+
+// The grown window whole on its screen's work area: as large as it has room for, then moved
+// up and left.
+void QtForm::KeepOnWorkArea()
+{
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QRect work = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    const ScreenRect fitted = FitIntoWorkArea({outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()},
+                                              {work.left(), work.top(), work.left() + work.width(), work.top() + work.height()});
+    const int tooWide = outer.width() - (fitted.right - fitted.left);
+    const int tooHigh = outer.height() - (fitted.bottom - fitted.top);
+    if (unfolded_ && design_.resizableUnfolded && (tooWide > 0 || tooHigh > 0)) {
+        growth_ = {std::max(growth_.width - tooWide, 0), std::max(growth_.height - tooHigh, 0)};
+        ApplySize();
+    }
+    move(fitted.left, fitted.top);
 }
 
 void QtForm::ApplySize()
@@ -344,8 +378,10 @@ void QtForm::SetGrowth(Growth growth)
         growth.height = std::min(growth.height, work.height() - frameHeight - unfoldedHeight_);
     }
     growth_ = {std::max(growth.width, 0), std::max(growth.height, 0)};
-    if (unfolded_)
+    if (unfolded_) {
         ApplySize();
+        KeepOnWorkArea();
+    }
 }
 
 void QtForm::resizeEvent(QResizeEvent* event)

@@ -27,6 +27,7 @@ public:
     void Close() override;
     bool Checked(std::string_view control) const override;
     void SetChecked(std::string_view control, bool checked) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
     void SelectText(std::string_view control) override;
     void ShowDetails(bool shown) override;
     void SetPicture(std::string_view control, Picture picture) override;
@@ -48,6 +49,7 @@ private:
     void HandFocusOn(QAbstractButton* button, std::string target);
     // The window's size for the fold and the growth, then every control where it belongs.
     void ApplySize();
+    void KeepOnWorkArea();
     void PlaceAll();
 
     const FormDesign& design_;

@@ -285,8 +285,32 @@ void DialogWindow::SetGrowth(Growth growth)
         return;
     sizing_ = true;
     FitClientArea(nullptr);
+    KeepOnWorkArea();
     PlaceAll();
     sizing_ = false;
+}
+
+// The grown window whole on its monitor's work area: the growth given up where the frame
+// at this DPI leaves no room for it (the limit in SetGrowth rounds), then moved up and left.
+void DialogWindow::KeepOnWorkArea()
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const RECT& work = monitor.rcWork;
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    const ScreenRect fitted = FitIntoWorkArea({outer.left, outer.top, outer.right, outer.bottom},
+                                              {work.left, work.top, work.right, work.bottom});
+    const int tooWide = (outer.right - outer.left) - (fitted.right - fitted.left);
+    const int tooHigh = (outer.bottom - outer.top) - (fitted.bottom - fitted.top);
+    if (Resizable() && (tooWide > 0 || tooHigh > 0)) {
+        const auto inDesign = [this](int px) { return (px * kDesignDpi + dpi_ - 1) / dpi_; };
+        growth_ = {std::max(growth_.width - inDesign(tooWide), 0), std::max(growth_.height - inDesign(tooHigh), 0)};
+        FitClientArea(nullptr);
+    }
+    SetWindowPos(window_, nullptr, fitted.left, fitted.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 const DialogWindow::Control* DialogWindow::PictureAt(HWND window) const
@@ -614,6 +638,18 @@ void DialogWindow::SetChecked(std::string_view control, bool checked)
         SendMessageW(found->window, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+void DialogWindow::SetEnabled(std::string_view control, bool enabled)
+{
+    // A panel's children are greyed with it: a disabled parent alone would only stop them.
+    for (const Control& c : controls_) {
+        const Control* at = &c;
+        while (at && at->design->name != control)
+            at = at->design->parent.empty() ? nullptr : Find(at->design->parent);
+        if (at)
+            EnableWindow(c.window, enabled);
+    }
+}
+
 void DialogWindow::SelectText(std::string_view control)
 {
     if (const Control* found = Find(control))
@@ -629,6 +665,8 @@ void DialogWindow::ShowDetails(bool shown)
     sizing_ = true;
     ApplyFrameStyle();
     FitClientArea(nullptr);
+    if (shown)
+        KeepOnWorkArea();
     PlaceAll();
     sizing_ = false;
     ShowWindow(details->window, shown ? SW_SHOW : SW_HIDE);

@@ -32,6 +32,7 @@ public:
     void Close() override;
     bool Checked(std::string_view control) const override;
     void SetChecked(std::string_view control, bool checked) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
     void SelectText(std::string_view control) override;
     void ShowDetails(bool shown) override;
     void SetPicture(std::string_view control, Picture picture) override;
@@ -40,6 +41,7 @@ public:
     Growth CurrentGrowth() const override { return growth_; }
 
 private:
+    void KeepOnWorkArea();
     struct Control {
         const ControlDesign* design;
         Bounds placed; // at 96 dpi, docking applied
