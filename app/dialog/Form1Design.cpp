@@ -1,5 +1,6 @@
 #include "app/dialog/Form1Design.h"
 #include "app/dialog/Form1Caption.h"
+#include "app/dialog/preview/StatusText.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,8 @@ constexpr std::array<ControlDesign, 8> kClassicControls{{
      .caption = u"キャンセル (&N)", .role = ButtonRole::Cancel, .tabOrder = 1},
     {.name = "Panel1", .kind = ControlKind::Panel, .parent = "", .bounds = {0, 0, 238, 42},
      .caption = u"", .tabOrder = 0, .dock = Dock::Fill, .raised = true},
-    {.name = "Label1", .kind = ControlKind::Label, .parent = "Panel1", .bounds = {4, 11, 45, 16},
+    // Two lines: a length's label says that it is typed in real size.
+    {.name = "Label1", .kind = ControlKind::Label, .parent = "Panel1", .bounds = {4, 11, 58, 30},
      .caption = kOptionRows[OptionIndex(u"count")].boxCaption},
     {.name = "Edit1", .kind = ControlKind::Edit, .parent = "Panel1", .bounds = {64, 8, 73, 24},
      .caption = u"", .tabOrder = 0, .inputMethodOff = true},
@@ -45,6 +47,7 @@ constexpr std::array<std::string_view, 4> kClassicFocusOrder{"Edit1", "Button1",
 constexpr int kChoiceHeight = 20; // a check box or a radio button
 constexpr int kBoxRowHeight = 28; // an option's own box and its label, under its check box
 constexpr int kPictureHeight = 144;
+constexpr int kTextLineHeight = 16; // a line of the 13-pixel font
 
 struct Design {
     std::vector<ControlDesign> controls;
@@ -115,10 +118,11 @@ void LayOut(Design& d)
                           .bounds = {6, top, 226, kPictureHeight}, .caption = u"", .tabOrder = tab,
                           .anchors = {.right = true, .bottom = true}});
     top += kPictureHeight + 6;
+    // Lines enough for the longest message whole; a longer one is shortened (StatusText).
     d.controls.push_back({.name = kStatus, .kind = ControlKind::Label, .parent = "Panel3",
-                          .bounds = {8, top, 224, 16}, .caption = u"",
+                          .bounds = {8, top, 224, kStatusLines * kTextLineHeight}, .caption = u"",
                           .anchors = {.top = false, .right = true, .bottom = true}});
-    const int detailsHeight = top + 16 + 4;
+    const int detailsHeight = top + kStatusLines * kTextLineHeight + 4;
     for (ControlDesign& control : d.controls)
         if (control.name == "Panel3")
             control.bounds.height = detailsHeight;

@@ -158,6 +158,7 @@ void TForm1::OnChange(gui::Window& window, std::string_view control)
             break;
         }
     }
+    ShowWhatCounts();
     UpdatePreview();
 }
 
@@ -294,6 +295,7 @@ void TForm1::OpenDatFile()
     }
     if (settings_.Mode() != DialogSettings{}.Mode())
         ShowMode();
+    ShowWhatCounts();
     // The preview as large as the user left it; a design grown since keeps its own size.
     growth_ = {};
     if (settings_.previewWidth > 0 && settings_.previewHeight > 0) {
@@ -320,6 +322,25 @@ void TForm1::ShowMode()
 {
     window_->SetText(kLabel1, std::u16string(kOptionRows[settings_.Mode()].boxCaption));
     window_->SetText(kEdit1, BoxText());
+}
+
+// By the table: an option of another mode is greyed out, and so is an option's own box while
+// its check box is off; each keeps its value for when it counts again.
+void TForm1::ShowWhatCounts()
+{
+    const size_t mode = settings_.Mode();
+    for (size_t r = 0; r < kOptionCount; ++r) {
+        const OptionRow& row = kOptionRows[r];
+        if (row.mode)
+            continue;
+        const bool counts = row.onlyWith.empty() || OptionIndex(row.onlyWith) == mode;
+        window_->SetEnabled(row.control, counts);
+        if (row.box.empty())
+            continue;
+        const bool boxCounts = counts && settings_.options[r].on;
+        window_->SetEnabled(row.box, boxCounts);
+        window_->SetEnabled(row.boxLabel, boxCounts);
+    }
 }
 
 std::optional<DivisionOptions> TForm1::ChosenOptions(std::u16string* whyNot,

@@ -67,6 +67,7 @@ private:
                                                  std::string_view* field = nullptr) const;
     std::u16string& BoxText(); // the mode's own last text of the box
     void ShowMode();
+    void ShowWhatCounts(); // greys out the options that have no effect now
     void UpdatePreview(); // never throws: a failure shows in the status line
     void ShowPreview();
     void ShowPreviewFailure(const std::exception_ptr& failure) noexcept;

@@ -47,7 +47,7 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
     if (!request.options) {
         result.status = selection.lines + selection.circles + selection.arcs == 0
                             ? SelectionStatus(selection, 0)
-                            : request.invalidText;
+                            : ShortenedStatus(request.invalidText, StatusRoom(request.statusWidth));
     } else {
         int64_t points = 0, seen = 0, measured = 0, measuredBytes = 0;
         // What OK writes: points or ticks, each spot once when asked; the status counts
@@ -83,9 +83,10 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                 measured == 0 ? 0
                               : static_cast<int64_t>(static_cast<double>(measuredBytes) / measured
                                                      * static_cast<double>(done.points));
-            result.status = plan.refusal ? RefusalMessage(*plan.refusal)
-                                         : SelectionStatus(selection, done.points, fileBytes,
-                                                           request.statusWidth, done.skipped, plan.scales,
+            const int room = StatusRoom(request.statusWidth);
+            result.status = plan.refusal ? ShortenedStatus(RefusalMessage(*plan.refusal), room)
+                                         : SelectionStatus(selection, done.points, fileBytes, room,
+                                                           done.skipped, plan.scales,
                                                            MarkCountWord(*request.options));
             // A split: the points are where it cuts; the line tells the pieces, or why not.
             if (!plan.refusal && request.options->split) {

@@ -3,6 +3,7 @@
 #include "app/division/RealSize.h"
 #include "app/run/MessageNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -61,7 +62,27 @@ std::u16string SelectionStatus(const SelectionCounts& selection, int64_t points,
         if (widthPx <= 0 || EstimatedTextWidth(form) <= widthPx)
             return form;
     }
-    return SummarySentence(selection, KindsShown::None, points, marks, u"", notes);
+    return ShortenedStatus(SummarySentence(selection, KindsShown::None, points, marks, u"", notes), widthPx);
+}
+
+int StatusRoom(int widthPx)
+{
+    constexpr int em = 13;
+    return widthPx <= 0 ? 0 : std::max(kStatusLines * widthPx - (kStatusLines - 1) * em, 1);
+}
+
+std::u16string ShortenedStatus(std::u16string_view text, int roomPx)
+{
+    if (roomPx <= 0 || EstimatedTextWidth(text) <= roomPx)
+        return std::u16string(text);
+    constexpr std::u16string_view ellipsis = u"…";
+    size_t from = 1;
+    while (from < text.size() && EstimatedTextWidth(ellipsis) + EstimatedTextWidth(text.substr(from)) > roomPx)
+        ++from;
+    // Never half of a surrogate pair.
+    if (from < text.size() && text[from] >= 0xDC00 && text[from] <= 0xDFFF)
+        ++from;
+    return std::u16string(ellipsis) + std::u16string(text.substr(from));
 }
 
 } // namespace app

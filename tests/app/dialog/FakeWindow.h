@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,6 +81,7 @@ public:
     bool closed = false;
     bool unfolded = false;
     std::string selected;  // the edit box whose text is selected, until the user types
+    std::set<std::string> disabled; // the controls greyed out
     gui::Picture picture;  // the preview as last set
     int pictures = 0;      // how often it was set
 
@@ -104,6 +106,13 @@ public:
     void SetChecked(std::string_view control, bool checked) override
     {
         checked_[std::string(control)] = checked;
+    }
+    void SetEnabled(std::string_view control, bool enabled) override
+    {
+        if (enabled)
+            disabled.erase(std::string(control));
+        else
+            disabled.insert(std::string(control));
     }
     void SelectText(std::string_view control) override { selected = control; }
     void ShowDetails(bool shown) override { unfolded = shown; }

@@ -101,7 +101,7 @@ TEST_F(FormDetailsTest, TheStatusFollowsTypingAndOptionsAtOnce)
         {"end points", [](FakeWindow& w) { w.Toggle(app::kEnds); }, u"線 2・円 1・弧 1 → 15 点"},
         {"end points off", [](FakeWindow& w) { w.Toggle(app::kEnds); }, u"線 2・円 1・弧 1 → 9 点"},
         {"pitch mode, no pitch yet",
-         [](FakeWindow& w) { w.Choose(app::kPitchMode, {app::kCountMode}); }, u"ピッチを入力してください"},
+         [](FakeWindow& w) { w.Choose(app::kPitchMode, {app::kCountMode}); }, u"ピッチ（実寸）を入力してください"},
         {"pitch 0", [](FakeWindow& w) { w.Type(u"0"); }, kPitchRangeMessage},
         // Pitch 4 on lines of 10: at 4 and 8; the circle (length 12.57): 0, 4, 8, 12;
         // the arc (15.7): 4, 8, 12.
@@ -116,13 +116,56 @@ TEST_F(FormDetailsTest, TheStatusFollowsTypingAndOptionsAtOnce)
     }
 }
 
+// What has no effect is greyed out and keeps its value: where a pitch's points lie, for
+// the other modes; the tick length, while no ticks are drawn. So it opens again.
+TEST_F(FormDetailsTest, OptionsWithoutEffectAreGreyedOut)
+{
+    const std::initializer_list<std::string_view> modes{app::kCountMode, app::kPitchMode, app::kMaxSpacingMode};
+    const std::string placement(app::OptionNamed(u"from").control);
+    const std::string tickLength(app::kTickLength), tickLabel(app::OptionNamed(u"ticks").boxLabel);
+    struct Case {
+        const char* name;
+        void (*act)(FakeWindow&, decltype(modes)&);
+        bool placementGrey, tickGrey;
+    } cases[] = {
+        {"as it opens: the count, no ticks", [](FakeWindow&, auto&) {}, true, true},
+        {"the pitch", [](FakeWindow& w, auto& m) { w.Choose(app::kPitchMode, m); }, false, true},
+        {"the pitch, then the maximum spacing",
+         [](FakeWindow& w, auto& m) {
+             w.Choose(app::kPitchMode, m);
+             w.Choose(app::kMaxSpacingMode, m);
+         },
+         true, true},
+        {"ticks", [](FakeWindow& w, auto&) { w.Toggle(app::kTicks); }, true, false},
+        {"ticks on and off", [](FakeWindow& w, auto&) { w.Toggle(app::kTicks), w.Toggle(app::kTicks); }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Settings());
+        {
+            auto run = Start();
+            run->window.Click(app::kDetailsToggle);
+            c.act(run->window, modes);
+            EXPECT_EQ(run->window.disabled.count(placement), c.placementGrey ? 1u : 0u);
+            EXPECT_EQ(run->window.disabled.count(tickLength), c.tickGrey ? 1u : 0u);
+            EXPECT_EQ(run->window.disabled.count(tickLabel), c.tickGrey ? 1u : 0u);
+            // Nothing else: the modes, the check boxes and the top box always count.
+            EXPECT_EQ(run->window.disabled.size(), size_t(c.placementGrey) + 2 * size_t(c.tickGrey));
+            run->window.Click(app::kButton2);
+        }
+        auto again = Start();
+        EXPECT_EQ(again->window.disabled.count(placement), c.placementGrey ? 1u : 0u);
+        EXPECT_EQ(again->window.disabled.count(tickLength), c.tickGrey ? 1u : 0u);
+    }
+}
+
 TEST_F(FormDetailsTest, TheCountBoxHoldsTheCountOrThePitch)
 {
     auto run = Start();
     run->window.Click(app::kDetailsToggle);
     run->window.Type(u"7");
     run->window.Choose(app::kPitchMode, {app::kCountMode});
-    EXPECT_EQ(run->window.Text(app::kLabel1), u"ピッチ");
+    EXPECT_EQ(run->window.Text(app::kLabel1), u"ピッチ（実寸）");
     EXPECT_EQ(run->window.Text(app::kEdit1), u"");
     run->window.Type(u"2.5");
     run->window.Choose(app::kCountMode, {app::kPitchMode});
@@ -140,7 +183,7 @@ TEST_F(FormDetailsTest, TheCountBoxHoldsTheCountOrThePitch)
     EXPECT_TRUE(again->window.unfolded);
     EXPECT_TRUE(again->window.Checked(app::kPitchMode));
     EXPECT_FALSE(again->window.Checked(app::kCountMode));
-    EXPECT_EQ(again->window.Text(app::kLabel1), u"ピッチ");
+    EXPECT_EQ(again->window.Text(app::kLabel1), u"ピッチ（実寸）");
     EXPECT_EQ(again->window.Text(app::kEdit1), u"2.5");
     EXPECT_EQ(again->window.Text(app::kStatus), u"線 2・円 1・弧 1 → 18 点");
 }
@@ -249,7 +292,7 @@ TEST_F(FormDetailsTest, ALargeSelectionIsCountedOffTheDialogsThread)
     auto run = Start();
     EXPECT_EQ(run->window.Text(app::kStatus), u"計算中…");
     ASSERT_TRUE(run->window.WaitForWake());
-    EXPECT_EQ(run->window.Text(app::kStatus).substr(0, 13), u"→ 2,997,000 点");
+    EXPECT_EQ(run->window.Text(app::kStatus).substr(0, 21), u"線 3,000 → 2,997,000 点");
     EXPECT_FALSE(run->window.picture.dots.empty());
 
     // Typing again starts over; closing while it counts stops it.
@@ -257,7 +300,7 @@ TEST_F(FormDetailsTest, ALargeSelectionIsCountedOffTheDialogsThread)
     EXPECT_EQ(run->window.Text(app::kStatus), u"計算中…");
     run->window.Type(u"998");
     ASSERT_TRUE(run->window.WaitForWake());
-    EXPECT_EQ(run->window.Text(app::kStatus).substr(0, 13), u"→ 2,991,000 点");
+    EXPECT_EQ(run->window.Text(app::kStatus).substr(0, 21), u"線 3,000 → 2,991,000 点");
     run->window.Type(u"997");
     run->window.Click(app::kButton2);
     EXPECT_TRUE(run->window.closed);
@@ -316,7 +359,7 @@ TEST_F(FormDetailsTest, TheNewOptionsFromTheDetails)
              w.Type(u"0.5", app::kTickLength);
              w.Toggle(app::kUnique);
          },
-         u"線・円・弧 4 → 18 本の目盛り線", ticked, // the longer word groups the kinds
+         u"線 2・円 1・弧 1 → 18 本の目盛り線", ticked, // the lines of the status hold every kind
          "details=1\r\nmode=count\r\npitch=\r\narc-length=0\r\nends=1\r\nchains=0\r\nticks=1\r\ntick=0.5\r\n"
          "unique=1\r\n"},
     };
@@ -388,8 +431,8 @@ TEST_F(FormDetailsTest, TheStatusTellsTheSizeOfTheFileOkWrites)
         ASSERT_TRUE(run->window.WaitForWake());
     }
     const std::u16string status = run->window.Text(app::kStatus);
-    const std::u16string count = u"→ 2,999,700 点（約 ";
-    ASSERT_EQ(status.substr(0, count.size()), count) << "the count is not first";
+    const std::u16string count = u"線 300 → 2,999,700 点（約 ";
+    ASSERT_EQ(status.substr(0, count.size()), count) << "the kinds and the count are not first";
     ASSERT_EQ(status.substr(status.size() - 4), u" MB）");
     int told = 0;
     for (char16_t c : status.substr(count.size(), status.size() - count.size() - 4))

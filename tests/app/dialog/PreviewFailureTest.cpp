@@ -46,7 +46,8 @@ void LiftLimit()
 }
 
 bool Failure(const std::u16string& status) { return status == kOutOfMemory || status == kFailed; }
-bool Counted(const std::u16string& status) { return status.rfind(u"→ ", 0) == 0; }
+// The points counted: "線 N → M 点", the kinds before the count when they fit.
+bool Counted(const std::u16string& status) { return status.find(u" → ") != std::u16string::npos && status.back() != u'…'; }
 
 std::string Lines(int n)
 {

@@ -85,6 +85,43 @@ TEST(StatusText, KeepsTheCountWhenTheLineIsNarrow)
     }
 }
 
+// What is still too wide loses its start, never its ending: the notes at the end say the most.
+TEST(StatusText, ShortensKeepingTheEnding)
+{
+    const std::vector<double> scales{100, 50};
+    const std::u16string mixed = app::SelectionStatus({12, 3, 2}, 51, 0, 0, 0, scales);
+    EXPECT_EQ(mixed, u"線 12・円 3・弧 2 → 51 点（縮尺 1/100・1/50 混在）");
+    // The status line's lines at the design's width hold it whole, and the longest refusal.
+    const int room = app::StatusRoom(224);
+    EXPECT_EQ(app::SelectionStatus({12, 3, 2}, 51, 0, room, 0, scales), mixed);
+    const std::u16string refusal = u"ピッチが小さすぎます: 1 つのつながった線に分割点が 10000 を超えます。"
+                                   u"ピッチを大きくしてください";
+    EXPECT_EQ(app::ShortenedStatus(refusal, room), refusal);
+    struct Case {
+        const char* name;
+        std::u16string text;
+        int room;
+        std::u16string shortened;
+    } cases[] = {
+        {"no limit", mixed, 0, mixed},
+        {"fits exactly", u"線円弧", 39, u"線円弧"},
+        {"one em short", u"線円弧", 38, u"…弧"},
+        {"the count's form with the scales", app::SelectionStatus({12, 3, 2}, 51, 0, 160, 0, scales), 160,
+         u"… 1/100・1/50 混在）"},
+        {"a surrogate pair whole", u"𠮷𠮷𠮷点", 52, u"…𠮷点"},
+        {"never half of a surrogate pair", u"𠮷𠮷𠮷点", 45, u"…点"},
+        {"narrower than anything", u"線円弧", 1, u"…"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::u16string text = app::ShortenedStatus(c.text, c.room);
+        EXPECT_EQ(text, c.shortened);
+        if (c.room > 1) {
+            EXPECT_LE(app::EstimatedTextWidth(text), c.room);
+        }
+    }
+}
+
 TEST(StatusText, EstimatesWidthsGenerously)
 {
     // Tahoma 13 px: digits 7 px, kanji 13 px; the estimate is never below.
