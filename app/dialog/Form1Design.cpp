@@ -26,8 +26,8 @@ constexpr std::array<ControlDesign, 8> kClassicControls{{
      .caption = u"キャンセル (&N)", .role = ButtonRole::Cancel, .tabOrder = 1},
     {.name = "Panel1", .kind = ControlKind::Panel, .parent = "", .bounds = {0, 0, 238, 42},
      .caption = u"", .tabOrder = 0, .dock = Dock::Fill, .raised = true},
-    // Two lines: a length's label says that it is typed in real size.
-    {.name = "Label1", .kind = ControlKind::Label, .parent = "Panel1", .bounds = {4, 11, 58, 30},
+    // Two lines from the top, beside the box: a length's label says it is typed in real size.
+    {.name = "Label1", .kind = ControlKind::Label, .parent = "Panel1", .bounds = {4, 4, 58, 36},
      .caption = kOptionRows[OptionIndex(u"count")].boxCaption},
     {.name = "Edit1", .kind = ControlKind::Edit, .parent = "Panel1", .bounds = {64, 8, 73, 24},
      .caption = u"", .tabOrder = 0, .inputMethodOff = true},
@@ -47,7 +47,7 @@ constexpr std::array<std::string_view, 4> kClassicFocusOrder{"Edit1", "Button1",
 constexpr int kChoiceHeight = 20; // a check box or a radio button
 constexpr int kBoxRowHeight = 28; // an option's own box and its label, under its check box
 constexpr int kPictureHeight = 144;
-constexpr int kTextLineHeight = 16; // a line of the 13-pixel font
+constexpr int kTextLineHeight = 18; // a line of the 13-pixel font, Japanese fonts included
 
 struct Design {
     std::vector<ControlDesign> controls;
