@@ -674,6 +674,20 @@ std::vector<Scenario> Table()
                                                             "選択から外してください\r\n"},
                      .args = {"--split", "--count", "2"}}}},
 
+        // "%~dp0" in quotes: the C runtime hands the folder over with a quote where its last
+        // backslash was. Read as the folder; with more after the quote, refused by name.
+        {.name = "WithoutTheDialogAFolderEndingInAQuoteIsTheFolder",
+         .host = kLine,
+         .starts = {{.expected = {.withoutDialog = {"--count", "3"}}, .args = {"--count", "3", ".\""}}},
+         .only = Backend::Wine},
+        {.name = "WithoutTheDialogMoreAfterAQuotedFolderIsRefusedByItsName",
+         .host = kLine,
+         .starts = {{.expected = {.exitCode = 2,
+                                  .message = "フォルダー .\\ の後ろの引数を読めません: --ends"
+                                             "（バッチファイルでは \"%~dp0\" ではなく \"%~dp0.\" と書いてください）"},
+                     .args = {"--count", "3", ".\" --ends"}}},
+         .only = Backend::Wine},
+
         // Some megabytes of points into 64 KiB: the save runs out of space half way.
         {.name = "SaveIntoANearlyFullDisk",
          .host = ManyLines(50),
