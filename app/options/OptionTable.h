@@ -61,7 +61,7 @@ struct OptionRow {
     // The division.
     OptionField field = {};
     std::optional<DivisionMode> mode = {};  // it chooses how to divide: one such option only
-    std::u16string_view onlyWith = {};      // the mode option it belongs to, if only to one
+    std::u16string_view onlyWith = {};      // the mode option it belongs to, if only to one (greyed out under another)
     std::span<const OptionWord> words = {}; // a word option's words
 
     // The settings file: "key=value" lines after the first three. The count's text is the
@@ -74,7 +74,7 @@ struct OptionRow {
     // or a word option's panel of radio buttons; an edit box of its own and its label.
     std::string_view control = {};
     std::u16string_view caption = {};    // the control's caption, "&" before the mnemonic
-    std::string_view box = {};
+    std::string_view box = {};           // greyed out, with its label, while the check box is off
     std::string_view boxLabel = {};
     std::u16string_view boxCaption = {}; // what the box's label says (a mode: the top box's label)
 };
