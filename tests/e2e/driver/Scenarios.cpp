@@ -675,11 +675,8 @@ std::vector<Scenario> Table()
                      .args = {"--split", "--count", "2"}}}},
 
         // "%~dp0" in quotes: the C runtime hands the folder over with a quote where its last
-        // backslash was. Read as the folder; with more after the quote, refused by name.
-        {.name = "WithoutTheDialogAFolderEndingInAQuoteIsTheFolder",
-         .host = kLine,
-         .starts = {{.expected = {.withoutDialog = {"--count", "3"}}, .args = {"--count", "3", ".\""}}},
-         .only = Backend::Wine},
+        // backslash was (read as the folder: ArgumentsTest). With more after the quote, the
+        // rest of the line came in the same argument: refused, naming the folder.
         {.name = "WithoutTheDialogMoreAfterAQuotedFolderIsRefusedByItsName",
          .host = kLine,
          .starts = {{.expected = {.exitCode = 2,
