@@ -1,6 +1,9 @@
 // The fast number conversions against the plain ones they replaced (ReferenceNumbers.h):
 // the same text for every double and the same value for every text, over millions of
 // values of every kind: random bits, CAD coordinates, the edges of each decimal rounding.
+// With VEMO_NUMBER_TABLES=brief (ctest sets it under Wine and the sanitizers, where the
+// whole tables take minutes) the random kinds keep their first thousands, in which every
+// branch of the conversions is taken, and the edge kinds stay whole.
 #include "MyFunc.h"
 #include "ReferenceNumbers.h"
 #include "util/NumberText.h"
@@ -9,6 +12,8 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -33,18 +38,25 @@ private:
     int count_ = 0;
 };
 
+// How many of a random kind: all of them, or a hundredth in the brief run.
+int Many(int all)
+{
+    const char* tables = std::getenv("VEMO_NUMBER_TABLES");
+    return tables && std::strcmp(tables, "brief") == 0 ? all / 100 : all;
+}
+
 std::vector<double> Values()
 {
     std::vector<double> v;
     std::mt19937_64 random(20261215);
-    for (int i = 0; i < 1'000'000; ++i) // every exponent, every sign, subnormals
+    for (int i = 0; i < Many(1'000'000); ++i) // every exponent, every sign, subnormals
         v.push_back(std::bit_cast<double>(random()));
     std::uniform_real_distribution<double> cad(-1e6, 1e6);
-    for (int i = 0; i < 1'000'000; ++i)
+    for (int i = 0; i < Many(1'000'000); ++i)
         v.push_back(cad(random));
     // Values with few digits and their neighbours: 16th digits of 4, 5 and 6, carries
     // through nines, exact halves.
-    for (int i = 0; i < 200'000; ++i) {
+    for (int i = 0; i < Many(200'000); ++i) {
         const auto digits = double(random() % 10'000'000'000'000'000u);
         const double scale = std::pow(10.0, int(random() % 60) - 30);
         const double d = digits * scale;
@@ -95,14 +107,14 @@ std::vector<std::u16string> Texts()
             texts.push_back(t + u"123456789"); // beyond 19 digits: the rounded steps
     }
     const char16_t alphabet[] = u"0123456789.eE+- $x";
-    for (int i = 0; i < 300'000; ++i) {
+    for (int i = 0; i < Many(300'000); ++i) {
         std::u16string t;
         const int length = int(random() % 30);
         for (int k = 0; k < length; ++k)
             t += alphabet[random() % (std::size(alphabet) - 1)];
         texts.push_back(t);
     }
-    for (int i = 0; i < 100'000; ++i) {
+    for (int i = 0; i < Many(100'000); ++i) {
         std::u16string digits;
         const int length = 15 + int(random() % 15); // around 2^64
         for (int k = 0; k < length; ++k)
