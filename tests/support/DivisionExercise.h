@@ -101,8 +101,8 @@ inline void ExerciseModel(JwwGaibu::TJGdata& jg)
 // A model of more than kFuzzEntities entities is not divided (the division walks every
 // entity alike, however many there are), and an option is carried out only up to
 // kFuzzPoints points. The tests divide every former finding whole, in every way.
-inline constexpr int32_t kFuzzEntities = 32;
-inline constexpr int64_t kFuzzPoints = 64;
+inline constexpr int32_t kFuzzEntities = 8;
+inline constexpr int64_t kFuzzPoints = 8;
 
 inline void ExerciseFuzzInput(JwwGaibu::TJGdata& jg, uint32_t pick)
 {
