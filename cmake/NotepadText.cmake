@@ -1,181 +1,22 @@
 # Writes a UTF-8 text as Notepad on every Windows version reads it: a byte order mark and
-# CR LF line ends. With MARKDOWN=ON the Markdown becomes plain text first, with no marks left
-# for a reader of the text to wade through:
-#   # Title               the title, underlined with "="
-#   ## Section            ■ Section
-#   ### Part              ◆ Part
-#   **bold**, `code`      the words alone
-#   - item                ・item
-#   ![caption](file.png)  ［図: caption］ (a text cannot show the picture)
-#   [words](link)         the words
-#   tables                plain columns under a rule; a table too wide for a line of
-#                         100 columns as blocks: each row's first cell, the others indented
-# Widths are counted as a Japanese Windows lays out text in a fixed font: the bytes in CP932
-# (a full-width character two columns, a half-width one one), through iconv.
-#   cmake -DIN=<file> -DOUT=<file> [-DMARKDOWN=ON] -P NotepadText.cmake
+# CR LF line ends. With MARKDOWN=ON the Markdown becomes plain text first, through pandoc
+# (-t plain) and the guide's own marks (notepad-guide.lua): no marks left for a reader of
+# the text to wade through. Paragraphs stay one line each, as Notepad wraps them: pandoc
+# breaks lines only at spaces, which Japanese text has few of and a key name like
+# "Alt + S" must keep.
+#   cmake -DIN=<file> -DOUT=<file> [-DMARKDOWN=ON -DPANDOC=<pandoc>] -P NotepadText.cmake
 cmake_minimum_required(VERSION 3.25)
-file(READ ${IN} text)
-string(REPLACE "\r\n" "\n" text "${text}")
-
-# The display width of a text in columns, into `var`.
-function(text_width var cell)
-  set(scratch ${OUT}.cell)
-  file(WRITE ${scratch} "${cell}")
-  # -c: a character CP932 lacks is left out; the width is then a column short, no more.
-  execute_process(COMMAND ${ICONV} -c -f UTF-8 -t CP932 INPUT_FILE ${scratch}
-    OUTPUT_VARIABLE bytes RESULT_VARIABLE failed ERROR_QUIET)
-  file(REMOVE ${scratch})
-  string(LENGTH "${bytes}" width)
-  set(${var} ${width} PARENT_SCOPE)
-endfunction()
-
-# CMake's lists would split a line at ";", keep "[...]" together and take "\" as an escape:
-# the lines are carried with stand-ins for them, put back when written.
-set(backslash "@@BACKSLASH@@")
-set(semicolon "@@SEMICOLON@@")
-set(open "@@OPEN@@")
-set(close "@@CLOSE@@")
-function(restore var value)
-  string(REPLACE "${backslash}" "\\" value "${value}")
-  string(REPLACE "${semicolon}" ";" value "${value}")
-  string(REPLACE "${open}" "[" value "${value}")
-  string(REPLACE "${close}" "]" value "${value}")
-  set(${var} "${value}" PARENT_SCOPE)
-endfunction()
-
-# The rows of a table, one string each with its cells split by "|", as plain text lines.
-function(layout_table var)
-  set(rows ${ARGN})
-  set(count 0)
-  # The cells of every row (the rule under the header is Markdown's, not the text's).
-  set(kept)
-  foreach(row IN LISTS rows)
-    if(row MATCHES "^\\|[-:| ]+\\|$")
-      continue()
-    endif()
-    list(APPEND kept "${row}")
-  endforeach()
-  set(lines)
-  # Column widths.
-  set(index 0)
-  foreach(row IN LISTS kept)
-    string(REGEX REPLACE "^\\| *" "" row "${row}")
-    string(REGEX REPLACE " *\\|$" "" row "${row}")
-    string(REGEX REPLACE " *\\| *" ";" cells "${row}")
-    set(row_${index} "${cells}")
-    list(LENGTH cells n)
-    if(n GREATER count)
-      set(count ${n})
-    endif()
-    set(column 0)
-    foreach(cell IN LISTS cells)
-      restore(shown "${cell}")
-      text_width(w "${shown}")
-      set(w_${index}_${column} ${w})
-      if(NOT DEFINED max_${column} OR w GREATER max_${column})
-        set(max_${column} ${w})
-      endif()
-      math(EXPR column "${column} + 1")
-    endforeach()
-    math(EXPR index "${index} + 1")
-  endforeach()
-  set(rows_count ${index})
-  math(EXPR last "${count} - 1")
-  set(total 0)
-  foreach(column RANGE ${last})
-    math(EXPR total "${total} + ${max_${column}}")
-    if(column LESS last)
-      math(EXPR total "${total} + 2")
-    endif()
-  endforeach()
-  math(EXPR last_row "${rows_count} - 1")
-  if(total LESS_EQUAL 100)
-    # Plain columns, two spaces apart, a rule under the header.
-    foreach(index RANGE ${last_row})
-      set(line "")
-      set(column 0)
-      foreach(cell IN LISTS row_${index})
-        string(APPEND line "${cell}")
-        if(column LESS last)
-          math(EXPR pad "${max_${column}} - ${w_${index}_${column}} + 2")
-          string(REPEAT " " ${pad} spaces)
-          string(APPEND line "${spaces}")
-        endif()
-        math(EXPR column "${column} + 1")
-      endforeach()
-      string(REGEX REPLACE " +$" "" line "${line}")
-      list(APPEND lines "${line}")
-      if(index EQUAL 0)
-        string(REPEAT "-" ${total} rule)
-        list(APPEND lines "${rule}")
-      endif()
-    endforeach()
-  else()
-    # Blocks: the header is left out (the text before the table names what it lists).
-    foreach(index RANGE 1 ${last_row})
-      set(column 0)
-      foreach(cell IN LISTS row_${index})
-        if(column EQUAL 0)
-          list(APPEND lines "${cell}")
-        else()
-          list(APPEND lines "    ${cell}")
-        endif()
-        math(EXPR column "${column} + 1")
-      endforeach()
-      if(index LESS last_row)
-        list(APPEND lines "")
-      endif()
-    endforeach()
-  endif()
-  set(${var} "${lines}" PARENT_SCOPE)
-endfunction()
-
 if(MARKDOWN)
-  find_program(ICONV iconv REQUIRED)
-  # Inline marks first, within a line each.
-  string(REGEX REPLACE "!\\[([^]\n]*)\\]\\([^)\n]*\\)" "［図: \\1］" text "${text}")
-  string(REGEX REPLACE "\\[([^]\n]*)\\]\\([^)\n]*\\)" "\\1" text "${text}")
-  string(REGEX REPLACE "\\*\\*([^*\n]+)\\*\\*" "\\1" text "${text}")
-  string(REGEX REPLACE "`([^`\n]*)`" "\\1" text "${text}")
-  string(REPLACE "\\" "${backslash}" text "${text}")
-  string(REPLACE ";" "${semicolon}" text "${text}")
-  string(REPLACE "[" "${open}" text "${text}")
-  string(REPLACE "]" "${close}" text "${text}")
-  string(REPLACE "\n" ";" lines "${text}")
-  set(out)
-  set(table)
-  list(APPEND lines "") # a last line ends a table that ends the file
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^\\|")
-      list(APPEND table "${line}")
-      continue()
-    endif()
-    if(table)
-      layout_table(laid ${table})
-      list(APPEND out "${laid}")
-      set(table)
-    endif()
-    if(line MATCHES "^# (.*)")
-      set(title "${CMAKE_MATCH_1}")
-      restore(shown "${title}")
-      text_width(w "${shown}")
-      string(REPEAT "=" ${w} rule)
-      list(APPEND out "${title}" "${rule}")
-    elseif(line MATCHES "^## (.*)")
-      list(APPEND out "■ ${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^### (.*)")
-      list(APPEND out "◆ ${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^( *)- (.*)")
-      list(APPEND out "${CMAKE_MATCH_1}・${CMAKE_MATCH_2}")
-    else()
-      list(APPEND out "${line}")
-    endif()
-  endforeach()
-  list(POP_BACK out) # the line added above
-  string(REPLACE ";" "\n" text "${out}")
-  restore(text "${text}")
+  execute_process(COMMAND ${PANDOC} -f gfm -t plain --wrap=none
+      --lua-filter=${CMAKE_CURRENT_LIST_DIR}/notepad-guide.lua ${IN}
+    OUTPUT_VARIABLE text RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "pandoc could not convert ${IN}")
+  endif()
+else()
+  file(READ ${IN} text)
 endif()
-
+string(REPLACE "\r\n" "\n" text "${text}")
 string(REPLACE "\n" "\r\n" text "${text}")
 # The byte order mark U+FEFF, written out in UTF-8 (EF BB BF) between the quotes.
 file(WRITE ${OUT} "﻿${text}")

@@ -13,17 +13,18 @@ endif()
 
 install(TARGETS vemo RUNTIME DESTINATION . COMPONENT program)
 
-# The guide's Markdown becomes plain text for Notepad: no marks, tables in columns, each
-# picture its caption.
+# The guide's Markdown becomes plain text for Notepad (pandoc): no marks, tables in
+# columns, each picture its caption.
+find_program(PANDOC pandoc REQUIRED)
 set(guide_text ${PROJECT_BINARY_DIR}/package/読んでください.txt)
 set(licence_text ${PROJECT_BINARY_DIR}/package/LICENSE.txt)
 add_custom_command(OUTPUT ${guide_text} ${licence_text}
-  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/docs/ja/README.md -DOUT=${guide_text} -DMARKDOWN=ON
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/docs/ja/README.md -DOUT=${guide_text} -DMARKDOWN=ON -DPANDOC=${PANDOC}
     -P ${PROJECT_SOURCE_DIR}/cmake/NotepadText.cmake
   COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${licence_text}
     -P ${PROJECT_SOURCE_DIR}/cmake/NotepadText.cmake
   DEPENDS ${PROJECT_SOURCE_DIR}/docs/ja/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-    ${PROJECT_SOURCE_DIR}/cmake/NotepadText.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/NotepadText.cmake ${PROJECT_SOURCE_DIR}/cmake/notepad-guide.lua
   COMMENT "Texts for the release zip")
 # The batch files: readable UTF-8 sources in batch/, written as the host reads them.
 file(GLOB batch_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/batch/*.bat.in)
