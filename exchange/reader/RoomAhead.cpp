@@ -1,7 +1,6 @@
 #include "exchange/reader/RoomAhead.h"
 
 #include "exchange/detail/EntityArrays.h"
-#include "platform/Memory.h"
 
 #include <algorithm>
 #include <new>
@@ -38,7 +37,6 @@ void RoomAhead::Reserve(TJGdata& jg)
         } catch (const std::bad_alloc&) {
             return; // a guess beyond the memory there is: the array grows as it would
         }
-        platform::HintLargeArray(array.data(), array.capacity() * sizeof(array[0]));
     });
 }
 

@@ -17,8 +17,7 @@ namespace JwwGaibu::detail {
 // (exact for the ASCII of numbers and keywords; a UTF-16 file is guessed too large).
 // Only the capacity changes; the lengths follow the growth rule as before. A file that
 // grows while it is read, or whose entities bunch at its start, only makes the guess
-// wrong, never the model. Untouched room costs address space, not memory; the room is
-// filled soon, so the system is asked for its cheapest way to provide it.
+// wrong, never the model. Untouched room costs address space, not memory.
 class RoomAhead {
 public:
     // For a file of fileBytes read into jg, after what it holds.
