@@ -139,6 +139,13 @@ std::vector<std::u16string> Texts()
                               u"0000000000000000000000000", u"+0002147483647", u"-00000000000000000000002147483649",
                               u"18446744073709551616000", u"4294967296", u"-4294967295"})
         texts.push_back(t);
+    // Spellings the random texts of the brief run may miss: "0X", a sign before a lone
+    // zero, an exponent without digits or with "E", a number with something after it,
+    // short and beyond 19 digits.
+    for (const char16_t* t : {u"0X1f", u"-0x7FFFFFFF", u"+0", u" 0", u"1e", u"2.5E+", u"3e-x", u"12$", u"4.5x",
+                              u"6 7", u" 1.5E3", u"+2E-2", u"+1.5e3x", u"12345678901234567890.5E3",
+                              u"1234567890123456789012x", u"1234567890123456789012e5x"})
+        texts.push_back(t);
     texts.push_back(u"18446744073709551615");
     texts.push_back(u"18446744073709551616");
     texts.push_back(u"1844674407370955161.5");
