@@ -1,10 +1,17 @@
-# A library-only build (VEMO_GUI OFF, BUILD_TESTING OFF) makes the library and the
-# platform layer beneath it, nothing else: configured in a scratch tree, then what its
-# default build would link, from ninja's dry run (nothing is compiled).
+# A library-only build (VEMO_GUI OFF, BUILD_TESTING OFF) makes the library, the platform
+# layer beneath it and the C interface's shared library, nothing else: configured in a
+# scratch tree, then what its default build would link, from ninja's dry run (nothing is
+# compiled).
 #   cmake -DSOURCE=<root> -DTREE=<scratch> [-DTOOLCHAIN=<file>] -P CheckLibraryOnly.cmake
 cmake_minimum_required(VERSION 3.25)
-# What it may make, one line of ninja's "Linking ..." each.
+# What it may make, one line of ninja's "Linking ..." each (the shared library's version
+# left out).
 set(only "static library libjwwgaibu.a" "static library platform/libvemo_platform.a")
+if(TOOLCHAIN)
+  list(APPEND only "shared library capi/jwwgaibu.dll")
+else()
+  list(APPEND only "shared library capi/libjwwgaibu.so")
+endif()
 
 file(REMOVE_RECURSE ${TREE})
 set(toolchain)
@@ -23,6 +30,7 @@ if(failed)
 endif()
 string(REGEX MATCHALL "Linking [A-Z]+ [^\n]*" linked "${plan}")
 list(TRANSFORM linked REPLACE "^Linking [A-Z]+ " "")
+list(TRANSFORM linked REPLACE "\\.so\\.[0-9.]+$" ".so")
 list(SORT linked)
 list(SORT only)
 if(NOT linked STREQUAL only)
