@@ -1,12 +1,13 @@
 # A library-only build (VEMO_GUI OFF, BUILD_TESTING OFF) makes the library, the platform
-# layer beneath it and the C interface's shared library, nothing else: configured in a
-# scratch tree, then what its default build would link, from ninja's dry run (nothing is
-# compiled).
+# layer beneath it, the package's archive of the two and the C interface's shared library,
+# nothing else: configured in a scratch tree, then what its default build would link, from
+# ninja's dry run (nothing is compiled).
 #   cmake -DSOURCE=<root> -DTREE=<scratch> [-DTOOLCHAIN=<file>] -P CheckLibraryOnly.cmake
 cmake_minimum_required(VERSION 3.25)
 # What it may make, one line of ninja's "Linking ..." each (the shared library's version
 # left out).
-set(only "static library libjwwgaibu.a" "static library platform/libvemo_platform.a")
+set(only "static library libjwwgaibu.a" "static library platform/libvemo_platform.a"
+  "static library package/libjwwgaibu.a")
 if(TOOLCHAIN)
   list(APPEND only "shared library capi/jwwgaibu.dll")
 else()
