@@ -172,6 +172,8 @@ const OptionCase kOptionCases[] = {
     {"max-pitch-12-arc-length", "--max-pitch 12 --arc-length"},
     {"count-4-ticks-2-ends-unique", "--count 4 --ticks 2 --ends --unique"},
     {"pitch-10-ticks-1-chains", "--chains --pitch 10 --ticks 1"},
+    {"count-3-split", "--count 3 --split"},
+    {"pitch-10-chains-split", "--pitch 10 --chains --split"},
     {"count-4-arc-length-chains", "/count 4 /arc-length /chains", true},
     {"pitch-10-from-centre", "/pitch 10 /from centre", true},
     {"count-4-ticks-2-ends-unique", "/count 4 /ticks 2 /ends /unique", true},
@@ -256,6 +258,8 @@ const BadInput kBadInputs[] = {
     {2, "start、end、centre のどれか", "--pitch 3 --from middle"},
     {2, "--from は --pitch と一緒にだけ", "--count 4 --from centre"},
     {2, "目盛りの長さが図面の大きさに比べて長すぎます", "--count 4 --ticks 1e12", false},
+    {2, "目盛り線では切断できません", "--count 4 --ticks 1 --split", false},
+    {2, "端点の点では切断できません", "--count 4 --ends --split", false},
 };
 
 TEST_F(CommandRun, BadInputIsToldAndTouchesNothing)
@@ -277,6 +281,23 @@ TEST_F(CommandRun, BadInputIsToldAndTouchesNothing)
         EXPECT_EQ(ReadBytes(Exchange()), demo);
         ExpectOnly(Folder(), {"JWC_TEMP.TXT"});
     }
+}
+
+// A split that could not send back what the host deletes tells the host ("he"), which then
+// shows the message and deletes nothing; no box of Vemo's, so none waits for a display.
+TEST_F(CommandRun, ASplitOfASelectionWithABlockTellsTheHost)
+{
+    const fs::path block = work_.path() / "block.txt";
+    WriteBytes(block, "hq\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n#\r\n0 0 10 0\r\nBL 5 5 \"x\r\n");
+    Fresh(block);
+    const Ran ran = Run({"--split", "--count", "2", ProgramPath(Folder())});
+    EXPECT_EQ(ran.code, 2);
+    EXPECT_NE(ran.err.find("書き戻せないため切断できません"), std::string::npos) << ran.err;
+    const std::string written = ReadBytes(Exchange());
+    EXPECT_EQ(written.substr(0, 2), "he") << written.substr(0, 40);
+    EXPECT_EQ(written.find("\nhd"), std::string::npos) << "hd written";
+    EXPECT_NE(written.substr(0, 2), "hd");
+    ExpectOnly(Folder(), {"JWC_TEMP.TXT"});
 }
 
 TEST_F(CommandRun, AFolderThatDoesNotExist)
