@@ -15,13 +15,13 @@ namespace {
 
 constexpr std::u16string_view kUnfolded = u"details";
 constexpr std::u16string_view kMode = u"mode";
-constexpr std::u16string_view kPreview = u"preview";
+constexpr std::u16string_view kPreviewKey = u"preview";
 
 // The dialog's own keys are no option's.
 constexpr bool OwnKeysAreFree()
 {
     for (const OptionRow& row : kOptionRows)
-        for (const std::u16string_view key : {kUnfolded, kMode, kPreview})
+        for (const std::u16string_view key : {kUnfolded, kMode, kPreviewKey})
             if (row.key == key || row.textKey == key)
                 return false;
     return true;
@@ -151,7 +151,7 @@ DialogSettings ReadDialogSettings(std::span<const std::u16string> lines)
             take(key, flag.has_value());
             continue;
         }
-        if (key == kPreview) {
+        if (key == kPreviewKey) {
             take(key, ReadSize(value, settings.previewWidth, settings.previewHeight));
             continue;
         }
@@ -229,7 +229,7 @@ std::vector<std::u16string> DialogSettingLines(const DialogSettings& settings)
             lines.push_back(Line(row.textKey, Kept(entry.text)));
     }
     if (settings.previewWidth > 0 && settings.previewHeight > 0)
-        lines.push_back(Line(kPreview, DecimalText(settings.previewWidth) + u"x" + DecimalText(settings.previewHeight)));
+        lines.push_back(Line(kPreviewKey, DecimalText(settings.previewWidth) + u"x" + DecimalText(settings.previewHeight)));
     return lines;
 }
 

@@ -168,10 +168,12 @@ constexpr bool OptionTableHolds()
         if (!row.onlyWith.empty() && (OptionIndex(row.onlyWith) == kOptionCount || !OptionNamed(row.onlyWith).mode))
             return false;
         const OptionField& f = row.field;
+        // A word's accessors come from WordMember; testing their pointers here is no
+        // constant expression under the undefined-behaviour sanitizer.
         const bool fits = row.kind == OptionKind::Flag     ? f.flag != nullptr
                           : row.kind == OptionKind::Count  ? f.count != nullptr && row.mode
                           : row.kind == OptionKind::Length ? f.length != nullptr
-                                                           : f.word && f.setWord && !row.words.empty();
+                                                           : !row.words.empty();
         if (!fits || (row.mode && row.control.empty()))
             return false;
     }

@@ -1,6 +1,7 @@
 #include "ReliabilityScenarios.h"
 
 #include "HostFiles.h"
+#include "ScenarioSteps.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -14,26 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using namespace steps;
 
-const std::string kBom = "\xEF\xBB\xBF";
 const std::string kNewer = "lg3\r\nly2\r\nlc1\r\nlt1\r\n0 0 7 7\r\n";
 const std::string kRewritten =
     "JWC_TEMP.TXT は読み込んだ後に書き換えられました。新しい内容を消さないよう、このファイルには書き込んでいません";
-
-std::string Settings(const std::string& left, const std::string& top, const std::string& count)
-{
-    return kBom + left + "\r\n" + top + "\r\n" + count + "\r\n";
-}
-
-Step Keys(std::vector<std::string> keys)
-{
-    return [keys](Session& s) { ASSERT_TRUE(s.dialog.Keys(keys)) << "keys not sent"; };
-}
-
-Step Type(std::string text)
-{
-    return [text](Session& s) { ASSERT_TRUE(s.dialog.Type(text)) << "text not typed"; };
-}
 
 // One message box after OK (its text read on Wine); its OK ends the program.
 Step Message(std::string expected)

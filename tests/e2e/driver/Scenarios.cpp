@@ -1,6 +1,7 @@
 #include "Scenarios.h"
 
 #include "HostFiles.h"
+#include "ScenarioSteps.h"
 #include "ReliabilityScenarios.h"
 #include "TestFiles.h"
 #include "app/dialog/Form1Design.h"
@@ -22,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using namespace steps;
 
-const std::string kBom = "\xEF\xBB\xBF";
 const std::string kLine = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n";
 const std::string kLineBy4 = "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n";
 // As the host might write it: LF only, no last break, a CP932 layer name.
@@ -34,21 +35,6 @@ const std::string kJapaneseNames = "lg0\r\nly1\r\nlyn\"\x95\xc7 \x95\\\x83\\\r\n
 // Two lines that meet, a circle, a half circle and a tilted half ellipse.
 const std::string kShapes = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n10 0 10 10\r\n"
                             "ci 5 5 2\r\nci 20 0 5 0 180 1 0\r\nci 40 0 8 0 180 0.5 30\r\n";
-
-std::string Settings(const std::string& left, const std::string& top, const std::string& count)
-{
-    return kBom + left + "\r\n" + top + "\r\n" + count + "\r\n";
-}
-
-Step Keys(std::vector<std::string> keys)
-{
-    return [keys](Session& s) { ASSERT_TRUE(s.dialog.Keys(keys)) << "keys not sent"; };
-}
-
-Step Type(std::string text)
-{
-    return [text](Session& s) { ASSERT_TRUE(s.dialog.Type(text)) << "text not typed"; };
-}
 
 // The box keeps a rejected text: select it all and type over it.
 Step Retype(std::string text)
