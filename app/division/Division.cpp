@@ -1,8 +1,10 @@
 #include "app/division/Division.h"
 
+#include "app/division/Between.h"
 #include "app/division/Path.h"
 #include "app/division/Placement.h"
 #include "app/division/RealSize.h"
+#include "app/division/TwoPoints.h"
 
 #include <algorithm>
 #include <utility>
@@ -76,6 +78,10 @@ int64_t EntitiesOf(const DivisionPlan& plan, const DivisionUnit& u)
 
 DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& o)
 {
+    if (o.between)
+        return PlanBetween(JG, o);
+    if (o.twoPoints)
+        return PlanTwoPoints(JG, o);
     DivisionPlan plan;
     plan.options = o;
     if (o.chains)
@@ -132,6 +138,10 @@ DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& o)
 
 DivisionResult CarryOutDivision(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, const MarkSink& sink)
 {
+    if (plan.options.between)
+        return CarryOutBetween(JG, plan, sink);
+    if (plan.options.twoPoints)
+        return CarryOutTwoPoints(JG, plan, sink);
     DivisionResult result;
     result.skipped = plan.skipped;
     if (plan.refusal)

@@ -20,6 +20,8 @@ std::optional<std::u16string> CheckTickLength(const DivisionOptions& options, do
 
 std::u16string RefusalMessage(const DivisionRefusal& refusal)
 {
+    if (refusal.reason == DivisionRefusal::Reason::Selection)
+        return refusal.message;
     if (refusal.reason == DivisionRefusal::Reason::BadScale) {
         const char16_t group = static_cast<char16_t>(refusal.group < 10 ? u'0' + refusal.group : u'A' + refusal.group - 10);
         return u"レイヤグループ " + std::u16string(1, group) + u" の縮尺 (" + MyFunc::DToStr(refusal.scale) +

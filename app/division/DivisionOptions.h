@@ -48,6 +48,11 @@ struct DivisionOptions {
     double tick = 0.0;       // > 0: a line of this length across the curve instead of a point
     bool unique = false;     // a point (or tick) within kSameSpot of one already written is skipped
     bool split = false;      // the selection replaced: each line, circle and arc cut at its points (Split.h)
+    // What is divided instead of each entity: the gap between two entities, filled with the
+    // lines, circles or arcs between them (Between.h); the segment between the two clicked
+    // points (TwoPoints.h). The mode says how, as on an entity.
+    bool between = false;
+    bool twoPoints = false;
 
     bool operator==(const DivisionOptions&) const = default;
 };
@@ -58,6 +63,8 @@ DivisionOptions EqualParts(int32_t count);
 // What the marks are called when they are counted: " 点" for points, " 本の目盛り線" for ticks.
 inline std::u16string_view MarkCountWord(const DivisionOptions& options)
 {
+    if (options.between)
+        return u" 個の図形"; // the lines, circles or arcs between the two
     return options.tick > 0 ? u" 本の目盛り線" : u" 点";
 }
 
@@ -70,6 +77,7 @@ struct DivisionRefusal {
     enum class Reason {
         TooManyPoints, // the pitch would put more than kMaxPointsPerEntity points on it
         BadScale,      // its layer group's scale cannot convert a real-size pitch
+        Selection,     // what is selected or clicked is not what the options divide: `message`
     };
     EntityKind kind = EntityKind::Line;
     int32_t index = 0;  // its index in that kind's array (a chain: of its first entity)
@@ -78,6 +86,7 @@ struct DivisionRefusal {
     Reason reason = Reason::TooManyPoints;
     int32_t group = 0;  // BadScale: the layer group and its scale
     double scale = 0;
+    std::u16string message = {}; // Selection: what to select or click instead
 };
 
 // The refusal as the user reads it (Japanese).

@@ -13,9 +13,13 @@
 namespace app {
 
 // Where the written marks go: the points, and the ticks' lines (needed only with ticks).
+// The division between two entities also writes circles and arcs (angles in degrees, the
+// ratio and tilt as the file's arcs have them); without these the arcs come as short lines.
 struct MarkSink {
     std::function<void(double x, double y)> point;
     std::function<void(double x1, double y1, double x2, double y2)> line;
+    std::function<void(double x, double y, double r)> circle = {};
+    std::function<void(double x, double y, double r, double sa, double ea, double h, double ka)> arc = {};
 };
 
 // A division point as it is written: the point, or its tick when there are ticks.

@@ -1,5 +1,7 @@
 #include "app/options/OptionTexts.h"
 
+#include "app/division/Between.h"
+
 #include "MyFunc.h"
 
 #include <algorithm>
@@ -141,7 +143,7 @@ std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& option
     for (const OptionRow& row : kOptionRows)
         if (!row.onlyWith.empty() && OptionGiven(row, options) && !OptionGiven(OptionNamed(row.onlyWith), options))
             return OnlyWithMessage(row);
-    return std::nullopt;
+    return CheckBetweenOptions(options);
 }
 
 std::u16string CountRangeMessage()

@@ -82,7 +82,11 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
         JG.t_Mem.reserve(lines);
     const int32_t before = JG.t_MemN;
     const MarkSink commands{[&JG](double x, double y) { JG.S_Ten(x, y); },
-                            [&JG](double x1, double y1, double x2, double y2) { JG.S_Line(x1, y1, x2, y2); }};
+                            [&JG](double x1, double y1, double x2, double y2) { JG.S_Line(x1, y1, x2, y2); },
+                            [&JG](double x, double y, double r) { JG.S_Circle(x, y, r); },
+                            [&JG](double x, double y, double r, double sa, double ea, double h, double ka) {
+                                JG.S_Arc(x, y, r, sa, ea, h, ka);
+                            }};
     result.skipped = CarryOutDivision(JG, plan, commands).skipped;
     result.points = JG.t_MemN - before;
     SaveBuffer(JG, exchangeFile, asRead, result);
