@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -138,9 +139,13 @@ void ExpectHostRules(const fs::path& batch)
         directives.push_back(word);
         if (word == "h1")
             h1 = i;
-        if (word == "hc") {
-            hc = i;
-            const std::string prompt = directive->size() > 3 ? directive->substr(3) : "";
+        // Every prompt says in Japanese what to select, click or type: the range
+        // selection's (#hc), a click's (#1 ... #99, #1ln, #1ci) and a value's (#c).
+        const bool click = !word.empty() && word[0] >= '1' && word[0] <= '9';
+        if (word == "hc" || word == "c" || click) {
+            if (word == "hc")
+                hc = i;
+            const std::string prompt = directive->size() > word.size() ? directive->substr(word.size()) : "";
             EXPECT_TRUE(HasNonAscii(prompt)) << "the prompt names nothing in Japanese: " << lines[i];
         }
         if (word == "e")
@@ -155,14 +160,27 @@ void ExpectHostRules(const fs::path& batch)
     directives.erase(ht, directives.end());
     for (const std::string& d : kept)
         EXPECT_TRUE(d == "ht10" || d == "ht20" || d == "ht30" || d == "ht40") << "#" << d;
-    EXPECT_EQ(directives, (std::vector<std::string>{"jww", "cd", "h1", "hc", "bz", "e"}));
     // A batch file that replaces the selection ("hd") leaves out what Vemo cannot send back
     // or has no use for: blocks, dimension figures and solids.
     const bool replaces = lines[end + 1].find("--split") != std::string::npos;
     const std::vector<std::string> shouldKeep =
         replaces ? std::vector<std::string>{"ht10", "ht30", "ht40"} : std::vector<std::string>{};
     EXPECT_EQ(kept, shouldKeep);
-    EXPECT_EQ(hc, h1 + 1) << "#hc must follow #h1 directly";
+    // A range selection, or two clicks (on entities, "#hp" then marking what they caught),
+    // each perhaps followed by a value the user types (%1 on the command line).
+    const std::vector<std::vector<std::string>> kinds = {
+        {"jww", "cd", "h1", "hc", "bz", "e"},
+        {"jww", "cd", "h1", "hc", "c", "bz", "e"},
+        {"jww", "cd", "1ln", "2ln", "hp", "c", "bz", "e"},
+        {"jww", "cd", "1", "2", "c", "bz", "e"},
+    };
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), directives), kinds.end())
+        << ::testing::PrintToString(directives);
+    if (h1 > 0) {
+        EXPECT_EQ(hc, h1 + 1) << "#hc must follow #h1 directly";
+    }
+    // A value typed is passed on, and only then.
+    const bool typed = std::find(directives.begin(), directives.end(), "c") != directives.end();
 
     // Then the program in the batch file's own folder, quoted: a folder with spaces or
     // Japanese in its name works, and the host's folder (#cd) is Vemo.exe's.
@@ -170,6 +188,7 @@ void ExpectHostRules(const fs::path& batch)
     ASSERT_LT(end + 1, lines.size());
     const std::string command = lines[end + 1];
     EXPECT_EQ(command.rfind("\"%~dp0Vemo.exe\"", 0), 0u) << command;
+    EXPECT_EQ(command.find("%1") != std::string::npos, typed) << command;
     for (size_t i = end + 2; i < lines.size(); ++i)
         EXPECT_TRUE(lines[i].empty()) << "more after the program: " << lines[i];
 }
@@ -326,14 +345,18 @@ protected:
     // The host: the exchange file beside the batch file (#cd), unless the test wrote it,
     // then cmd /c on the batch file, from another current folder, as the host starts it.
     // cmd's output goes to a log.
-    std::unique_ptr<Process> StartBatch(const fs::path& batch, bool writeExchange = true)
+    // `typed`: what the user typed for the batch file's #c, which the host passes as %1.
+    std::unique_ptr<Process> StartBatch(const fs::path& batch, bool writeExchange = true,
+                                        const std::string& typed = "")
     {
         if (writeExchange)
             WriteBytes(batch.parent_path() / "JWC_TEMP.TXT", HostFile());
         log_ = scratch_.path() / "cmd.log";
-        return std::make_unique<Process>(std::vector<std::string>{
-            "/bin/sh", "-c", "cd / && log=$1 && shift && exec \"$@\" >\"$log\" 2>&1", "sh", log_.string(),
-            release.wineRun.string(), "cmd", "/c", WinePath(batch)});
+        std::vector<std::string> command{"/bin/sh", "-c", "cd / && log=$1 && shift && exec \"$@\" >\"$log\" 2>&1",
+                                         "sh", log_.string(), release.wineRun.string(), "cmd", "/c", WinePath(batch)};
+        if (!typed.empty())
+            command.push_back(typed);
+        return std::make_unique<Process>(command);
     }
 
     // The host waits until the batch file ends.
@@ -419,6 +442,89 @@ TEST_F(HostSide, OwnPitchPresetIsARealSizeLengthPerLayerGroupsScale)
     const auto batch = StartBatch(preset);
     WaitForBatch(*batch);
     ExpectDrawn(ReadBack(Exchange()), {{25, 0}, {50, 0}, {75, 0}, {50, 20}});
+}
+
+// --- the gap between two entities, the segment between two clicks ---------------------------
+
+// Both groups at 1:100: what lies between their lines has a size.
+const std::string kOneScale = "100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100";
+
+// The host's file with its clicks: "hp" records after the header's "bz" and, for a click
+// that caught an entity, "hhpN" before that entity (`marks`: the entity's line, its mark).
+std::string WithClicks(std::string file, const std::string& clicks,
+                       const std::vector<std::pair<std::string, std::string>>& marks)
+{
+    file.insert(file.find("bz\r\n") + 4, clicks);
+    for (const auto& [entity, mark] : marks)
+        file.insert(file.find(entity + "\r\n"), mark + "\r\n");
+    return file;
+}
+
+// The lines the host draws after "bz" and the attributes: each "x1 y1 x2 y2".
+std::vector<std::array<double, 4>> DrawnLines(const HostReading& reading)
+{
+    std::vector<std::array<double, 4>> lines;
+    for (const std::string& line : reading.lines) {
+        std::istringstream numbers(line);
+        std::array<double, 4> v{};
+        if (numbers >> v[0] >> v[1] >> v[2] >> v[3] && numbers.eof())
+            lines.push_back(v);
+    }
+    return lines;
+}
+
+void ExpectLines(const HostReading& reading, const std::vector<std::array<double, 4>>& expected)
+{
+    ASSERT_FALSE(reading.lines.empty());
+    EXPECT_EQ(reading.lines[0], "bz");
+    const std::vector<std::string> attributes(reading.lines.begin() + 1,
+                                              reading.lines.begin() + std::min<size_t>(5, reading.lines.size()));
+    EXPECT_EQ(attributes, (std::vector<std::string>{"lg0", "ly1", "lc2", "lt1"}));
+    const auto got = DrawnLines(reading);
+    ASSERT_EQ(got.size(), expected.size()) << ::testing::PrintToString(reading.lines);
+    for (size_t i = 0; i < got.size(); ++i)
+        for (size_t j = 0; j < 4; ++j)
+            EXPECT_NEAR(got[i][j], expected[i][j], 1e-9) << "line " << i;
+}
+
+// The two lines 20 apart in four parts: three lines at 5, 10, 15.
+TEST_F(HostSide, BetweenTwoSelectedLinesBatchFileDrawsTheLinesBetween)
+{
+    WriteBytes(Exchange(), HostFile(kOneScale));
+    const auto batch = StartBatch(folder_ / "Vemo_2線間.bat", false, "4");
+    WaitForBatch(*batch);
+    ExpectLines(ReadBack(Exchange()), {{0, 5, 100, 5}, {0, 10, 100, 10}, {0, 15, 100, 15}});
+}
+
+// Among three lines, the two clicked: from the second clicked to the first (the third line
+// of the file, then the first).
+TEST_F(HostSide, BetweenTwoClickedLinesBatchFileUsesTheClickedOnes)
+{
+    std::string file = HostFile(kOneScale) + Cp932("0 60 100 60\r\n");
+    file = WithClicks(file, "hp1ln 50 60\r\nhp2ln 50 0\r\n", {{"0 60 100 60", "hhp1"}, {"0 0 100 0", "hhp2"}});
+    WriteBytes(Exchange(), file);
+    const auto batch = StartBatch(folder_ / "Vemo_2線間指示.bat", false, "3");
+    WaitForBatch(*batch);
+    ExpectLines(ReadBack(Exchange()), {{0, 40, 100, 40}, {0, 20, 100, 20}});
+}
+
+// Groups of different scales have no size between them: refused, the file left as read.
+TEST_F(HostSide, BetweenLinesOfDifferentScalesIsRefused)
+{
+    const auto batch = StartBatch(folder_ / "Vemo_2線間.bat", true, "4");
+    const std::string text = CloseMessageBox(*batch);
+    EXPECT_NE(text.find("0 (1/100)"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 (1/50)"), std::string::npos) << text;
+    WaitForBatch(*batch);
+    EXPECT_EQ(ReadBytes(Exchange()), HostFile());
+}
+
+TEST_F(HostSide, TwoPointsBatchFileDividesTheSegmentBetweenTheClicks)
+{
+    WriteBytes(Exchange(), WithClicks(HostFile(), "hp1 10 30\r\nhp2 90 30\r\n", {}));
+    const auto batch = StartBatch(folder_ / "Vemo_2点間.bat", false, "4");
+    WaitForBatch(*batch);
+    ExpectDrawn(ReadBack(Exchange()), {{30, 30}, {50, 30}, {70, 30}});
 }
 
 TEST_F(HostSide, DialogBatchFileOkDrawsThePoints)
