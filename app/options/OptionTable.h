@@ -127,8 +127,8 @@ inline constexpr OptionRow kOptionRows[] = {
      .field = {.flag = &DivisionOptions::split}, .key = u"split", .control = "CheckBox6",
      .caption = u"線・円・弧を点で切断する (&X)"},
     {.name = u"between",
-     .help = u"2 本の線か 2 つの円・円弧の間を分割数か最大間隔で分け、間の線・円・円弧を書きます\n"
-             u"(指示した 2 つの図形、なければ選んだ 2 つ。最大間隔は両端の離れの大きいほう)",
+     .help = u"2 本の線か 2 つの円・円弧の間を分け、間に線・円・円弧を書きます\n"
+             u"(指示した 2 つ、なければ選んだ 2 つ。--count か --max-pitch で)",
      .field = {.flag = &DivisionOptions::between}, .key = u"between", .control = "CheckBox7",
      .caption = u"2 つの間を分割 (&B)"},
     {.name = u"two-points", .help = u"指示した 1 点目と 2 点目を結ぶ線分を分割します (図形は要りません)",

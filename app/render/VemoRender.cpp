@@ -12,6 +12,7 @@
 // not be read or the picture not written, 2 bad arguments.
 #include "app/division/DivisionOptions.h"
 #include "app/dialog/preview/Preview.h"
+#include "app/division/Division.h"
 #include "app/options/CommandLine.h"
 #include "app/options/OptionTexts.h"
 #include "app/run/Version.h"
@@ -173,6 +174,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // What vemo refuses to divide on this drawing (the selection, the scales) is refused here
+    // too, with its message and exit code.
+    if (args->options) {
+        if (const auto refusal = app::PlanDivision(jg, *args->options).refusal) {
+            std::fprintf(stderr, "vemo-render: %s\n", Utf8(app::RefusalMessage(*refusal)).c_str());
+            return 2;
+        }
+    }
     app::PreviewRequest request;
     request.width = args->width;
     request.height = args->height;
