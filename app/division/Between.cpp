@@ -398,6 +398,8 @@ std::optional<std::u16string> CheckBetweenOptions(const DivisionOptions& o)
 {
     if (o.between && o.twoPoints)
         return u"「2 つの間を分割」と「指示した 2 点の間を分割」は一緒に使えません";
+    if ((o.between || o.twoPoints) && o.split)
+        return u"「線・円・弧を点で切断する」は、2 つの間や 2 点の間の分割と一緒に使えません";
     if (o.between && o.mode == DivisionMode::Pitch)
         return u"2 つの間を分割するときは、分割数か最大間隔を指定してください";
     if (o.between && o.tick > 0)

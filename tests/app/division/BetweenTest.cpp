@@ -223,6 +223,9 @@ TEST_F(BetweenTest, WhatCannotBeDividedSaysWhatToSelectAndDrawsNothing)
     o = Between(3);
     o.twoPoints = true;
     EXPECT_TRUE(app::CheckDivisionOptions(o));
+    o = Between(3);
+    o.split = true;
+    EXPECT_TRUE(app::CheckDivisionOptions(o));
 }
 
 TEST_F(BetweenTest, HugeCoordinatesGiveFiniteEntitiesOrNone)
