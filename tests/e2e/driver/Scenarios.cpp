@@ -521,8 +521,7 @@ std::vector<Scenario> Table()
                 {"--pitch", "4", "--chains"}),
         // With ticks on, their length has its stop again.
         Details("TabAndSpaceTicksGiveTheirLengthAStop",
-                {"alt+d", kUnfolded, "alt+k", "1", "alt+e", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "2",
-                 "Return"},
+                {"alt+d", kUnfolded, "alt+k", "1", "alt+e", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "2", "Return"},
                 {"--count", "2", "--arc-length", "--ticks", "2"}),
         Details("MnemonicsArcLength",
                 {"alt+d", kUnfolded, "alt+e", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab",
