@@ -7,7 +7,10 @@
 #   cmake -DIN=<file> -DOUT=<file> [-DMARKDOWN=ON -DPANDOC=<pandoc>] -P NotepadText.cmake
 cmake_minimum_required(VERSION 3.25)
 if(MARKDOWN)
-  execute_process(COMMAND ${PANDOC} -f gfm -t plain --wrap=none
+  if(NOT DEFINED COLUMNS)
+    set(COLUMNS 80)
+  endif()
+  execute_process(COMMAND ${PANDOC} -f gfm -t plain --wrap=none -M notepad-columns=${COLUMNS}
       --lua-filter=${CMAKE_CURRENT_LIST_DIR}/notepad-guide.lua ${IN}
     OUTPUT_VARIABLE text RESULT_VARIABLE failed)
   if(failed)

@@ -3,7 +3,9 @@
 -- "◆ " before a part, each picture its caption in "［図: …］" (a text cannot show the
 -- picture), lists as "・item" and "1. item", and each table as plain columns under a rule,
 -- or, too wide for a line of 100 columns, as blocks: each row's first cell, the others
--- indented.
+-- indented. Paragraphs, list items and those cells are wrapped at 80 columns (the metadata
+-- notepad-columns, 0 for none), as Notepad shows them with word wrap off, by the Japanese
+-- rules (wrap below); the column tables and code blocks stay as they are.
 
 -- Columns in a fixed font on a Japanese Windows: the bytes in CP932, one for ASCII and the
 -- half-width katakana, two for everything else (pandoc counts "…" or "−" as one).
@@ -16,10 +18,119 @@ local function width(text)
   return columns
 end
 
+-- Where a line may break: at a space, or between two full-width characters, never in a
+-- run of ASCII (a word, number, path, option) nor where ASCII touches full-width text
+-- without a space ("Vemo_2等分.bat"), save after a Japanese stop or before an opening
+-- bracket. A key name "Alt + S", "N − 1" (an operator standing alone) and a number with its unit or counter
+-- ("455 mm", "3 個") keep together, and no line starts with a closing mark nor ends with
+-- an opening one (禁則).
+local no_start = {}
+for _, code in utf8.codes("、。，．,.）)」』】〕］]｝}〉》・ー：:；;！!？?％%ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ…°‐–〜～") do
+  no_start[code] = true
+end
+local no_end = {}
+for _, code in utf8.codes("（(「『【〔［[｛{〈《") do no_end[code] = true end
+local stops = {}
+for _, code in utf8.codes("、。，．）」』】〕］｝〉》：；！？") do stops[code] = true end
+local joins = {}
+for _, code in utf8.codes("+−-×=") do joins[code] = true end
+
+local function wide(code) return not (code < 0x80 or (code >= 0xFF61 and code <= 0xFF9F)) end
+
+local function digit(code) return code >= 0x30 and code <= 0x39 end
+
+-- The line's pieces that stay whole, each with the spaces before it, where the line may
+-- break.
+local function pieces(text)
+  local codes = {}
+  for _, code in utf8.codes(text) do table.insert(codes, code) end
+  local list, k = {}, 1
+  while k <= #codes do
+    local spaces = k
+    while k <= #codes and codes[k] == 0x20 do k = k + 1 end
+    if k > #codes then break end
+    local before, after = codes[spaces - 1], codes[k]
+    local breaks
+    if k > spaces then
+      local lone_before = joins[before] and (codes[spaces - 2] or 0x20) == 0x20
+      local lone_after = joins[after] and (codes[k + 1] or 0x20) == 0x20
+      breaks = before ~= nil and not lone_before and not lone_after and not no_start[after]
+          and not no_end[before] and not (digit(before) and not digit(after))
+    else
+      breaks = before ~= nil and not no_start[after] and not no_end[before]
+          and ((wide(before) and wide(after)) or (wide(before) and stops[before])
+            or (wide(after) and no_end[after]))
+    end
+    if #list == 0 or breaks then
+      table.insert(list, {space = string.rep(" ", k - spaces), text = "", width = 0})
+    else
+      list[#list].text = list[#list].text .. string.rep(" ", k - spaces)
+      list[#list].width = list[#list].width + k - spaces
+    end
+    local piece = list[#list]
+    repeat
+      piece.text = piece.text .. utf8.char(codes[k])
+      piece.width = piece.width + (wide(codes[k]) and 2 or 1)
+      k = k + 1
+      local a, b = codes[k - 1], codes[k]
+      local split = b == nil or b == 0x20 or (not no_start[b] and not no_end[a]
+          and ((wide(a) and wide(b)) or (wide(a) and stops[a]) or (wide(b) and no_end[b])))
+    until split
+  end
+  return list
+end
+
+local columns = 80
+
+-- One line of text as lines of at most `columns`: the first after `first`, the others
+-- after `indent` spaces. A piece wider than a whole line stays whole on a line of its own.
+local function wrap(text, first, indent)
+  if columns <= 0 then return first .. text end
+  local lines, line, used = {}, first, width(first)
+  local start = true
+  for _, piece in ipairs(pieces(text)) do
+    if not start and used + #piece.space + piece.width > columns then
+      table.insert(lines, line)
+      line, used = string.rep(" ", indent), indent
+      start = true
+    end
+    local space = start and "" or piece.space
+    if start and #lines == 0 then space = piece.space end
+    line = line .. space .. piece.text
+    used = used + #space + piece.width
+    start = false
+  end
+  table.insert(lines, line)
+  return table.concat(lines, "\n")
+end
+
+-- Inlines as pandoc writes them in plain text, one string per line (a hard line break
+-- starts another).
+local function plain(inlines)
+  local text = pandoc.write(pandoc.Pandoc({pandoc.Plain(inlines)}), "plain",
+    {wrap_text = "wrap-none"})
+  local lines = {}
+  for line in (text:gsub("\n+$", "") .. "\n"):gmatch("(.-)\n") do table.insert(lines, line) end
+  return lines
+end
+
+-- Lines of text each wrapped, the first after `first`, the rest under the text.
+local function wrapped(lines, first, indent)
+  local out = {}
+  for k, line in ipairs(lines) do
+    table.insert(out, wrap(line, k == 1 and first or string.rep(" ", indent), indent))
+  end
+  return table.concat(out, "\n")
+end
+
+-- Text as it stands. Its line end makes pandoc part it from the next block by a blank
+-- line, which it leaves out between two raw blocks.
+local function raw(text) return pandoc.RawBlock("plain", text .. "\n") end
+
 function Header(header)
   local text = pandoc.utils.stringify(header.content)
   if header.level == 1 then
-    return pandoc.RawBlock("plain", text .. "\n" .. string.rep("=", width(text)))
+    return raw(text .. "\n" .. string.rep("=", width(text)))
   end
   return pandoc.Para({pandoc.Str((header.level == 2 and "■ " or "◆ ") .. text)})
 end
@@ -28,16 +139,15 @@ function Image(image)
   return pandoc.Str("［図: " .. pandoc.utils.stringify(image.caption) .. "］")
 end
 
--- A list of one-paragraph items as lines with their marks; any other list stays pandoc's.
+-- A list of one-paragraph items as lines with their marks, each item's further lines under
+-- its text; any other list stays pandoc's.
 local function marked(items, mark)
-  local inlines = {}
+  local texts = {}
   for k, item in ipairs(items) do
     if #item ~= 1 or (item[1].t ~= "Plain" and item[1].t ~= "Para") then return nil end
-    if k > 1 then table.insert(inlines, pandoc.LineBreak()) end
-    table.insert(inlines, pandoc.Str(mark(k)))
-    for _, inline in ipairs(item[1].content) do table.insert(inlines, inline) end
+    table.insert(texts, wrapped(plain(item[1].content), mark(k), width(mark(k))))
   end
-  return pandoc.Plain(inlines)
+  return raw(table.concat(texts, "\n"))
 end
 
 function BulletList(list)
@@ -79,9 +189,35 @@ function Table(tbl)
   else
     -- The header is left out: the text before the table names what it lists.
     for r = 2, #rows do
-      for k, cell in ipairs(rows[r]) do table.insert(lines, (k > 1 and "    " or "") .. cell) end
+      for k, cell in ipairs(rows[r]) do
+        table.insert(lines, wrap(cell, k > 1 and "    " or "", k > 1 and 4 or 0))
+      end
       if r < #rows then table.insert(lines, "") end
     end
   end
-  return pandoc.RawBlock("plain", table.concat(lines, "\n"))
+  return raw(table.concat(lines, "\n"))
 end
+
+-- The paragraphs (and the parts' titles) wrapped last, once the marks are in place.
+local function paragraphs(doc)
+  local blocks = {}
+  for _, block in ipairs(doc.blocks) do
+    if block.t == "Para" or block.t == "Plain" then
+      block = raw(wrapped(plain(block.content), "", 0))
+    end
+    table.insert(blocks, block)
+  end
+  doc.blocks = blocks
+  return doc
+end
+
+-- The width is read first: the lists and tables are wrapped as they are made.
+return {
+  {Meta = function(meta)
+    if meta["notepad-columns"] then
+      columns = tonumber(pandoc.utils.stringify(meta["notepad-columns"]))
+    end
+  end},
+  {Header = Header, Image = Image, BulletList = BulletList, OrderedList = OrderedList,
+   Table = Table, Pandoc = paragraphs},
+}
