@@ -21,9 +21,9 @@ end
 -- Where a line may break: at a space, or between two full-width characters, never in a
 -- run of ASCII (a word, number, path, option) nor where ASCII touches full-width text
 -- without a space ("Vemo_2等分.bat"), save after a Japanese stop or before an opening
--- bracket. A key name "Alt + S", "N − 1" (an operator standing alone) and a number with its unit or counter
--- ("455 mm", "3 個") keep together, and no line starts with a closing mark nor ends with
--- an opening one (禁則).
+-- bracket. A key name "Alt + S", "N − 1" (an operator standing alone) and a number with
+-- its unit or counter ("455 mm", "3 個") keep together, and no line starts with a closing
+-- mark nor ends with an opening one (禁則).
 local no_start = {}
 for _, code in utf8.codes("、。，．,.）)」』】〕］]｝}〉》・ー：:；;！!？?％%ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ…°‐–〜～") do
   no_start[code] = true
@@ -39,6 +39,21 @@ local function wide(code) return not (code < 0x80 or (code >= 0xFF61 and code <=
 
 local function digit(code) return code >= 0x30 and code <= 0x39 end
 
+-- Whether a line may break between two characters that touch.
+local function touching(a, b)
+  return not no_start[b] and not no_end[a]
+      and ((wide(a) and wide(b)) or (wide(a) and stops[a]) or (wide(b) and no_end[b]))
+end
+
+-- Whether a line may break at the spaces codes[first..last].
+local function spaced(codes, first, last)
+  local before, after = codes[first - 1], codes[last + 1]
+  local lone_before = joins[before] and (codes[first - 2] or 0x20) == 0x20
+  local lone_after = joins[after] and (codes[last + 2] or 0x20) == 0x20
+  return not lone_before and not lone_after and not no_start[after] and not no_end[before]
+      and not (digit(before) and not digit(after))
+end
+
 -- The line's pieces that stay whole, each with the spaces before it, where the line may
 -- break.
 local function pieces(text)
@@ -46,36 +61,24 @@ local function pieces(text)
   for _, code in utf8.codes(text) do table.insert(codes, code) end
   local list, k = {}, 1
   while k <= #codes do
-    local spaces = k
-    while k <= #codes and codes[k] == 0x20 do k = k + 1 end
+    local first = k
+    while codes[k] == 0x20 do k = k + 1 end
     if k > #codes then break end
-    local before, after = codes[spaces - 1], codes[k]
-    local breaks
-    if k > spaces then
-      local lone_before = joins[before] and (codes[spaces - 2] or 0x20) == 0x20
-      local lone_after = joins[after] and (codes[k + 1] or 0x20) == 0x20
-      breaks = before ~= nil and not lone_before and not lone_after and not no_start[after]
-          and not no_end[before] and not (digit(before) and not digit(after))
-    else
-      breaks = before ~= nil and not no_start[after] and not no_end[before]
-          and ((wide(before) and wide(after)) or (wide(before) and stops[before])
-            or (wide(after) and no_end[after]))
-    end
+    local spaces = string.rep(" ", k - first)
+    local breaks = first > 1 and (k > first and spaced(codes, first, k - 1)
+      or k == first and touching(codes[k - 1], codes[k]))
     if #list == 0 or breaks then
-      table.insert(list, {space = string.rep(" ", k - spaces), text = "", width = 0})
+      table.insert(list, {space = spaces, text = "", width = 0})
     else
-      list[#list].text = list[#list].text .. string.rep(" ", k - spaces)
-      list[#list].width = list[#list].width + k - spaces
+      list[#list].text = list[#list].text .. spaces
+      list[#list].width = list[#list].width + #spaces
     end
     local piece = list[#list]
     repeat
       piece.text = piece.text .. utf8.char(codes[k])
       piece.width = piece.width + (wide(codes[k]) and 2 or 1)
       k = k + 1
-      local a, b = codes[k - 1], codes[k]
-      local split = b == nil or b == 0x20 or (not no_start[b] and not no_end[a]
-          and ((wide(a) and wide(b)) or (wide(a) and stops[a]) or (wide(b) and no_end[b])))
-    until split
+    until k > #codes or codes[k] == 0x20 or touching(codes[k - 1], codes[k])
   end
   return list
 end
