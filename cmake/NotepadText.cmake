@@ -1,10 +1,11 @@
 # Writes a UTF-8 text as Notepad on every Windows version reads it: a byte order mark and
 # CR LF line ends. With MARKDOWN=ON the Markdown becomes plain text first, through pandoc
 # (-t plain) and the guide's own marks (notepad-guide.lua): no marks left for a reader of
-# the text to wade through. Paragraphs stay one line each, as Notepad wraps them: pandoc
-# breaks lines only at spaces, which Japanese text has few of and a key name like
-# "Alt + S" must keep.
-#   cmake -DIN=<file> -DOUT=<file> [-DMARKDOWN=ON -DPANDOC=<pandoc>] -P NotepadText.cmake
+# the text to wade through. The lines are wrapped at COLUMNS (80; 0 for none), as Notepad
+# shows them with word wrap off, by the filter, not by pandoc: pandoc breaks lines only at
+# spaces, which Japanese text has few of and a key name like "Alt + S" must keep.
+#   cmake -DIN=<file> -DOUT=<file> [-DMARKDOWN=ON -DPANDOC=<pandoc> [-DCOLUMNS=<n>]]
+#     -P NotepadText.cmake
 cmake_minimum_required(VERSION 3.25)
 if(MARKDOWN)
   if(NOT DEFINED COLUMNS)

@@ -90,18 +90,13 @@ local columns = 80
 local function wrap(text, first, indent)
   if columns <= 0 then return first .. text end
   local lines, line, used = {}, first, width(first)
-  local start = true
-  for _, piece in ipairs(pieces(text)) do
-    if not start and used + #piece.space + piece.width > columns then
+  for k, piece in ipairs(pieces(text)) do
+    if k > 1 and used + #piece.space + piece.width > columns then
       table.insert(lines, line)
-      line, used = string.rep(" ", indent), indent
-      start = true
+      line, used = string.rep(" ", indent) .. piece.text, indent + piece.width
+    else
+      line, used = line .. piece.space .. piece.text, used + #piece.space + piece.width
     end
-    local space = start and "" or piece.space
-    if start and #lines == 0 then space = piece.space end
-    line = line .. space .. piece.text
-    used = used + #space + piece.width
-    start = false
   end
   table.insert(lines, line)
   return table.concat(lines, "\n")
