@@ -83,6 +83,46 @@ Direction Unit(long double dx, long double dy)
     return {static_cast<double>(dx / length), static_cast<double>(dy / length)};
 }
 
+// Equal central angle, as a draughtsperson means it: the rays from the ellipse's centre
+// to the points make equal angles, and the arc's ends stay. A tilt turns the rays but keeps
+// their angles, so the angles are taken in the ellipse's own frame (centre at 0, first
+// axis along x), where the point of parameter t is (a cos t, b sin t), and the tilt is
+// applied to the points after. Its polar angle there, continuous in t (a, b > 0):
+// t + the angle between the radius and the direction t, within a quarter turn.
+long double PolarAngle(long double t, long double a, long double b)
+{
+    const long double c = ExtendedMath::Cos(t), s = ExtendedMath::Sin(t);
+    return t + ExtendedMath::ArcTan2((b - a) * s * c, a * c * c + b * s * s);
+}
+
+// Its inverse: tan t = (a / b) tan phi, the same form with the axes exchanged.
+long double ParameterAtAngle(long double phi, long double a, long double b)
+{
+    return PolarAngle(phi, b, a);
+}
+
+void EqualAngleArcPoints(const JwwGaibu::TJwwEntArc& e, const ArcSpan& span, int32_t count,
+                         const PointSink& point)
+{
+    // A negative ratio mirrors the ellipse (the parameter runs against the angle), a
+    // negative radius turns it half round: the angle seen from the centre is still
+    // monotonic in t, of sign `m`.
+    const long double a = std::fabs(static_cast<long double>(e.cr));
+    const long double b = a * std::fabs(static_cast<long double>(e.he));
+    const long double m = e.he < 0 ? -1 : 1;
+    const long double from = m * PolarAngle(m * span.start, a, b);
+    const long double to = m * PolarAngle(m * (span.start + span.sweep), a, b);
+    const int32_t n = span.whole ? count : count - 1;
+    for (int32_t k = 1; k <= n; ++k) {
+        const long double phi = from + (to - from) * k / count;
+        const long double t = k == count ? span.start + span.sweep : m * ParameterAtAngle(m * phi, a, b);
+        double x = 0.0;
+        double y = 0.0;
+        ArcPointAt(e, t, x, y);
+        point(x, y);
+    }
+}
+
 } // namespace
 
 Curve::Curve(const JwwGaibu::TJwwEntLine& line) : kind_(Kind::Segment), line_(&line) {}
@@ -212,6 +252,18 @@ void Curve::ClassicParts(int32_t count, const PointSink& point) const
     case Kind::Arc: break;
     }
     EqualArcPoints(*arc_, span_, count, point);
+}
+
+bool Curve::HasEqualAngleParts() const
+{
+    return kind_ == Kind::Arc && !IsCircular(*arc_) && arc_->he != 0 && arc_->cr != 0;
+}
+
+void Curve::EqualAngleParts(int32_t count, const PointSink& point) const
+{
+    if (!HasEqualAngleParts())
+        return ClassicParts(count, point);
+    EqualAngleArcPoints(*arc_, span_, count, point);
 }
 
 } // namespace app

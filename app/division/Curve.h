@@ -59,6 +59,14 @@ public:
     // parameter 0) or a whole ellipse (from its first part back to its start).
     void ClassicParts(int32_t count, const PointSink& point) const;
 
+    // Whether equal central angles differ from the classic parts: on an arc of a true
+    // ellipse (not a circle's, not one flattened to its axis).
+    bool HasEqualAngleParts() const;
+    // The points of `count` parts of equal central angle: as ClassicParts gives them
+    // (count - 1 inside an arc, count round a whole ellipse ending at its start), each
+    // where the ray from the centre at its share of the arc's angle meets the ellipse.
+    void EqualAngleParts(int32_t count, const PointSink& point) const;
+
 private:
     enum class Kind { Segment, Circle, Arc };
     Kind kind_ = Kind::Segment;

@@ -41,6 +41,9 @@ struct DivisionOptions {
     int32_t count = 2;   // EqualParts: kMinCount..kMaxCount
     double pitch = 0.0;  // Pitch: finite, > 0
     bool arcLength = false; // ellipses divided in equal arc length instead of parameter
+    // Count: an ellipse on its own divided in equal angles seen from its centre, ends kept
+    // (before arcLength, which it overrides: two ways of one division cannot both hold).
+    bool equalAngle = false;
     bool ends = false;      // open entities also get their start and end points
     bool chains = false;    // lines and arcs meeting end to start are divided as one path
     PitchFrom from = PitchFrom::Start; // Pitch only

@@ -55,6 +55,11 @@ Placement PlaceOn(const Path& path, const DivisionOptions& o)
     }
     if (mode == DivisionMode::EqualParts) {
         p.inner = closed ? p.count : p.count - 1;
+        if (o.mode == DivisionMode::EqualParts && o.equalAngle && path.IsOneCurve()
+            && path.Pieces().front().HasEqualAngleParts()) {
+            p.kind = Placement::Inner::EqualAngles;
+            return p;
+        }
         if (path.IsOneCurve() && path.Pieces().front().HasClassicParts(o.arcLength))
             return p; // lengths play no part: none is computed
         p.kind = Placement::Inner::EqualParts;

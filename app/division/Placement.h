@@ -29,6 +29,7 @@ int64_t MaxSpacingParts(long double length, double spacing);
 struct Placement {
     enum class Inner {
         ClassicParts, // a curve on its own in equal parts: the classic division's points
+        EqualAngles,  // an ellipse on its own in parts of equal central angle
         EqualParts,   // at length × k / count, k = first, first + 1, ...
         Pitch,        // at offset + k × pitch, k = first, first + 1, ...
     };
@@ -64,6 +65,9 @@ void Place(Path& path, const Placement& p, At&& at)
     switch (p.kind) {
     case Placement::Inner::ClassicParts:
         path.Pieces().front().ClassicParts(p.count, [&at](double x, double y) { at(Path::Spot{x, y, 0, false}); });
+        break;
+    case Placement::Inner::EqualAngles:
+        path.Pieces().front().EqualAngleParts(p.count, [&at](double x, double y) { at(Path::Spot{x, y, 0, false}); });
         break;
     case Placement::Inner::EqualParts:
         for (int64_t k = p.first; k < p.first + p.inner; ++k)

@@ -109,6 +109,10 @@ inline constexpr OptionRow kOptionRows[] = {
     {.name = u"arc-length", .help = u"楕円・楕円弧を弧長で等分します",
      .field = {.flag = &DivisionOptions::arcLength}, .key = u"arc-length", .classic = true,
      .control = "CheckBox1", .caption = u"楕円は弧長で等分 (&E)"},
+    {.name = u"equal-angle", .help = u"楕円・楕円弧を中心から見た角度で等分します (分割数のみ、\n"
+                                     u"--arc-length より優先)",
+     .field = {.flag = &DivisionOptions::equalAngle}, .key = u"equal-angle", .control = "CheckBox9",
+     .caption = u"楕円は中心角で等分 (&A)"},
     {.name = u"ends", .help = u"線と円弧の始点と終点にも点を打ちます", .field = {.flag = &DivisionOptions::ends},
      .key = u"ends", .classic = true, .control = "CheckBox2", .caption = u"端点にも点を置く (&T)"},
     {.name = u"chains", .help = u"つながった線と円弧を 1 本の経路として分割します",

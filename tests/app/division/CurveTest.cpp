@@ -174,6 +174,91 @@ TEST(CurveTest, EqualArcLengthOnEllipses)
     }
 }
 
+// Equal central angle: the rays from the centre to the points cut the arc's angle, seen
+// in the drawing, into equal parts. The expected points come from the drawing's geometry
+// alone: the ends' directions from the centre, their angle divided, and where each ray
+// meets the ellipse, r = ab / sqrt((b cos psi)^2 + (a sin psi)^2) at psi from the axis.
+TEST(CurveTest, EqualAngleOnEllipses)
+{
+    const long double pi = std::numbers::pi_v<long double>;
+    struct Case {
+        const char* name;
+        Ellipse e;
+        double sa, ea;
+        int32_t count;
+    } cases[] = {
+        {"tilted arc", {3, -2, 5, 0.4, 30}, 20, 250, 5},
+        {"tilted arc across 0", {100, 50, 8, 0.5, -65}, 300, 80, 7},
+        {"minor axis along x", {0, 0, 3, 2.5, 10}, 10, 200, 4},
+        {"mirrored, ratio -0.6", {1, 1, 10, 0.6, 15}, 30, 120, 3}, // he is negated below
+        {"whole tilted ellipse", {-4, 7, 6, 0.3, 40}, 0, 360, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool mirrored = std::string(c.name).starts_with("mirrored");
+        const long double he = mirrored ? -c.e.he : c.e.he;
+        TJGdata jg;
+        jg.A_Arc(c.e.cx, c.e.cy, c.e.cr, c.sa, c.ea, static_cast<double>(he), c.e.ka);
+        const long double tilt = c.e.ka * pi / 180;
+        const long double a = c.e.cr, b = std::fabs(c.e.cr * he);
+        // The ends in the drawing, and their directions seen from the centre.
+        const auto end = [&](double degrees) {
+            const long double t = degrees * pi / 180, u = a * std::cos(t), v = he * a * std::sin(t);
+            return Point{static_cast<double>(c.e.cx + u * std::cos(tilt) - v * std::sin(tilt)),
+                         static_cast<double>(c.e.cy + u * std::sin(tilt) + v * std::cos(tilt))};
+        };
+        const bool whole = c.ea - c.sa == 360;
+        const Point p0 = end(c.sa), p1 = end(c.ea);
+        const long double from = std::atan2(p0.y - c.e.cy, p0.x - c.e.cx);
+        long double sweep = std::atan2(p1.y - c.e.cy, p1.x - c.e.cx) - from;
+        // The arc runs counter-clockwise in its parameter; mirrored, clockwise on the drawing.
+        if (whole)
+            sweep = 2 * pi;
+        else if (!mirrored && sweep <= 0)
+            sweep += 2 * pi;
+        else if (mirrored && sweep >= 0)
+            sweep -= 2 * pi;
+        std::vector<Point> expected;
+        const int32_t n = whole ? c.count : c.count - 1;
+        for (int32_t k = 1; k <= n; ++k) {
+            const long double angle = from + sweep * k / c.count, psi = angle - tilt;
+            const long double r = a * b / std::hypot(b * std::cos(psi), a * std::sin(psi));
+            expected.push_back({static_cast<double>(c.e.cx + r * std::cos(angle)),
+                                static_cast<double>(c.e.cy + r * std::sin(angle))});
+        }
+        DivisionOptions o = Count(c.count);
+        o.equalAngle = true;
+        const double size = std::fabs(c.e.cx) + std::fabs(c.e.cy) + c.e.cr;
+        ExpectNear(Points(jg, o), expected, 1e-9 * size);
+        // It wins over arc length; the ends are the arc's own.
+        o.arcLength = true;
+        ExpectNear(Points(jg, o), expected, 1e-9 * size);
+        if (!whole) {
+            const auto withEnds = Points(jg, WithEnds(o));
+            ASSERT_EQ(withEnds.size(), expected.size() + 2);
+            ExpectNear({withEnds.front(), withEnds.back()}, {p0, p1}, 1e-9 * size);
+        }
+    }
+}
+
+// Where equal angles are equal parameter (circles, circular arcs) and where there is no
+// angle to divide (a flattened ellipse), and on other modes, the division is the classic.
+TEST(CurveTest, EqualAngleLeavesTheRestAsItWas)
+{
+    TJGdata jg;
+    jg.A_Line(0, 0, 10, 3);
+    jg.A_Circle(5, 5, 2);
+    jg.A_Arc(0, 0, 10, 350, 10, 1, 0);
+    jg.A_Arc(0, 0, 10, 0, 360, 1, 30);
+    jg.A_Arc(0, 0, 10, 10, 100, 0, 30);
+    DivisionOptions o = Count(7);
+    o.equalAngle = true;
+    EXPECT_EQ(Points(jg, o), Points(jg, Count(7)));
+    jg.A_Arc(0, 0, 10, 10, 100, 0.5, 30);
+    DivisionOptions pitch = Pitch(0.7);
+    EXPECT_EQ(Points(jg, pitch), [&] { pitch.equalAngle = true; return Points(jg, pitch); }());
+}
+
 TEST(CurveTest, ArcLengthLeavesCirclesAndCircularArcsExact)
 {
     TJGdata jg;
