@@ -350,7 +350,7 @@ std::optional<DivisionOptions> TForm1::ChosenOptions(std::u16string* whyNot,
     const size_t mode = settings_.Mode();
     const auto refuse = [&](const OptionRow& row, std::string_view where) -> std::optional<DivisionOptions> {
         if (whyNot)
-            *whyNot = RangeMessage(row);
+            *whyNot = BoxMessage(row, window_->Text(where));
         if (field)
             *field = where;
         return std::nullopt;

@@ -39,6 +39,10 @@ enum class PitchFrom {
 struct DivisionOptions {
     DivisionMode mode = DivisionMode::EqualParts;
     int32_t count = 2;   // EqualParts: kMinCount..kMaxCount
+    // EqualParts: a count that is no whole number, between kMinCount and kMaxCount (count is
+    // its whole part), or 0. Parts of length / fraction from the start, the rest at the end;
+    // round a closed path from its start at that spacing. Measured along the length.
+    double fraction = 0;
     double pitch = 0.0;  // Pitch: finite, > 0
     bool arcLength = false; // ellipses divided in equal arc length instead of parameter
     // Count: an ellipse on its own divided in equal angles seen from its centre, ends kept

@@ -47,6 +47,16 @@ Placement PlaceOn(const Path& path, const DivisionOptions& o)
     p.ends = o.ends && !closed;
     DivisionMode mode = o.mode;
     p.count = o.count;
+    if (mode == DivisionMode::EqualParts && o.fraction != 0) {
+        // Every k / fraction with k up to the whole part lies before the end: a closed path
+        // has its start too.
+        p.kind = Placement::Inner::Fraction;
+        p.fraction = o.fraction;
+        p.length = path.Length();
+        p.first = closed ? 0 : 1;
+        p.inner = closed ? p.count + 1 : p.count;
+        return p;
+    }
     if (mode == DivisionMode::MaxSpacing) {
         const int64_t parts = MaxSpacingParts(path.Length(), o.maxSpacing);
         p.limited = closed ? parts : parts - 1;

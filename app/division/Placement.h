@@ -32,6 +32,7 @@ struct Placement {
         EqualAngles,  // an ellipse on its own in parts of equal central angle
         EqualParts,   // at length × k / count, k = first, first + 1, ...
         Pitch,        // at offset + k × pitch, k = first, first + 1, ...
+        Fraction,     // at length × k / fraction, k = first, first + 1, ...
     };
     Inner kind = Inner::ClassicParts;
     bool ends = false;      // an open path's start and end too
@@ -41,6 +42,7 @@ struct Placement {
     long double length = 0; // EqualParts: the path's
     long double offset = 0; // Pitch: 0, or where a placed pitch starts
     double pitch = 0;
+    double fraction = 0; // Fraction: the count that is no whole number
     // The points the per-entity limit applies to (a pitch's, a maximum spacing's; not
     // equal parts', whose count is bounded already), end points not counted.
     int64_t limited = 0;
@@ -72,6 +74,10 @@ void Place(Path& path, const Placement& p, At&& at)
     case Placement::Inner::EqualParts:
         for (int64_t k = p.first; k < p.first + p.inner; ++k)
             at(path.At(p.length * static_cast<int32_t>(k) / p.count));
+        break;
+    case Placement::Inner::Fraction:
+        for (int64_t k = p.first; k < p.first + p.inner; ++k)
+            at(path.At(p.length * static_cast<long double>(k) / p.fraction));
         break;
     case Placement::Inner::Pitch:
         for (int64_t k = p.first; k < p.first + p.inner; ++k)

@@ -18,7 +18,7 @@ namespace app {
 
 enum class OptionKind {
     Flag,   // on or off: --ends
-    Count,  // a whole number from kMinCount to kMaxCount: --count N
+    Count,  // a number from kMinCount to kMaxCount, whole unless the row has a fraction: --count N
     Length, // a finite length greater than 0: --pitch L
     Word,   // one of the row's words: --from W
 };
@@ -28,6 +28,7 @@ enum class OptionKind {
 struct OptionField {
     bool DivisionOptions::*flag = nullptr;
     int32_t DivisionOptions::*count = nullptr;
+    double DivisionOptions::*fraction = nullptr; // a count's, when it may be no whole number
     double DivisionOptions::*length = nullptr;
     int (*word)(const DivisionOptions&) = nullptr;
     void (*setWord)(DivisionOptions&, int) = nullptr;
@@ -90,8 +91,10 @@ inline constexpr OptionWord kPlacementWords[] = {
 
 // In the order of the usage text and of the settings file's lines.
 inline constexpr OptionRow kOptionRows[] = {
-    {.name = u"count", .kind = OptionKind::Count, .placeholder = u"N", .help = u"各図形を N 等分します",
-     .title = u"分割数", .field = {.count = &DivisionOptions::count}, .mode = DivisionMode::EqualParts,
+    {.name = u"count", .kind = OptionKind::Count, .placeholder = u"N", .help = u"各図形を N 等分します。4.5 のような小数なら、始点から\n"
+                                                                               u"長さ÷N ごとに点を打ち、余りは終点側",
+     .title = u"分割数",
+     .field = {.count = &DivisionOptions::count, .fraction = &DivisionOptions::fraction}, .mode = DivisionMode::EqualParts,
      .control = "RadioButton1", .caption = u"分割数 (&C)", .boxCaption = u"分割数"},
     {.name = u"pitch", .kind = OptionKind::Length, .placeholder = u"L",
      .help = u"始点から距離 L ごとに点を打ちます (L > 0、実寸 mm)", .title = u"ピッチ",

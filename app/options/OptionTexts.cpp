@@ -107,6 +107,37 @@ std::u16string ModeNames(std::u16string_view joint)
     return names;
 }
 
+// Full-width digits, point, signs and blank (as an input method types them) as ASCII.
+std::u16string AsciiForms(std::u16string_view s)
+{
+    std::u16string out(s);
+    for (char16_t& c : out) {
+        if (c >= u'０' && c <= u'９')
+            c = static_cast<char16_t>(u'0' + (c - u'０'));
+        else if (c == u'．')
+            c = u'.';
+        else if (c == u'＋')
+            c = u'+';
+        else if (c == u'－' || c == u'−')
+            c = u'-';
+        else if (c == u'\u3000')
+            c = u' ';
+    }
+    return out;
+}
+
+// "nan", "inf", "infinity" in any case, signed or not: numbers a reader might take, no count.
+bool IsNotFinite(std::u16string_view s)
+{
+    if (!s.empty() && (s[0] == u'+' || s[0] == u'-'))
+        s.remove_prefix(1);
+    std::u16string lower(s);
+    for (char16_t& c : lower)
+        if (c >= u'A' && c <= u'Z')
+            c = static_cast<char16_t>(c - u'A' + u'a');
+    return lower == u"nan" || lower == u"inf" || lower == u"infinity";
+}
+
 } // namespace
 
 bool OptionGiven(const OptionRow& row, const DivisionOptions& options)
@@ -136,6 +167,11 @@ std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& option
         if (row.kind == OptionKind::Count
             && (options.*row.field.count < kMinCount || options.*row.field.count > kMaxCount))
             return CountRangeMessage();
+        if (row.kind == OptionKind::Count && row.field.fraction && options.*row.field.fraction != 0) {
+            const double f = options.*row.field.fraction;
+            if (!(f > kMinCount && f < kMaxCount) || std::floor(f) != options.*row.field.count)
+                return CountRangeMessage();
+        }
         if (row.kind == OptionKind::Length && (row.mode || options.*row.field.length != 0)
             && !IsLength(options.*row.field.length))
             return NotPositiveMessage(row);
@@ -161,28 +197,56 @@ std::u16string RangeMessage(const OptionRow& row)
     return row.kind == OptionKind::Count ? CountRangeMessage() : LengthRangeMessage();
 }
 
-CountReading ReadCount(std::u16string_view text)
+std::u16string BoxMessage(const OptionRow& row, std::u16string_view text)
 {
+    if (row.kind == OptionKind::Count && ReadCount(text).noNumber)
+        return u"数字として読めません";
+    return RangeMessage(row);
+}
+
+CountReading ReadCount(std::u16string_view typed)
+{
+    const std::u16string text = AsciiForms(typed);
     const std::u16string_view s = SkipBlanks(text);
+    const auto noNumber = [&] {
+        CountReading r;
+        r.error = Quoted(u"分割数が数字として読めません", typed);
+        r.noNumber = true;
+        return r;
+    };
+    const auto outOfRange = [&] { return CountReading{std::nullopt, 0, Quoted(CountRangeMessage(), typed)}; };
     size_t i = (!s.empty() && (s[0] == u'+' || s[0] == u'-')) ? 1 : 0;
     if (i == s.size())
-        return {std::nullopt, Quoted(u"分割数が整数ではありません", text)};
+        return noNumber();
     int64_t value = 0;
     if (std::all_of(s.begin() + static_cast<ptrdiff_t>(i), s.end(), IsDigit)) {
         for (; i < s.size(); ++i)
             value = std::min<int64_t>(value * 10 + (s[i] - u'0'), int64_t{1} << 40);
         if (s[0] == u'-')
             value = -value;
+    } else if (IsDecimalNumber(s)) {
+        // A fraction; an exponent is refused as out of range, whatever it gives.
+        if (s.find_first_of(u"eE") != std::u16string_view::npos)
+            return outOfRange();
+        const double fraction = MyFunc::StrToD(std::u16string(s));
+        if (!(fraction >= kMinCount && fraction <= kMaxCount))
+            return outOfRange();
+        const double whole = std::floor(fraction);
+        if (whole != fraction) // "5.0" is the whole count 5, "4.5" a fraction
+            return {static_cast<int32_t>(whole), fraction, {}};
+        value = static_cast<int64_t>(whole);
+    } else if (IsNotFinite(s)) {
+        return outOfRange();
     } else {
         // The hexadecimal forms ("$10", "0x10") that the classic dialog's integer
         // conversion reads; anything else it cannot read is no count.
-        value = MyFunc::StrToI(std::u16string(text));
+        value = MyFunc::StrToI(text);
         if (value == 0)
-            return {std::nullopt, Quoted(u"分割数が整数ではありません", text)};
+            return noNumber();
     }
     if (value < kMinCount || value > kMaxCount)
-        return {std::nullopt, Quoted(CountRangeMessage(), text)};
-    return {static_cast<int32_t>(value), {}};
+        return outOfRange();
+    return {static_cast<int32_t>(value), 0, {}};
 }
 
 LengthReading ReadLength(std::u16string_view text, const OptionRow& row)
@@ -216,9 +280,11 @@ std::optional<std::u16string> ReadOptionValue(const OptionRow& row, std::u16stri
     switch (row.kind) {
     case OptionKind::Count: {
         const CountReading n = ReadCount(text);
-        if (!n.count)
-            return n.error;
+        if (!n.count || (n.fraction != 0 && !row.field.fraction))
+            return n.count ? Quoted(u"分割数が整数ではありません", text) : n.error;
         options.*row.field.count = *n.count;
+        if (row.field.fraction)
+            options.*row.field.fraction = n.fraction;
         break;
     }
     case OptionKind::Length: {

@@ -19,11 +19,15 @@ std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& option
 // the mode chosen).
 bool OptionGiven(const OptionRow& row, const DivisionOptions& options);
 
-// A count as typed, read as the classic dialog's integer conversion reads it: leading
-// blanks, one sign, decimal digits or a hexadecimal form ("$10", "0x10" are 16).
+// A count as typed. A whole one is read as the classic dialog's integer conversion reads
+// it: leading blanks, one sign, decimal digits or a hexadecimal form ("$10", "0x10" are 16).
+// Else digits with one "." ("4.5"): a fractional count. Full-width digits, point and signs
+// read as their ASCII forms. An exponent ("1e3"), NaN and infinity are out of range.
 struct CountReading {
-    std::optional<int32_t> count; // within kMinCount..kMaxCount
+    std::optional<int32_t> count; // within kMinCount..kMaxCount (a fraction: its whole part)
+    double fraction = 0;          // a count that is no whole number, or 0
     std::u16string error;         // otherwise why, followed by the text
+    bool noNumber = false;        // the error is that the text is no number at all
 };
 CountReading ReadCount(std::u16string_view text);
 
@@ -49,6 +53,9 @@ std::optional<std::u16string> ReadOptionValue(const OptionRow& row, std::u16stri
 std::u16string CountRangeMessage();
 std::u16string LengthRangeMessage();
 std::u16string RangeMessage(const OptionRow& row);
+// What the dialog says of a box whose text the row cannot take: the range message, but
+// for a count that is no number "数字として読めません".
+std::u16string BoxMessage(const OptionRow& row, std::u16string_view text);
 
 // The command line's refusals that name options.
 std::u16string MissingValueMessage(std::u16string_view name, std::u16string_view title);

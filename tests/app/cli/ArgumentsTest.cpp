@@ -36,6 +36,8 @@ TEST(ArgumentsTest, RunsAndTheirOptions)
         {"count", {u"--count", u"4"}, false, Action::Run, DivisionMode::EqualParts, 4, 0, false, false, false, u""},
         {"count with leading blanks and a sign, as the dialog reads it", {u"--count", u" +7"}, false, Action::Run, DivisionMode::EqualParts, 7, 0, false, false, false, u""},
         {"count hexadecimal, as the dialog reads it", {u"--count", u"0x10"}, false, Action::Run, DivisionMode::EqualParts, 16, 0, false, false, false, u""},
+        {"a fractional count", {u"--count", u"4.5"}, false, Action::Run, DivisionMode::EqualParts, 4, 0, false, false, false, u""},
+        {"full-width digits", {u"--count", u"５"}, false, Action::Run, DivisionMode::EqualParts, 5, 0, false, false, false, u""},
         {"count=", {u"--count=10000", u"/tmp/x"}, false, Action::Run, DivisionMode::EqualParts, 10000, 0, false, false, false, u"/tmp/x"},
         {"pitch and every flag", {u"--pitch", u"2.5", u"--arc-length", u"--ends", u"--chains", u"d"}, false,
          Action::Run, DivisionMode::Pitch, 2, 2.5, true, true, true, u"d"},
@@ -61,6 +63,7 @@ TEST(ArgumentsTest, RunsAndTheirOptions)
             continue;
         EXPECT_EQ(i.options.mode, c.mode);
         EXPECT_EQ(i.options.count, c.count);
+        EXPECT_EQ(i.options.fraction, std::string_view(c.name) == "a fractional count" ? 4.5 : 0);
         EXPECT_EQ(i.options.pitch, c.pitch);
         EXPECT_EQ(i.options.arcLength, c.arcLength);
         EXPECT_EQ(i.options.ends, c.ends);
@@ -108,11 +111,15 @@ TEST(ArgumentsTest, BadArgumentsSayWhatIsWrong)
     } cases[] = {
         {"count missing", {u"--count"}, u"分割数がありません"},
         {"pitch missing", {u"d", u"--pitch"}, u"ピッチがありません"},
-        {"count not a number", {u"--count", u"abc"}, u"整数ではありません: abc"},
-        {"count with a blank", {u"--count", u"7 "}, u"整数ではありません"},
+        {"count not a number", {u"--count", u"abc"}, u"数字として読めません: abc"},
+        {"count with a blank", {u"--count", u"7 "}, u"数字として読めません"},
         {"count hexadecimal out of range", {u"--count", u"$1"}, u"2～10000"},
-        {"count hexadecimal without digits", {u"--count", u"0x"}, u"整数ではありません"},
-        {"count decimal", {u"--count", u"4.5"}, u"整数ではありません"},
+        {"count hexadecimal without digits", {u"--count", u"0x"}, u"数字として読めません"},
+        {"count fraction below 2", {u"--count", u"1.5"}, u"2～10000"},
+        {"count fraction above 10000", {u"--count", u"10000.5"}, u"2～10000"},
+        {"count with an exponent", {u"--count", u"1e3"}, u"2～10000"},
+        {"count not a number, NaN", {u"--count", u"nan"}, u"2～10000"},
+        {"count infinite", {u"--count", u"-Infinity"}, u"2～10000"},
         {"count zero", {u"--count", u"0"}, u"2～10000"},
         {"count one", {u"--count=1"}, u"2～10000"},
         {"count negative", {u"--count", u"-4"}, u"2～10000"},

@@ -197,8 +197,8 @@ TEST_F(FormDetailsTest, ARejectedValueIsSelectedAndTheDialogStaysOpen)
         std::u16string message; // empty: the refusal of too many points
     } cases[] = {
         {"count too small", false, u"1", kCountRangeMessage},
-        {"count not a number", false, u"zwei", kCountRangeMessage},
-        {"count empty: OK says the range", false, u"", kCountRangeMessage},
+        {"count not a number", false, u"zwei", u"数字として読めません"},
+        {"count empty: OK says it is no number", false, u"", u"数字として読めません"},
         {"pitch empty: OK says the range", true, u"", kPitchRangeMessage},
         {"pitch zero", true, u"0", kPitchRangeMessage},
         {"pitch negative", true, u"-3", kPitchRangeMessage},

@@ -144,26 +144,31 @@ TEST_F(FormTest, SettingsFileThatCannotBeWrittenIsNoFailure)
               "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n");
 }
 
-// Count texts on a 0..10 line: accepted ones give count - 1 points, others the message.
-// The same reading as on the command line, hexadecimal forms included.
+// Count texts on a 0..10 line: accepted ones give their points, others the message.
+// The same reading as on the command line, hexadecimal forms, fractions and full-width
+// digits included; a text that is no number is not called out of range.
 TEST_F(FormTest, CountIsCheckedOnOk)
 {
+    const std::u16string noNumber = u"数字として読めません";
     struct Case {
         std::u16string text;
-        int count; // 0: rejected
+        int points; // 0: rejected with the message
+        std::u16string message = {};
     } cases[] = {
-        {u" 7", 7},      {u"+7", 7},   {u"$10", 16}, {u"0x10", 16},  {u"2", 2},
-        {u"10000", 10000}, {u"7 ", 0}, {u"1", 0},    {u"", 0},      {u"10001", 0},
-        {u"abc", 0},     {u"-5", 0},   {u"1.5", 0},  {u"７", 0},
+        {u" 7", 6},       {u"+7", 6},     {u"$10", 15},  {u"0x10", 15}, {u"2", 1},
+        {u"10000", 9999}, {u"７", 6},     {u"4.5", 4},   {u"４．５", 4}, {u"2.5", 2},
+        {u"7 ", 0, noNumber}, {u"", 0, noNumber}, {u"abc", 0, noNumber},
+        {u"1", 0, kCountRangeMessage}, {u"10001", 0, kCountRangeMessage}, {u"-5", 0, kCountRangeMessage},
+        {u"1.5", 0, kCountRangeMessage}, {u"1e3", 0, kCountRangeMessage}, {u"nan", 0, kCountRangeMessage},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        SCOPED_TRACE(JwwGaibu::ToUtf8(c.text));
         WriteBytes(Exchange(), kHostFile);
         auto run = Start();
         run->window.Type(c.text);
         run->window.Click(app::kButton1);
-        if (c.count == 0) {
-            EXPECT_EQ(run->window.messages, std::vector<std::u16string>{kCountRangeMessage});
+        if (c.points == 0) {
+            EXPECT_EQ(run->window.messages, std::vector<std::u16string>{c.message});
             EXPECT_FALSE(run->window.closed);
             EXPECT_EQ(run->window.Text(app::kEdit1), c.text);
             EXPECT_NE(run->form.JG, nullptr);
@@ -176,7 +181,7 @@ TEST_F(FormTest, CountIsCheckedOnOk)
             size_t points = 0;
             for (size_t at = out.find("pt "); at != std::string::npos; at = out.find("pt ", at + 1))
                 ++points;
-            EXPECT_EQ(points, static_cast<size_t>(c.count - 1));
+            EXPECT_EQ(points, static_cast<size_t>(c.points));
         }
         EXPECT_EQ(run->form.JG, nullptr);
     }

@@ -174,6 +174,40 @@ TEST(CurveTest, EqualArcLengthOnEllipses)
     }
 }
 
+// A count that is no whole number: parts of length / count from the start, the rest at
+// the far end; round a circle from 0 degrees at that spacing.
+TEST(CurveTest, FractionalCounts)
+{
+    const long double pi = std::numbers::pi_v<long double>;
+    DivisionOptions o = Count(4);
+    o.fraction = 4.5;
+    {
+        TJGdata jg; // 9-12-15: length 15, parts of 10 / 3
+        jg.A_Line(1, 2, 10, 14);
+        std::vector<Point> expected;
+        for (int k = 1; k <= 4; ++k)
+            expected.push_back({1 + 9.0 * k / 4.5, 2 + 12.0 * k / 4.5});
+        ExpectNear(Points(jg, o), expected, 1e-9 * 14);
+        const auto ends = Points(jg, WithEnds(o));
+        ASSERT_EQ(ends.size(), 6u);
+        EXPECT_EQ(ends.front(), (Point{1, 2}));
+        EXPECT_EQ(ends.back(), (Point{10, 14}));
+    }
+    {
+        TJGdata jg;
+        jg.A_Circle(3, 4, 2);
+        o.count = 2;
+        o.fraction = 2.5;
+        std::vector<Point> expected;
+        for (int k = 0; k <= 2; ++k) { // 0, 144 and 288 degrees
+            const long double a = 2 * pi * k / 2.5L;
+            expected.push_back({static_cast<double>(3 + 2 * std::cos(a)), static_cast<double>(4 + 2 * std::sin(a))});
+        }
+        ExpectNear(Points(jg, o), expected, 1e-9 * 6);
+        ExpectNear(Points(jg, WithEnds(o)), expected, 1e-9 * 6); // closed: no ends
+    }
+}
+
 // Equal central angle: the rays from the centre to the points cut the arc's angle, seen
 // in the drawing, into equal parts. The expected points come from the drawing's geometry
 // alone: the ends' directions from the centre, their angle divided, and where each ray

@@ -49,18 +49,57 @@ TEST(OptionTextsTest, CountsAreDecimalIntegersInRange)
         {u"x10", 16, u""},
         {u"$1", 0, u"入力範囲は、2～10000 です: $1"},
         {u"$FFFFFFFF", 0, u"2～10000"}, // -1
-        {u"$G", 0, u"分割数が整数ではありません: $G"},
-        {u"7 ", 0, u"整数ではありません"},
-        {u"1.5", 0, u"整数ではありません"},
-        {u"", 0, u"整数ではありません"},
-        {u"-", 0, u"整数ではありません"},
-        {u"７", 0, u"整数ではありません"}, // a full-width digit
+        {u"$G", 0, u"分割数が数字として読めません: $G"},
+        {u"7 ", 0, u"数字として読めません"},
+        {u"", 0, u"数字として読めません"},
+        {u"-", 0, u"数字として読めません"},
+        {u"4,5", 0, u"数字として読めません"},
+        {u"７", 7, u""}, // full-width digits, as an input method types them
+        {u"　＋１２", 12, u""},
+        {u"5.0", 5, u""}, // a whole number: the classic count
+        {u"2.", 2, u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.text));
         const app::CountReading r = app::ReadCount(c.text);
         ExpectReading(r.count, r.error, c.count, c.message);
     }
+}
+
+TEST(OptionTextsTest, FractionalCountsInRange)
+{
+    struct Case {
+        std::u16string text;
+        double fraction;        // 0: refused
+        std::u16string message; // a part of the refusal
+    } cases[] = {
+        {u"4.5", 4.5, u""},
+        {u" 2.5", 2.5, u""},
+        {u"４．５", 4.5, u""},
+        {u"9999.75", 9999.75, u""},
+        {u"2.0000001", 2.0000001, u""},
+        {u"1.5", 0, u"入力範囲は、2～10000 です: 1.5"},
+        {u"-4.5", 0, u"2～10000"},
+        {u"10000.5", 0, u"2～10000"},
+        {u"1e3", 0, u"2～10000 です: 1e3"},
+        {u"4.5e0", 0, u"2～10000"},
+        {u"NaN", 0, u"2～10000"},
+        {u"inf", 0, u"2～10000"},
+        {u"-infinity", 0, u"2～10000"},
+        {u"4.5.1", 0, u"数字として読めません"},
+        {u".", 0, u"数字として読めません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.text));
+        const app::CountReading r = app::ReadCount(c.text);
+        EXPECT_EQ(r.fraction, c.fraction);
+        EXPECT_EQ(r.noNumber, c.message.find(u"数字として") != std::u16string::npos);
+        ExpectReading(r.count, r.error, c.fraction != 0 ? static_cast<int32_t>(c.fraction) : 0, c.message);
+    }
+    // The dialog's box: a text that is no number is not called out of range.
+    EXPECT_EQ(app::BoxMessage(app::OptionNamed(u"count"), u"abc"), u"数字として読めません");
+    EXPECT_EQ(app::BoxMessage(app::OptionNamed(u"count"), u"1.5"), app::CountRangeMessage());
+    EXPECT_EQ(app::BoxMessage(app::OptionNamed(u"pitch"), u"abc"), app::LengthRangeMessage());
 }
 
 TEST(OptionTextsTest, LengthsAreFinitePositiveNumbers)
