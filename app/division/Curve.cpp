@@ -158,6 +158,24 @@ bool Curve::Closed() const
     return kind_ == Kind::Circle || (kind_ == Kind::Arc && span_.whole);
 }
 
+CurvePoint Curve::StartPoint() const
+{
+    return Reversed().EndPoint();
+}
+
+CurvePoint Curve::EndPoint() const
+{
+    CurvePoint p;
+    if (kind_ == Kind::Segment) {
+        p = reversed_ ? CurvePoint{line_->x1, line_->y1} : CurvePoint{line_->x2, line_->y2};
+    } else if (kind_ == Kind::Circle) {
+        p = {static_cast<double>(circle_->cx + static_cast<long double>(circle_->cr)), circle_->cy};
+    } else {
+        ArcPointAt(*arc_, reversed_ ? span_.start : span_.start + span_.sweep, p.x, p.y);
+    }
+    return p;
+}
+
 long double Curve::Length() const
 {
     if (!length_) {

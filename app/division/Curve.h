@@ -16,6 +16,11 @@ namespace app {
 
 using PointSink = std::function<void(double x, double y)>;
 
+// A point of a curve.
+struct CurvePoint {
+    double x = 0, y = 0;
+};
+
 // A direction as a unit vector.
 struct Direction {
     double dx = 1, dy = 0;
@@ -36,6 +41,11 @@ public:
     bool Divisible() const;
     // A whole circle or ellipse: no ends, its points run round from its start.
     bool Closed() const;
+    // An arc of a circle or an ellipse (a whole ellipse too), read from an arc record.
+    bool IsArc() const { return kind_ == Kind::Arc; }
+    // Its first and its last point in its direction, as PointAt gives them (closed: its start).
+    CurvePoint StartPoint() const;
+    CurvePoint EndPoint() const;
 
     // Its length: a line's rounded to double as the classic division stores it, radius ×
     // sweep on a circle, the true arc length on an ellipse (computed once, when asked).

@@ -2,6 +2,7 @@
 
 #include "app/division/Between.h"
 #include "app/division/Path.h"
+#include "app/division/PitchStart.h"
 #include "app/division/Placement.h"
 #include "app/division/RealSize.h"
 #include "app/division/TwoPoints.h"
@@ -84,6 +85,11 @@ DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& o)
         return PlanTwoPoints(JG, o);
     DivisionPlan plan;
     plan.options = o;
+    const std::optional<BasePoint> base = BasePointOf(JG);
+    if (o.mode == DivisionMode::Pitch && o.from == PitchFrom::Nearest && !base) {
+        plan.refusal = DivisionRefusal{.reason = DivisionRefusal::Reason::NoBasePoint};
+        return plan;
+    }
     if (o.chains)
         plan.chains = BuildChains(JG); // only divisible entities: a chain is never skipped
     const ChainMarks marks = MarkChains(JG, plan.chains);
@@ -111,7 +117,7 @@ DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& o)
             if (JG.Zusun && std::find(plan.scales.begin(), plan.scales.end(), unit.scale) == plan.scales.end())
                 plan.scales.push_back(unit.scale);
         }
-        const Placement placement = PlaceOn(path, InFileUnits(o, unit.scale));
+        const Placement placement = PlaceOn(path, MeasuredFrom(InFileUnits(o, unit.scale), path, base));
         if (placement.limited > kMaxPointsPerEntity) {
             plan.refusal = DivisionRefusal{kind, index, placement.limited, mark >= 0};
             return false;
@@ -153,11 +159,12 @@ DivisionResult CarryOutDivision(const JwwGaibu::TJGdata& JG, const DivisionPlan&
     // this is the last guard, not the way they are found; a tick's ends can still overflow
     // (a huge coordinate, a tick converted by a tiny scale).
     std::vector<Mark> held;
+    const std::optional<BasePoint> base = BasePointOf(JG);
     for (const DivisionUnit& unit : plan.units) {
         held.clear();
         const DivisionOptions o = InFileUnits(plan.options, unit.scale);
         Path path = PathOf(JG, plan.chains, unit);
-        Place(path, PlaceOn(path, o), [&](const Path::Spot& spot) {
+        Place(path, PlaceOn(path, MeasuredFrom(o, path, base)), [&](const Path::Spot& spot) {
             Mark m{spot.x, spot.y, std::nullopt};
             if (ticks) {
                 const Direction d = path.DirectionAt(spot);

@@ -22,6 +22,9 @@ std::u16string RefusalMessage(const DivisionRefusal& refusal)
 {
     if (refusal.reason == DivisionRefusal::Reason::Selection)
         return refusal.message;
+    if (refusal.reason == DivisionRefusal::Reason::NoBasePoint)
+        return u"基準点が指示されていません。測り始める端の近くを 1 点クリックしてください"
+               u" (バッチファイルに REM #1 基準点を指示してください)";
     if (refusal.reason == DivisionRefusal::Reason::BadScale) {
         const char16_t group = static_cast<char16_t>(refusal.group < 10 ? u'0' + refusal.group : u'A' + refusal.group - 10);
         return u"レイヤグループ " + std::u16string(1, group) + u" の縮尺 (" + MyFunc::DToStr(refusal.scale) +

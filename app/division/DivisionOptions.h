@@ -26,10 +26,13 @@ enum class DivisionMode {
 };
 
 // Where a pitch's points lie on an open entity (closed ones always start at their start).
+// Start and end are the ends the user sees (PitchStart.h: a line's left end, an arc's
+// start angle); the placement itself takes Start and End in the path's own direction.
 enum class PitchFrom {
     Start,  // at pitch, 2 pitch, ... from the start
     End,    // the same measured from the end, written from start to end
     Centre, // the start's points shifted so that both remainders are equal
+    Nearest, // from the end nearest the picked base point (PitchStart.h)
 };
 
 // What each option is called, typed, saved and shown as is the option table's
@@ -85,6 +88,7 @@ struct DivisionRefusal {
         TooManyPoints, // the pitch would put more than kMaxPointsPerEntity points on it
         BadScale,      // its layer group's scale cannot convert a real-size pitch
         Selection,     // what is selected or clicked is not what the options divide: `message`
+        NoBasePoint,   // a pitch from the nearest end, and the file has no picked point
     };
     EntityKind kind = EntityKind::Line;
     int32_t index = 0;  // its index in that kind's array (a chain: of its first entity)

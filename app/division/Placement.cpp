@@ -27,6 +27,7 @@ long double PitchFirstDistance(long double length, double pitch, int64_t n, Pitc
     case PitchFrom::Centre:
         return (length - static_cast<long double>(n - 1) * pitch) / 2;
     case PitchFrom::Start:
+    case PitchFrom::Nearest: // (turned into Start or End before: PitchStart.h)
         break;
     }
     return pitch;
@@ -55,6 +56,7 @@ Placement PlaceOn(const Path& path, const DivisionOptions& o)
         p.length = path.Length();
         p.first = closed ? 0 : 1;
         p.inner = closed ? p.count + 1 : p.count;
+        p.fromEnd = !closed && o.from == PitchFrom::End;
         return p;
     }
     if (mode == DivisionMode::MaxSpacing) {
@@ -81,7 +83,7 @@ Placement PlaceOn(const Path& path, const DivisionOptions& o)
     p.pitch = o.pitch;
     const long double length = path.Length();
     p.inner = p.limited = PitchCount(length, o.pitch, closed);
-    if (closed || o.from == PitchFrom::Start)
+    if (closed || o.from == PitchFrom::Start || o.from == PitchFrom::Nearest)
         p.first = closed ? 0 : 1;
     else
         p.offset = PitchFirstDistance(length, o.pitch, p.inner, o.from);

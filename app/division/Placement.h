@@ -43,6 +43,7 @@ struct Placement {
     long double offset = 0; // Pitch: 0, or where a placed pitch starts
     double pitch = 0;
     double fraction = 0; // Fraction: the count that is no whole number
+    bool fromEnd = false; // Fraction: measured from the end (k / fraction of the length before it)
     // The points the per-entity limit applies to (a pitch's, a maximum spacing's; not
     // equal parts', whose count is bounded already), end points not counted.
     int64_t limited = 0;
@@ -76,8 +77,12 @@ void Place(Path& path, const Placement& p, At&& at)
             at(path.At(p.length * static_cast<int32_t>(k) / p.count));
         break;
     case Placement::Inner::Fraction:
-        for (int64_t k = p.first; k < p.first + p.inner; ++k)
-            at(path.At(p.length * static_cast<long double>(k) / p.fraction));
+        if (p.fromEnd) // in increasing distance, as the path is walked
+            for (int64_t k = p.first + p.inner - 1; k >= p.first; --k)
+                at(path.At(p.length - p.length * static_cast<long double>(k) / p.fraction));
+        else
+            for (int64_t k = p.first; k < p.first + p.inner; ++k)
+                at(path.At(p.length * static_cast<long double>(k) / p.fraction));
         break;
     case Placement::Inner::Pitch:
         for (int64_t k = p.first; k < p.first + p.inner; ++k)

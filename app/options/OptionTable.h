@@ -87,6 +87,8 @@ inline constexpr OptionWord kPlacementWords[] = {
      .caption = u"終点から (&F)"},
     {.word = u"centre", .alias = u"center", // the American spelling is as clear
      .value = static_cast<int>(PitchFrom::Centre), .control = "RadioButton6", .caption = u"中央振り分け (&R)"},
+    {.word = u"nearest", .value = static_cast<int>(PitchFrom::Nearest), .control = "RadioButton7",
+     .caption = u"基準点に近い端から (&G)"},
 };
 
 // In the order of the usage text and of the settings file's lines.
@@ -102,7 +104,9 @@ inline constexpr OptionRow kOptionRows[] = {
      .classic = true, .control = "RadioButton2", .caption = u"ピッチ (&P)", .boxCaption = u"ピッチ（実寸）"},
     {.name = u"from", .kind = OptionKind::Word, .placeholder = u"W",
      .help = u"ピッチの点の位置: start 始点から (既定)、end 終点から、\n"
-             u"centre 中央振り分け (両端の余りを等しく)。円など閉じた図形は始点から",
+             u"centre 中央振り分け (両端の余りを等しく)、nearest 指示した基準点に\n"
+             u"近い端から。始点は線なら左端 (垂直なら下端)、円弧は始まりの角度の端。\n"
+             u"円など閉じた図形は始点から",
      .field = WordMember<&DivisionOptions::from>(), .onlyWith = u"pitch", .words = kPlacementWords,
      .key = u"from", .control = "Panel4"},
     {.name = u"max-pitch", .kind = OptionKind::Length, .placeholder = u"L",

@@ -146,7 +146,7 @@ TEST(ArgumentsTest, BadArgumentsSayWhatIsWrong)
         {"tick negative", {u"--count", u"2", u"--ticks=-1"}, u"目盛りの長さは 0 より大きい"},
         {"tick infinite", {u"--count", u"2", u"--ticks", u"inf"}, u"目盛りの長さが数値ではありません"},
         {"tick twice", {u"--count", u"2", u"--ticks", u"1", u"--ticks", u"2"}, u"1 回だけ"},
-        {"from an unknown word", {u"--pitch", u"2", u"--from", u"middle"}, u"start、end、centre のどれか"},
+        {"from an unknown word", {u"--pitch", u"2", u"--from", u"middle"}, u"start、end、centre、nearest のどれか"},
         {"from without a word", {u"--pitch", u"2", u"--from"}, u"--from の後に"},
         {"from with a count", {u"--count", u"2", u"--from", u"centre"}, u"--from は --pitch と一緒にだけ"},
         {"from with a maximum spacing", {u"--max-pitch", u"2", u"--from", u"end"}, u"--from は --pitch と一緒にだけ"},

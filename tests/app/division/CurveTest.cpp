@@ -30,7 +30,11 @@ TEST(CurveTest, PitchOnLines)
     } cases[] = {
         {"divides the length exactly", 0, 0, 10, 0, 2.5, false, {{2.5, 0}, {5, 0}, {7.5, 0}}},
         {"leaves a rest", 0, 0, 10, 0, 3, false, {{3, 0}, {6, 0}, {9, 0}}},
-        {"from the start point", 10, 0, 0, 0, 3, false, {{7, 0}, {4, 0}, {1, 0}}},
+        // From the end the user sees as the start: the left one, the lower one of a vertical
+        // line, whichever way it was drawn; written in the line's own direction.
+        {"drawn right to left: from its left end", 10, 0, 0, 0, 3, false, {{9, 0}, {6, 0}, {3, 0}}},
+        {"drawn downwards: from its lower end", 0, 10, 0, 0, 3, false, {{0, 9}, {0, 6}, {0, 3}}},
+        {"drawn to the upper left", 7, 9, 1, 1, 4, false, {{5.8, 7.4}, {3.4, 4.2}}},
         {"slanted 3-4-5", 1, 1, 7, 9, 4, false, {{3.4, 4.2}, {5.8, 7.4}}},
         {"equal to the length", 0, 0, 10, 0, 10, false, {}},
         {"longer than the line", 0, 0, 10, 0, 25, false, {}},

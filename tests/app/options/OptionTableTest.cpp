@@ -149,7 +149,7 @@ TEST(OptionTableTest, TheUsageNamesEveryOptionInTheTablesOrder)
         last = at;
         EXPECT_NE(usage.find(std::u16string(row.help.substr(0, row.help.find(u'\n'))), at), std::u16string::npos);
     }
-    EXPECT_EQ(app::ModeSynopsis(true), u"--count N | --pitch L [--from start|end|centre] | --max-pitch L");
+    EXPECT_EQ(app::ModeSynopsis(true), u"--count N | --pitch L [--from start|end|centre|nearest] | --max-pitch L");
     EXPECT_EQ(app::OtherOptionsSynopsis(),
               u"[--arc-length] [--equal-angle] [--ends] [--chains] [--ticks LEN] [--unique] [--split] [--between] [--two-points]");
 }
