@@ -234,7 +234,7 @@ struct BadInput {
 
 const BadInput kBadInputs[] = {
     {2, "分割数がありません", "--count"},
-    {2, "整数ではありません: abc", "--count abc"},
+    {2, "数字として読めません: abc", "--count abc"},
     {2, "2～10000", "--count 0"},
     {2, "2～10000", "--count -3"},
     {2, "2～10000", "--count 10001"},
@@ -255,7 +255,7 @@ const BadInput kBadInputs[] = {
     {2, "目盛りの長さが数値ではありません: inf", "--count 4 --ticks inf"},
     {2, "目盛りの長さは 0 より大きい", "--count 4 --ticks 0"},
     {2, "目盛りの長さは 0 より大きい", "--count 4 --ticks -1"},
-    {2, "start、end、centre のどれか", "--pitch 3 --from middle"},
+    {2, "start、end、centre、nearest のどれか", "--pitch 3 --from middle"},
     {2, "--from は --pitch と一緒にだけ", "--count 4 --from centre"},
     {2, "目盛りの長さが図面の大きさに比べて長すぎます", "--count 4 --ticks 1e12", false},
     {2, "目盛り線では切断できません", "--count 4 --ticks 1 --split", false},

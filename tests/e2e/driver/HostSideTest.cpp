@@ -173,6 +173,7 @@ void ExpectHostRules(const fs::path& batch)
         {"jww", "cd", "h1", "hc", "c", "bz", "e"},
         {"jww", "cd", "1ln", "2ln", "hp", "c", "bz", "e"},
         {"jww", "cd", "1", "2", "c", "bz", "e"},
+        {"jww", "cd", "h1", "hc", "1", "bz", "e"}, // a range selection and a base point
     };
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), directives), kinds.end())
         << ::testing::PrintToString(directives);
@@ -515,6 +516,31 @@ TEST_F(HostSide, BetweenLinesOfDifferentScalesIsRefused)
     const std::string text = CloseMessageBox(*batch);
     EXPECT_NE(text.find("0 (1/100)"), std::string::npos) << text;
     EXPECT_NE(text.find("1 (1/50)"), std::string::npos) << text;
+    WaitForBatch(*batch);
+    EXPECT_EQ(ReadBytes(Exchange()), HostFile());
+}
+
+// The pitch preset with a base point: each line is measured from its end nearest the click,
+// the right ends here. 455 mm in real size: 4.55 mm on paper at 1:100, 9.1 mm at 1:50.
+TEST_F(HostSide, BasePointPresetMeasuresFromTheEndNearTheClick)
+{
+    WriteBytes(Exchange(), WithClicks(HostFile(), "hp1 98 1\r\n", {}));
+    const auto batch = StartBatch(folder_ / "Vemo_ピッチ455基準点.bat", false);
+    WaitForBatch(*batch);
+    std::vector<PaperPoint> expected;
+    for (int k = 1; k <= 21; ++k)
+        expected.push_back({100 - 4.55 * k, 0});
+    for (int k = 1; k <= 10; ++k)
+        expected.push_back({100 - 9.1 * k, 20});
+    ExpectDrawn(ReadBack(Exchange()), expected);
+}
+
+// Without the click the same preset says what to click, and leaves the host's file.
+TEST_F(HostSide, BasePointPresetWithoutTheClickSaysWhatToClick)
+{
+    WriteBytes(Exchange(), HostFile());
+    const auto batch = StartBatch(folder_ / "Vemo_ピッチ455基準点.bat", false);
+    EXPECT_NE(CloseMessageBox(*batch).find("クリックしてください"), std::string::npos);
     WaitForBatch(*batch);
     EXPECT_EQ(ReadBytes(Exchange()), HostFile());
 }

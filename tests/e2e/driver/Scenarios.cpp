@@ -507,24 +507,24 @@ std::vector<Scenario> Table()
                                      "QT_SCREEN_SCALE_FACTORS=2", "QT_FONT_DPI=192"}}}},
 
         // Tab keeps the classic order: box, OK, Cancel; then the toggle and the details.
-        // Tab stops of the details: the mode, the placement, three check boxes, the ticks,
-        // their length, one mark per spot, the split, the gap between two, the two points,
-        // and round to the box. What is greyed
-        // out has no stop: the placement but with a pitch, the length but with ticks.
+        // Tab stops of the details: the mode, the placement, four check boxes (arc length,
+        // equal angle, ends, chains), the ticks, their length, one mark per spot, the split,
+        // the gap between two, the two points, and round to the box. What is greyed out has
+        // no stop: the placement but with a pitch, the length but with ticks.
         Details("TabAndSpaceEndPoints",
-                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Tab", "Tab", "space", "Tab", "Tab", "Tab",
+                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Tab", "Tab", "Tab", "space", "Tab", "Tab", "Tab",
                  "Tab", "Tab", "Tab", "Tab", "ctrl+a", "3", "Return"},
                 {"--count", "3", "--ends"}),
         Details("TabAndSpacePitchByArrowKeyChains",
-                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Down", "Tab", "Tab", "Tab", "Tab",
+                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Down", "Tab", "Tab", "Tab", "Tab", "Tab",
                  "space", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "4", "Return"},
                 {"--pitch", "4", "--chains"}),
         // With ticks on, their length has its stop again.
         Details("TabAndSpaceTicksGiveTheirLengthAStop",
-                {"alt+d", kUnfolded, "alt+k", "1", "alt+e", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "2", "Return"},
+                {"alt+d", kUnfolded, "alt+k", "1", "alt+e", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "2", "Return"},
                 {"--count", "2", "--arc-length", "--ticks", "2"}),
         Details("MnemonicsArcLength",
-                {"alt+d", kUnfolded, "alt+e", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab",
+                {"alt+d", kUnfolded, "alt+e", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab",
                  "ctrl+a", "5", "Return"},
                 {"--count", "5", "--arc-length"}),
         Details("MnemonicsPitchAndEverything",
@@ -537,6 +537,8 @@ std::vector<Scenario> Table()
                 {"--pitch", "3", "--from", "centre"}),
         Details("MnemonicsPitchFromTheEnd", {"alt+d", kUnfolded, "alt+p", "3", "alt+f", "Return"},
                 {"--pitch", "3", "--from", "end"}),
+        Details("MnemonicsEqualAngleAndFractionalCount", {"alt+d", kUnfolded, "alt+a", "alt+c", "4", "period", "5", "Return"},
+                {"--count", "4.5", "--equal-angle"}),
         Details("MnemonicsMaxSpacingTicksUnique",
                 {"alt+d", kUnfolded, "alt+t", "alt+u", "alt+m", "3", "alt+k", "1", "Return"},
                 {"--max-pitch", "3", "--ends", "--ticks", "1", "--unique"}),
