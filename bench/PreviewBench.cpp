@@ -7,6 +7,7 @@
 #include "app/dialog/Form1Design.h"
 #include "app/dialog/Unit1.h"
 #include "app/dialog/preview/Preview.h"
+#include "app/dialog/preview/PreviewWorker.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/qt/QtPicture.h"
 
@@ -16,6 +17,10 @@
 #include <QPainter>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -151,5 +156,63 @@ BENCHMARK(BM_PaintPreview)->Arg(100)->Arg(100'000)->Unit(benchmark::kMillisecond
 // Painted once per finished preview, not per keystroke (the worker drops what typing has
 // overtaken); about 0.1 s for 100,000 entities.
 const vemo_bench::Ratio kPaint("paint-100k-preview", "BM_PaintPreview/100000", "BM_PaintPreview/100", 200.0);
+
+// From a keystroke to the painted picture: the count changes, the worker the dialog uses
+// computes the preview of the whole selection, and the result is painted as the Qt backend
+// paints it. Wall-clock time, the worker's threads included.
+void BM_KeystrokeToPicture(benchmark::State& state)
+{
+    Folder folder(static_cast<int>(state.range(0)));
+    auto JG = std::make_shared<JwwGaibu::TJGdata>();
+    if (!JG->OpenTempFile(folder.Exchange())) {
+        state.SkipWithError("the exchange file cannot be read");
+        return;
+    }
+    JG->S_Init();
+    app::PreviewRequest request;
+    request.options = app::DivisionOptions{};
+    for (const gui::ControlDesign& c : app::Form1Design().controls)
+        if (c.name == app::kPreview) {
+            request.width = c.bounds.width - 2;
+            request.height = c.bounds.height - 2;
+        }
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool ready = false;
+    app::PreviewWorker worker(JG, [&] {
+        std::lock_guard lock(mutex);
+        ready = true;
+        woken.notify_all();
+    });
+    QImage image(request.width, request.height, QImage::Format_ARGB32_Premultiplied);
+    int i = 0;
+    for (auto _ : state) {
+        request.options->count = ++i % 2 ? 4 : 5;
+        {
+            std::lock_guard lock(mutex);
+            ready = false;
+        }
+        worker.Request(request);
+        std::optional<app::PreviewResult> result;
+        while (!result) {
+            std::unique_lock lock(mutex);
+            woken.wait(lock, [&] { return ready; });
+            ready = false;
+            lock.unlock();
+            result = worker.TakeResult();
+        }
+        QPainter painter(&image);
+        gui::qt::PaintPicture(painter, result->picture, QRectF(0, 0, request.width, request.height));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+// The first keystroke also makes the drawing's picture; the rest reuse it.
+BENCHMARK(BM_KeystrokeToPicture)->Arg(100)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const vemo_bench::Ratio kToPicture100k("keystroke-to-picture-100k", "BM_KeystrokeToPicture/100000/real_time",
+                                       "BM_KeystrokeToPicture/100/real_time", 100.0);
+const vemo_bench::Ratio kToPicture1M("keystroke-to-picture-1M", "BM_KeystrokeToPicture/1000000/real_time",
+                                     "BM_KeystrokeToPicture/100/real_time", 1000.0);
 
 } // namespace

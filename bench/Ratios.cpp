@@ -23,7 +23,8 @@ std::vector<Entry>& Entries()
 }
 
 // Keeps the median CPU time of repeated runs, or the single result without repetitions:
-// on a shared machine the wall clock counts the other processes too.
+// on a shared machine the wall clock counts the other processes too. Benchmarks that ask
+// for real time (work spread over threads, waited for) are kept by their wall clock.
 class Collector : public benchmark::ConsoleReporter {
 public:
     // Without colours: their escape codes would stick to the first "ratio" line.
@@ -36,10 +37,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const std::string name = run.run_name.str();
+            const double time = run.run_name.time_type == "real_time" ? run.GetAdjustedRealTime()
+                                                                      : run.GetAdjustedCPUTime();
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[name] = run.GetAdjustedCPUTime();
+                times[name] = time;
             else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
-                times[name] = run.GetAdjustedCPUTime();
+                times[name] = time;
         }
     }
 };
