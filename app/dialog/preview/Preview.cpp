@@ -2,10 +2,13 @@
 
 #include "app/division/Division.h"
 #include "app/division/Split.h"
+#include "app/dialog/preview/PreviewDrawing.h"
 #include "app/dialog/preview/PreviewPicture.h"
 
 #include "MyFunc.h"
 
+#include <future>
+#include <memory>
 #include <new>
 
 namespace app {
@@ -36,12 +39,30 @@ SelectionCounts CountSelection(const JwwGaibu::TJGdata& JG)
 
 std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                                             const PreviewRequest& request,
-                                            const std::function<bool()>& cancelled)
+                                            const std::function<bool()>& cancelled,
+                                            PreviewDrawing* drawings)
 {
-    PreviewPicture picture = request.view ? PreviewPicture(JG, *request.view)
-                                          : PreviewPicture(JG, request.width, request.height);
-    if (cancelled())
-        return std::nullopt;
+    PreviewDrawing once;
+    PreviewDrawing& kept = drawings ? *drawings : once;
+    const PreviewView view = kept.ViewFor(JG, request);
+    std::shared_ptr<const gui::Picture> drawing = kept.Kept(view);
+    // The drawing on another core while this one finds the points; where no thread can
+    // start, it is drawn here when it is asked for.
+    std::future<std::shared_ptr<const gui::Picture>> making;
+    if (!drawing)
+        making = std::async(std::launch::async | std::launch::deferred, [&JG, view] {
+            return std::make_shared<const gui::Picture>(PreviewPicture(JG, view).Take());
+        });
+    // Waited for whatever happens to the points: the future must not outlive the model, and
+    // a drawing made for a request typing has overtaken still serves the next one.
+    const auto drawn = [&] {
+        if (making.valid()) {
+            drawing = making.get();
+            kept.Keep(view, drawing);
+        }
+        return drawing;
+    };
+    PreviewPicture marks(view);
     PreviewResult result;
     const SelectionCounts selection = CountSelection(JG);
     if (!request.options) {
@@ -51,13 +72,14 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
     } else {
         int64_t points = 0, seen = 0, measured = 0, measuredBytes = 0;
         // What OK writes: points or ticks, each spot once when asked; the status counts
-        // them and the size of their lines in the file (a sample of them).
-        const auto measure = [&](int64_t bytes) {
-            if (seen < kPointsMeasuredFirst || seen % kPointsMeasuredEvery == 0) {
-                measuredBytes += bytes;
-                ++measured;
-            }
+        // them and the size of their lines in the file, from a sample of them: only the
+        // sampled ones are formatted.
+        const auto sampled = [&] {
+            const bool is = seen < kPointsMeasuredFirst || seen % kPointsMeasuredEvery == 0;
             ++seen;
+            if (is)
+                ++measured;
+            return is;
         };
         // (Asked whether the work is still wanted every so many marks written.)
         const auto oneMore = [&] {
@@ -66,14 +88,16 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
         };
         const MarkSink sink{
             [&](double x, double y) {
-                measure(PointLineBytes(x, y));
-                picture.AddPoint(x, y);
+                if (sampled())
+                    measuredBytes += PointLineBytes(x, y);
+                marks.AddPoint(x, y);
                 oneMore();
             },
             [&](double x1, double y1, double x2, double y2) {
                 // "x1 y1 x2 y2": the point's line without "pt", twice the numbers.
-                measure(PointLineBytes(x1, y1) + PointLineBytes(x2, y2) - 6);
-                picture.AddTick(x1, y1, x2, y2);
+                if (sampled())
+                    measuredBytes += PointLineBytes(x1, y1) + PointLineBytes(x2, y2) - 6;
+                marks.AddTick(x1, y1, x2, y2);
                 oneMore();
             }};
         try {
@@ -96,10 +120,17 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                                                                 done.skipped, plan.scales, kSplitCountWord);
             }
         } catch (const Cancelled&) {
+            drawn();
             return std::nullopt;
+        } catch (...) {
+            if (making.valid())
+                making.wait();
+            throw;
         }
     }
-    result.picture = picture.Take();
+    result.picture = marks.Over(*drawn());
+    if (cancelled())
+        return std::nullopt;
     return result;
 }
 

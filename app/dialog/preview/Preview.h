@@ -33,10 +33,16 @@ struct PreviewResult {
 
 SelectionCounts CountSelection(const JwwGaibu::TJGdata& JG);
 
+class PreviewDrawing;
+
 // cancelled is asked now and then; when it says yes the work stops and nullopt comes back.
+// With `drawings`, the drawing's picture made for an earlier request through the same view
+// is used again, and one made now is kept there (the model must be the one it was made of);
+// a picture not kept is drawn on a thread of its own while the points are found.
 std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                                             const PreviewRequest& request,
-                                            const std::function<bool()>& cancelled);
+                                            const std::function<bool()>& cancelled,
+                                            PreviewDrawing* drawings = nullptr);
 
 // What the preview shows when its work failed (out of memory, a thread that could not
 // start, anything else): no picture, and the status line says why. nullopt only when not

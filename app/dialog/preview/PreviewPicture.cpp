@@ -154,12 +154,36 @@ PreviewPicture::PreviewPicture(const TJGdata& model, int width, int height)
 {
 }
 
-PreviewPicture::PreviewPicture(const TJGdata& model, const PreviewView& view) : view_(view)
+PreviewPicture::PreviewPicture(const PreviewView& view) : view_(view)
 {
     picture_.width = view_.Width();
     picture_.height = view_.Height();
     dotTaken_.assign(static_cast<size_t>(picture_.width) * static_cast<size_t>(picture_.height),
                      false);
+}
+
+gui::Picture PreviewPicture::Over(const gui::Picture& drawing) const
+{
+    gui::Picture p;
+    p.width = picture_.width;
+    p.height = picture_.height;
+    p.vertices.reserve(drawing.vertices.size() + picture_.vertices.size());
+    p.vertices = drawing.vertices;
+    p.vertices.insert(p.vertices.end(), picture_.vertices.begin(), picture_.vertices.end());
+    p.strokes.reserve(drawing.strokes.size() + picture_.strokes.size());
+    p.strokes = drawing.strokes;
+    const auto shift = static_cast<uint32_t>(drawing.vertices.size());
+    for (gui::Stroke s : picture_.strokes) {
+        s.first += shift;
+        p.strokes.push_back(s);
+    }
+    p.dots = picture_.dots;
+    p.dotRadius = picture_.dotRadius;
+    return p;
+}
+
+PreviewPicture::PreviewPicture(const TJGdata& model, const PreviewView& view) : PreviewPicture(view)
+{
 
     struct Painter {
         PreviewPicture& self;

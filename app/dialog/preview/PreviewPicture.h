@@ -21,6 +21,9 @@ public:
     // The same through a view the user zoomed and panned: what lies outside the picture is
     // cut off, so that no primitive reaches far beyond it however close the view.
     PreviewPicture(const JwwGaibu::TJGdata& model, const PreviewView& view);
+    // Nothing of the drawing: only the points and ticks added later, through the view. The
+    // drawing's picture is made once and laid under these with Over.
+    explicit PreviewPicture(const PreviewView& view);
 
     // The rectangle every entity of the model lies in, as the fit sees it.
     static DrawingExtent Extent(const JwwGaibu::TJGdata& model);
@@ -34,6 +37,10 @@ public:
     void AddTick(double x1, double y1, double x2, double y2);
 
     const gui::Picture& Picture() const { return picture_; }
+    // The drawing's picture with this one's strokes (the ticks) and dots on top, as if they
+    // had been added to it.
+    gui::Picture Over(const gui::Picture& drawing) const;
+    const PreviewView& View() const { return view_; }
     gui::Picture Take() { return std::move(picture_); }
 
     // Where a point of the drawing lands in the picture.

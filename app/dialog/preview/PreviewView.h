@@ -55,6 +55,8 @@ public:
     double Scale() const { return scale_; }     // pixels per drawing unit
     double Zoom() const { return scale_ / fitScale_; } // 1 when fitted
     bool Fitted() const { return fitted_; }
+    // The same part of the same drawing in the same pixels.
+    bool operator==(const PreviewView&) const = default;
 
 private:
     double FitScale() const;

@@ -58,7 +58,7 @@ void PreviewWorker::Run()
         // The barrier of the thread: an exception that left it would end the program.
         std::optional<PreviewResult> result;
         try {
-            result = ComputePreview(*JG_, request, outdated);
+            result = ComputePreview(*JG_, request, outdated, &drawings_);
         } catch (...) {
             result = FailedPreview(std::current_exception());
         }

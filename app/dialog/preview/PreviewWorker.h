@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/dialog/preview/Preview.h"
+#include "app/dialog/preview/PreviewDrawing.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -37,6 +38,7 @@ private:
     void Publish(std::optional<PreviewResult> result, uint64_t generation);
 
     std::shared_ptr<const JwwGaibu::TJGdata> JG_;
+    PreviewDrawing drawings_; // the worker's thread's own: the selection's picture kept
     std::function<void()> wake_;
     std::mutex mutex_;
     std::condition_variable changed_;
