@@ -3,34 +3,14 @@
 #include "app/division/Division.h"
 #include "app/division/Split.h"
 #include "app/dialog/preview/PreviewDrawing.h"
+#include "app/dialog/preview/PreviewMarks.h"
 #include "app/dialog/preview/PreviewPicture.h"
-
-#include "MyFunc.h"
 
 #include <future>
 #include <memory>
 #include <new>
 
 namespace app {
-
-namespace {
-
-struct Cancelled {};
-
-// How many points between two questions whether the work is still wanted.
-constexpr int64_t kPointsPerCheck = 4096;
-
-// The size of the exchange file is told from the lines of some points, written as the
-// file has them ("pt x y" and a line break): the first ones and every 64th after them.
-constexpr int64_t kPointsMeasuredFirst = 1024;
-constexpr int64_t kPointsMeasuredEvery = 64;
-
-int64_t PointLineBytes(double x, double y)
-{
-    return static_cast<int64_t>(3 + MyFunc::DToStr(x).size() + 1 + MyFunc::DToStr(y).size() + 2);
-}
-
-} // namespace
 
 SelectionCounts CountSelection(const JwwGaibu::TJGdata& JG)
 {
@@ -70,46 +50,15 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                             ? SelectionStatus(selection, 0)
                             : ShortenedStatus(request.invalidText, StatusRoom(request.statusWidth));
     } else {
-        int64_t points = 0, seen = 0, measured = 0, measuredBytes = 0;
-        // What OK writes: points or ticks, each spot once when asked; the status counts
-        // them and the size of their lines in the file, from a sample of them: only the
-        // sampled ones are formatted.
-        const auto sampled = [&] {
-            const bool is = seen < kPointsMeasuredFirst || seen % kPointsMeasuredEvery == 0;
-            ++seen;
-            if (is)
-                ++measured;
-            return is;
-        };
-        // (Asked whether the work is still wanted every so many marks written.)
-        const auto oneMore = [&] {
-            if (++points % kPointsPerCheck == 0 && cancelled())
-                throw Cancelled{};
-        };
-        const MarkSink sink{
-            [&](double x, double y) {
-                if (sampled())
-                    measuredBytes += PointLineBytes(x, y);
-                marks.AddPoint(x, y);
-                oneMore();
-            },
-            [&](double x1, double y1, double x2, double y2) {
-                // "x1 y1 x2 y2": the point's line without "pt", twice the numbers.
-                if (sampled())
-                    measuredBytes += PointLineBytes(x1, y1) + PointLineBytes(x2, y2) - 6;
-                marks.AddTick(x1, y1, x2, y2);
-                oneMore();
-            }};
         try {
+            // What OK writes: points or ticks, each spot once when asked; the status counts
+            // them and tells the size of their lines in the file.
             const DivisionPlan plan = PlanDivision(JG, *request.options);
-            const DivisionResult done = CarryOutDivision(JG, plan, sink);
-            const int64_t fileBytes =
-                measured == 0 ? 0
-                              : static_cast<int64_t>(static_cast<double>(measuredBytes) / measured
-                                                     * static_cast<double>(done.points));
+            const PreviewMarks found = FindPreviewMarks(JG, plan, marks, cancelled);
+            const DivisionResult& done = found.done;
             const int room = StatusRoom(request.statusWidth);
             result.status = plan.refusal ? ShortenedStatus(RefusalMessage(*plan.refusal), room)
-                                         : SelectionStatus(selection, done.points, fileBytes, room,
+                                         : SelectionStatus(selection, done.points, found.fileBytes, room,
                                                            done.skipped, plan.scales,
                                                            MarkCountWord(*request.options));
             // A split: the points are where it cuts; the line tells the pieces, or why not.
@@ -119,7 +68,7 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
                                               : SelectionStatus(selection, split.pieces, 0, request.statusWidth,
                                                                 done.skipped, plan.scales, kSplitCountWord);
             }
-        } catch (const Cancelled&) {
+        } catch (const PreviewCancelled&) {
             drawn();
             return std::nullopt;
         } catch (...) {

@@ -189,6 +189,24 @@ PreviewPicture::PreviewPicture(const TJGdata& model, const PreviewView& view) : 
         PreviewPicture& self;
         bool open = false; // the last stroke ends where the next segment may go on
         double lastX = 0.0, lastY = 0.0;
+        // With an entity for every few pixels, of the entities smaller than a pixel only the
+        // first on each pixel is drawn per ink (a bit each): the others would paint the
+        // same pixel again, and painting a million of them lags the keyboard.
+        std::vector<uint8_t> tiny{};
+
+        // False when an entity of that ink that fits in a pixel at (px, py) was drawn there.
+        bool FirstOnPixel(double px, double py, gui::Ink ink)
+        {
+            if (tiny.empty() || !(px >= 0.0 && py >= 0.0 && px < self.picture_.width && py < self.picture_.height))
+                return true;
+            const size_t cell = static_cast<size_t>(py) * static_cast<size_t>(self.picture_.width)
+                                + static_cast<size_t>(px);
+            const auto bit = static_cast<uint8_t>(1u << static_cast<unsigned>(ink));
+            if (tiny[cell] & bit)
+                return false;
+            tiny[cell] |= bit;
+            return true;
+        }
 
         void Vertex(double x, double y)
         {
@@ -222,6 +240,14 @@ PreviewPicture::PreviewPicture(const TJGdata& model, const PreviewView& view) : 
         void Line(double x1, double y1, double x2, double y2, gui::Ink ink)
         {
             End();
+            if (!tiny.empty()) {
+                double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+                self.view_.Map(x1, y1, ax, ay);
+                self.view_.Map(x2, y2, bx, by);
+                if (std::floor(ax) == std::floor(bx) && std::floor(ay) == std::floor(by)
+                    && !FirstOnPixel(ax, ay, ink))
+                    return;
+            }
             Segment(x1, y1, x2, y2, ink);
             End();
         }
@@ -231,6 +257,8 @@ PreviewPicture::PreviewPicture(const TJGdata& model, const PreviewView& view) : 
             double px = 0.0, py = 0.0;
             self.view_.Map(x, y, px, py);
             End();
+            if (!FirstOnPixel(px, py, gui::Ink::Faint))
+                return;
             if (!(px > -kCutOutside && py > -kCutOutside && px < self.picture_.width + kCutOutside
                   && py < self.picture_.height + kCutOutside))
                 return;
@@ -262,6 +290,12 @@ PreviewPicture::PreviewPicture(const TJGdata& model, const PreviewView& view) : 
                 wanted = 2.0;
             const int n = static_cast<int>(std::clamp(wanted, 2.0, 512.0));
             End();
+            if (!tiny.empty() && radius < 0.5) {
+                double cx = 0.0, cy = 0.0;
+                self.view_.Map(e.cx, e.cy, cx, cy);
+                if (!FirstOnPixel(cx, cy, ink))
+                    return;
+            }
             double px = 0.0, py = 0.0;
             ArcPointAt(e, span.start, px, py);
             for (int i = 1; i <= n; ++i) {
@@ -274,6 +308,8 @@ PreviewPicture::PreviewPicture(const TJGdata& model, const PreviewView& view) : 
             End();
         }
     } painter{*this};
+    if (static_cast<size_t>(std::max(model.EntN, 0)) * 4 > dotTaken_.size())
+        painter.tiny.assign(dotTaken_.size(), 0);
     VisitDrawing(model, painter);
 }
 
