@@ -178,9 +178,10 @@ PreviewMarks FindShared(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, P
 } // namespace
 
 PreviewMarks FindPreviewMarks(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan, PreviewPicture& picture,
-                              const std::function<bool()>& cancelled)
+                              const std::function<bool()>& cancelled, unsigned threads)
 {
-    const unsigned threads = std::min(std::thread::hardware_concurrency(), kMostThreads);
+    if (threads == 0)
+        threads = std::min(std::thread::hardware_concurrency(), kMostThreads);
     if (plan.refusal || plan.options.unique || plan.options.tick > 0 || plan.points < kSharedFrom || threads < 2)
         return FindInOrder(JG, plan, picture, cancelled);
     return FindShared(JG, plan, picture, cancelled, threads);
