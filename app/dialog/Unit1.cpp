@@ -100,6 +100,8 @@ void TForm1::OnShow(gui::Window& window)
 void TForm1::OnClick(gui::Window& window, std::string_view control)
 {
     window_ = &window;
+    if (okRun_ && control != kButton2)
+        return; // OK's run goes on: only stopping it is left
     if (control == kButton1)
         Button1Click();
     else if (control == kButton2)
@@ -165,11 +167,16 @@ void TForm1::OnChange(gui::Window& window, std::string_view control)
 TForm1::~TForm1()
 {
     preview_.reset();
+    okRun_.reset(); // a run left going (a window gone without closing) stops before the rest
 }
 
 void TForm1::OnWake(gui::Window& window)
 {
     window_ = &window;
+    if (okRun_) {
+        FollowOkRun();
+        return;
+    }
     if (!preview_)
         return;
     try {
@@ -398,6 +405,8 @@ void TForm1::ShowPreviewFailure(const std::exception_ptr& failure) noexcept
 
 void TForm1::ShowPreview()
 {
+    if (okRun_)
+        return; // the model is the run's; the status line tells its progress
     if (!settings_.unfolded || !JG) {
         preview_.reset(); // folded: nothing to show, nothing to compute
         return;
@@ -472,6 +481,17 @@ void TForm1::Button1Click()
             Reject(RefusalMessage(*plan.refusal), kEdit1);
             return;
         }
+        if (plan.points > kOkPointsAtOnce && !loadFailed_) {
+            // The window stays, its status line says how far the run got; it closes when
+            // the run has finished (or been stopped).
+            preview_.reset(); // the run alone touches the model from here on
+            BoxText() = window_->Text(kEdit1);
+            gui::Window* window = window_;
+            okRun_ = std::make_unique<OkRun>(JG, AppPath + std::u16string(kExchangeFileName), std::move(plan),
+                                             exchangeAsRead_, [window] { window->Wake(); });
+            window_->SetText(kStatus, OkRunStatus(okRun_->Now()));
+            return;
+        }
         okPlan_ = std::move(plan);
     }
     OKflag = true;
@@ -480,13 +500,42 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
+    if (okRun_) {
+        okRun_->Stop(); // the window closes once the run has noticed
+        return;
+    }
     OKflag = false;
     window_->Close();
+}
+
+void TForm1::FollowOkRun()
+{
+    const OkRun::Progress now = okRun_->Now();
+    if (!now.result) {
+        window_->SetText(kStatus, OkRunStatus(now));
+        return;
+    }
+    window_->Close(); // FormClose reports the run
 }
 
 void TForm1::FormClose()
 {
     preview_.reset(); // no other thread reads the model from here on
+    if (okRun_) {
+        // Closed while OK's run went on (or at its end): it stops unless it is saving.
+        okRun_->Stop();
+        okRun_->Wait();
+        const ExchangeRunResult result = *okRun_->Now().result;
+        okRun_.reset();
+        if (!result.stopped)
+            ReportRun(result);
+        JG.reset();
+        try {
+            SaveDatFile();
+        } catch (const std::bad_alloc&) {
+        }
+        return;
+    }
     BoxText() = window_->Text(kEdit1);
     const auto options = ChosenOptions(nullptr);
     if (OKflag && loadFailed_)
@@ -513,6 +562,11 @@ void TForm1::WritePoints(const DivisionOptions& options)
     } catch (const std::bad_alloc&) {
         result.error = JwwGaibu::TFileError::OutOfMemory;
     }
+    ReportRun(result);
+}
+
+void TForm1::ReportRun(const ExchangeRunResult& result)
+{
     if (result.split && result.split->refusal) {
         JG.reset();
         exitCode_ = 1;

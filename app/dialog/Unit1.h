@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/dialog/DialogSettings.h"
+#include "app/dialog/OkRun.h"
 #include "app/division/DivisionOptions.h"
 #include "app/division/Division.h"
 #include "app/dialog/preview/PreviewView.h"
@@ -58,6 +59,10 @@ public:
     // thread; smaller ones at once. At this size one keystroke costs the dialog's thread
     // about 10 ms (bench/PreviewBench.cpp); 2,000,000 made it 30 to 45 ms.
     static constexpr int64_t kPreviewWorkAtOnce = 500'000;
+    // OK sends more points than this on a thread of its own, with its progress in the
+    // status line and Esc to stop; fewer as the window closes. 2,000,000 points take about
+    // a second and a half to send and save.
+    static constexpr int64_t kOkPointsAtOnce = 2'000'000;
 
 private:
     // The options as the details and the count box set them; nullopt with the message
@@ -74,6 +79,8 @@ private:
     void RememberPreviewSize();
     void Reject(const std::u16string& message, std::string_view field);
     void WritePoints(const DivisionOptions& options); // the run after OK; says why when it fails
+    void ReportRun(const ExchangeRunResult& result);  // says why the run wrote nothing
+    void FollowOkRun(); // the status line while OK's run goes on; the window closed at its end
 
     std::u16string executablePath_;
     std::u16string exchangeFolder_;
@@ -90,6 +97,7 @@ private:
     std::u16string DatFile;
     bool OKflag = false;
     std::optional<DivisionPlan> okPlan_; // planned when OK was accepted: carried out at close
+    std::unique_ptr<OkRun> okRun_;       // OK's run of a large plan, until the window closes
 
     DialogSettings settings_; // the details, and each mode's text of the box as last typed
     std::unique_ptr<PreviewWorker> preview_; // while the details are unfolded

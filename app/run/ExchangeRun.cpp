@@ -57,7 +57,8 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
 }
 
 ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
-                              const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead)
+                              const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead,
+                              const std::function<bool(int64_t sent)>& going)
 {
     ExchangeRunResult result;
     result.badTick = CheckTickLength(plan.options, DrawingSize(JG));
@@ -81,13 +82,36 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
     if (lines > JG.t_Mem.capacity())
         JG.t_Mem.reserve(lines);
     const int32_t before = JG.t_MemN;
-    const MarkSink commands{[&JG](double x, double y) { JG.S_Ten(x, y); },
-                            [&JG](double x1, double y1, double x2, double y2) { JG.S_Line(x1, y1, x2, y2); },
-                            [&JG](double x, double y, double r) { JG.S_Circle(x, y, r); },
-                            [&JG](double x, double y, double r, double sa, double ea, double h, double ka) {
+    struct Stopped {};
+    int64_t sentSoFar = 0;
+    const auto asked = [&] {
+        if (going && ++sentSoFar % 4096 == 0 && !going(sentSoFar))
+            throw Stopped{};
+    };
+    const MarkSink commands{[&](double x, double y) {
+                                JG.S_Ten(x, y);
+                                asked();
+                            },
+                            [&](double x1, double y1, double x2, double y2) {
+                                JG.S_Line(x1, y1, x2, y2);
+                                asked();
+                            },
+                            [&](double x, double y, double r) {
+                                JG.S_Circle(x, y, r);
+                                asked();
+                            },
+                            [&](double x, double y, double r, double sa, double ea, double h, double ka) {
                                 JG.S_Arc(x, y, r, sa, ea, h, ka);
+                                asked();
                             }};
-    result.skipped = CarryOutDivision(JG, plan, commands).skipped;
+    try {
+        result.skipped = CarryOutDivision(JG, plan, commands).skipped;
+        if (going && !going(plan.points))
+            throw Stopped{};
+    } catch (const Stopped&) {
+        result.stopped = true;
+        return result;
+    }
     result.points = JG.t_MemN - before;
     SaveBuffer(JG, exchangeFile, asRead, result);
     return result;

@@ -9,6 +9,7 @@
 #include "platform/FileStamp.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,7 @@ struct ExchangeRunResult {
     // With the split option: what replaced the selection, or why nothing did (then nothing
     // was saved).
     std::optional<SplitResult> split;
+    bool stopped = false;   // asked to stop while the points were sent: nothing saved
 };
 
 // The exchange file as it is before it is read (nullopt: there is none, or it cannot be
@@ -45,8 +47,12 @@ std::optional<platform::FileStamp> StampBeforeReading(const std::u16string& exch
 ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
                               const DivisionOptions& options, const std::optional<platform::FileStamp>& asRead);
 // The same with the division already planned on JG (PlanDivision), as the dialog's OK has.
+// `going`, when given, is told every few thousand points how many were sent, and once more
+// with all of them before the save; when it answers false the run stops there, nothing is
+// saved (JG then holds part of the commands).
 ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
-                              const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead);
+                              const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead,
+                              const std::function<bool(int64_t sent)>& going = {});
 
 // The host's error line ("he" and the message) over the exchange file, as SendAndSave
 // saves: the host shows the message and draws nothing, and deletes nothing.

@@ -439,7 +439,8 @@ TEST_F(FormDetailsTest, TheStatusTellsTheSizeOfTheFileOkWrites)
         if (c != u',')
             told = told * 10 + (c - u'0');
     run->window.Click(app::kButton1);
-    ASSERT_TRUE(run->window.closed);
+    while (!run->window.closed) // so many points are sent and saved off the dialog's thread
+        ASSERT_TRUE(run->window.WaitForWake());
     const double written = static_cast<double>(std::filesystem::file_size(Exchange())) / (1024 * 1024);
     EXPECT_NEAR(told, written, written * 0.05);
 }
