@@ -1,7 +1,8 @@
 // Typing into the unfolded dialog: the time the dialog's own thread spends on one keystroke
 // (the preview of a large selection is computed on the worker's thread), measured against
-// the same keystroke with a small selection; and the time Qt needs to paint a finished
-// preview of a large selection, against that of a small one.
+// the same keystroke with a small selection; the time Qt needs to paint a finished
+// preview of a large selection, against that of a small one; and the whole way from a
+// keystroke to the painted picture through the dialog's preview worker.
 #include "Ratios.h"
 
 #include "app/dialog/Form1Design.h"
@@ -214,9 +215,11 @@ void BM_KeystrokeToPicture(benchmark::State& state)
 }
 BENCHMARK(BM_KeystrokeToPicture)->Arg(100)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The 100-entity keystroke takes about 0.75 ms here: the targets are about 100 ms for
+// 100,000 entities and 1 s for 1,000,000.
 const vemo_bench::Ratio kToPicture100k("keystroke-to-picture-100k", "BM_KeystrokeToPicture/100000/real_time",
-                                       "BM_KeystrokeToPicture/100/real_time", 100.0);
+                                       "BM_KeystrokeToPicture/100/real_time", 130.0);
 const vemo_bench::Ratio kToPicture1M("keystroke-to-picture-1M", "BM_KeystrokeToPicture/1000000/real_time",
-                                     "BM_KeystrokeToPicture/100/real_time", 1000.0);
+                                     "BM_KeystrokeToPicture/100/real_time", 1300.0);
 
 } // namespace

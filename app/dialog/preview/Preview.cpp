@@ -12,6 +12,13 @@
 
 namespace app {
 
+namespace {
+
+// Entities from which the drawing's picture is made on a thread of its own.
+constexpr int32_t kDrawnBeside = 20'000;
+
+} // namespace
+
 SelectionCounts CountSelection(const JwwGaibu::TJGdata& JG)
 {
     return {JG.EntLineN, JG.EntCircN, JG.EntArcN};
@@ -26,11 +33,12 @@ std::optional<PreviewResult> ComputePreview(const JwwGaibu::TJGdata& JG,
     PreviewDrawing& kept = drawings ? *drawings : once;
     const PreviewView view = kept.ViewFor(JG, request);
     std::shared_ptr<const gui::Picture> drawing = kept.Kept(view);
-    // The drawing on another core while this one finds the points; where no thread can
-    // start, it is drawn here when it is asked for.
+    // A large drawing on another core while this one finds the points; a small one, and
+    // any where no thread can start, here when it is asked for.
     std::future<std::shared_ptr<const gui::Picture>> making;
+    const auto policy = JG.EntN >= kDrawnBeside ? std::launch::async | std::launch::deferred : std::launch::deferred;
     if (!drawing)
-        making = std::async(std::launch::async | std::launch::deferred, [&JG, view] {
+        making = std::async(policy, [&JG, view] {
             return std::make_shared<const gui::Picture>(PreviewPicture(JG, view).Take());
         });
     // Waited for whatever happens to the points: the future must not outlive the model, and
