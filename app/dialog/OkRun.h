@@ -23,10 +23,13 @@ namespace app {
 class OkRun {
 public:
     // Starts SendAndSave of the plan on JG, which nobody else may touch until the run has
-    // finished. wake is called on the run's thread now and then while the points are
-    // sent, and once when it has finished. Throws when the thread cannot start.
-    OkRun(std::shared_ptr<JwwGaibu::TJGdata> JG, std::u16string exchangeFile, DivisionPlan plan,
-          std::optional<platform::FileStamp> asRead, std::function<void()> wake);
+    // finished; without a plan the run first makes it for the options (a refusal then
+    // comes back as the result, nothing sent). wake is called on the run's thread now and
+    // then while the points are sent, and once when it has finished. Throws when the
+    // thread cannot start.
+    OkRun(std::shared_ptr<JwwGaibu::TJGdata> JG, std::u16string exchangeFile, DivisionOptions options,
+          std::optional<DivisionPlan> plan, std::optional<platform::FileStamp> asRead,
+          std::function<void()> wake);
     ~OkRun(); // stops the run unless it is saving, and waits for it
     OkRun(const OkRun&) = delete;
     OkRun& operator=(const OkRun&) = delete;
@@ -36,7 +39,7 @@ public:
     void Stop();
 
     struct Progress {
-        int64_t sent = 0, of = 0; // points
+        int64_t sent = 0, of = 0; // points; of is 0 while the division is planned
         bool saving = false;
         // Once finished: what SendAndSave gave (out of memory as its error); stopped when
         // Stop came first.
@@ -51,7 +54,8 @@ private:
 
     std::shared_ptr<JwwGaibu::TJGdata> JG_;
     std::u16string exchangeFile_;
-    DivisionPlan plan_;
+    DivisionOptions options_;
+    std::optional<DivisionPlan> plan_;
     std::optional<platform::FileStamp> asRead_;
     std::function<void()> wake_;
     mutable std::mutex mutex_;
@@ -62,7 +66,7 @@ private:
     std::thread thread_; // last: starts once everything above exists
 };
 
-// "点を書き込んでいます… 45%（Esc で中止）", "保存しています…".
+// "分割を準備しています…", "点を書き込んでいます… 45%（Esc で中止）", "保存しています…".
 std::u16string OkRunStatus(const OkRun::Progress& progress);
 
 } // namespace app

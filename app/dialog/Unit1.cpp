@@ -474,6 +474,13 @@ void TForm1::Button1Click()
             return;
         }
     }
+    // A count that puts many points on a large selection: planned off the dialog's thread
+    // too (its refusal comes back from there).
+    if (JG && !loadFailed_ && options->mode == DivisionMode::EqualParts
+        && (static_cast<int64_t>(JG->EntLineN) + JG->EntCircN + JG->EntArcN) * (options->count + 2) > kOkPointsAtOnce) {
+        StartOkRun(*options, std::nullopt);
+        return;
+    }
     // Too many points on one entity: said now, and the dialog stays open for another value.
     if (JG) {
         DivisionPlan plan = PlanDivision(*JG, *options);
@@ -482,14 +489,7 @@ void TForm1::Button1Click()
             return;
         }
         if (plan.points > kOkPointsAtOnce && !loadFailed_) {
-            // The window stays, its status line says how far the run got; it closes when
-            // the run has finished (or been stopped).
-            preview_.reset(); // the run alone touches the model from here on
-            BoxText() = window_->Text(kEdit1);
-            gui::Window* window = window_;
-            okRun_ = std::make_unique<OkRun>(JG, AppPath + std::u16string(kExchangeFileName), std::move(plan),
-                                             exchangeAsRead_, [window] { window->Wake(); });
-            window_->SetText(kStatus, OkRunStatus(okRun_->Now()));
+            StartOkRun(*options, std::move(plan));
             return;
         }
         okPlan_ = std::move(plan);
@@ -508,11 +508,30 @@ void TForm1::Button2Click()
     window_->Close();
 }
 
+// The window stays, its status line says how far the run got; it closes when the run has
+// finished (or been stopped).
+void TForm1::StartOkRun(const DivisionOptions& options, std::optional<DivisionPlan> plan)
+{
+    preview_.reset(); // the run alone touches the model from here on
+    BoxText() = window_->Text(kEdit1);
+    gui::Window* window = window_;
+    okRun_ = std::make_unique<OkRun>(JG, AppPath + std::u16string(kExchangeFileName), options, std::move(plan),
+                                     exchangeAsRead_, [window] { window->Wake(); });
+    window_->SetText(kStatus, OkRunStatus(okRun_->Now()));
+}
+
 void TForm1::FollowOkRun()
 {
     const OkRun::Progress now = okRun_->Now();
     if (!now.result) {
         window_->SetText(kStatus, OkRunStatus(now));
+        return;
+    }
+    if (now.result->refusal) {
+        // Planned there and refused: nothing was sent, the dialog stays for another value.
+        okRun_.reset();
+        Reject(RefusalMessage(*now.result->refusal), kEdit1);
+        UpdatePreview();
         return;
     }
     window_->Close(); // FormClose reports the run

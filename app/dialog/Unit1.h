@@ -80,6 +80,7 @@ private:
     void Reject(const std::u16string& message, std::string_view field);
     void WritePoints(const DivisionOptions& options); // the run after OK; says why when it fails
     void ReportRun(const ExchangeRunResult& result);  // says why the run wrote nothing
+    void StartOkRun(const DivisionOptions& options, std::optional<DivisionPlan> plan);
     void FollowOkRun(); // the status line while OK's run goes on; the window closed at its end
 
     std::u16string executablePath_;

@@ -71,11 +71,16 @@ TEST_F(OkRunTest, TheWindowStaysWithTheProgressAndTheFileIsWhatTheRunAtOnceWrite
     auto run = Start(input);
     run->window.Click(app::kButton1);
     EXPECT_FALSE(run->window.closed);
-    EXPECT_NE(run->window.Text(app::kStatus).find(u"点を書き込んでいます"), std::u16string::npos);
+    EXPECT_EQ(run->window.Text(app::kStatus), u"分割を準備しています…");
     // Typing and a second OK change nothing while the run goes on.
     run->window.Type(u"3");
     run->window.Click(app::kButton1);
-    RunUntilClosed(*run);
+    bool told = false; // how far, at least once
+    while (!run->window.closed) {
+        ASSERT_TRUE(run->window.WaitForWake());
+        told = told || run->window.Text(app::kStatus).find(u"点を書き込んでいます… ") == 0;
+    }
+    EXPECT_TRUE(told);
     EXPECT_TRUE(run->window.messages.empty());
     EXPECT_EQ(run->form.ExitCode(), 0);
     const std::string written = ReadBytes(dir / "JWC_TEMP.TXT");
