@@ -30,8 +30,8 @@ int64_t PointLineBytes(double x, double y)
     return static_cast<int64_t>(3 + MyFunc::DToStr(x).size() + 1 + MyFunc::DToStr(y).size() + 2);
 }
 
-// From this many planned points on, points without ticks or --unique are found on several
-// threads: below, starting them costs more than it saves.
+// From this many planned points on, plain points are found on several threads: below,
+// starting them costs more than it saves.
 constexpr int64_t kSharedFrom = 200'000;
 constexpr unsigned kMostThreads = 8;
 
@@ -182,7 +182,11 @@ PreviewMarks FindPreviewMarks(const JwwGaibu::TJGdata& JG, const DivisionPlan& p
 {
     if (threads == 0)
         threads = std::min(std::thread::hardware_concurrency(), kMostThreads);
-    if (plan.refusal || plan.options.unique || plan.options.tick > 0 || plan.points < kSharedFrom || threads < 2)
+    const DivisionOptions& o = plan.options;
+    // Only points land in the picture in an order of their own; ticks, the lines and arcs
+    // between two entities, and a sieve of spots need every mark in the division's order.
+    if (plan.refusal || o.unique || o.tick > 0 || o.between || o.twoPoints || o.split || plan.points < kSharedFrom
+        || threads < 2)
         return FindInOrder(JG, plan, picture, cancelled);
     return FindShared(JG, plan, picture, cancelled, threads);
 }

@@ -22,8 +22,8 @@ struct PreviewMarks {
 
 // Carries out the plan into `picture` (the same dots and ticks in the same order however
 // the work is shared). cancelled is asked now and then, from any of the threads. threads:
-// at most this many (0: as many as there are cores, up to eight); points of ticks or
-// --unique, and a small plan, are found on the calling thread.
+// at most this many (0: as many as there are cores, up to eight); a small plan, and any
+// that writes more than plain points or sieves them, on the calling thread.
 PreviewMarks FindPreviewMarks(const JwwGaibu::TJGdata& JG, const DivisionPlan& plan,
                               PreviewPicture& picture, const std::function<bool()>& cancelled,
                               unsigned threads = 0);
