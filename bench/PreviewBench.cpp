@@ -215,11 +215,12 @@ void BM_KeystrokeToPicture(benchmark::State& state)
 }
 BENCHMARK(BM_KeystrokeToPicture)->Arg(100)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The 100-entity keystroke takes about 0.75 ms here: the targets are about 100 ms for
-// 100,000 entities and 1 s for 1,000,000.
+// Against painting the finished preview of 100,000 entities (about 37 ms here, steadier
+// than the small selection's keystroke, which is mostly a thread's wake): the targets are
+// about 100 ms for 100,000 entities and 1 s for 1,000,000.
 const vemo_bench::Ratio kToPicture100k("keystroke-to-picture-100k", "BM_KeystrokeToPicture/100000/real_time",
-                                       "BM_KeystrokeToPicture/100/real_time", 130.0);
+                                       "BM_PaintPreview/100000", 2.7);
 const vemo_bench::Ratio kToPicture1M("keystroke-to-picture-1M", "BM_KeystrokeToPicture/1000000/real_time",
-                                     "BM_KeystrokeToPicture/100/real_time", 1300.0);
+                                     "BM_PaintPreview/100000", 27.0);
 
 } // namespace
