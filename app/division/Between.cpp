@@ -53,9 +53,12 @@ bool Caught(const TJGdata& JG, size_t slot)
     return JG.IPoints.size() > slot && JG.IPoints[slot].flg && JG.IPoints[slot].sta >= 2;
 }
 
-// The two entities, or what to select or click instead. The clicks are used when the file
-// marks an entity for either or says that one caught nothing ("hp1-"); an "hhp" the reader
-// did not keep leaves no mark, and the selection decides.
+// The two entities, or what to select or click instead, the first being the one the gap
+// is measured from (a fractional count's parts). The clicks are used when the file marks
+// an entity for either or says that one caught nothing ("hp1-"): the first is the one
+// clicked first (hhp 1). An "hhp" the reader did not keep leaves no mark, and the
+// selection decides: the first is the earlier of the two lines in the file; of two circles
+// or arcs, a circle before an arc, else the earlier in the file.
 std::variant<std::pair<Entity, Entity>, std::u16string> FindPair(const TJGdata& JG)
 {
     std::vector<Entity> first, second;
@@ -258,16 +261,18 @@ std::variant<Gap, std::u16string> GapOf(const TJGdata& JG)
     return gap;
 }
 
-// The new entities k / parts of the way, k = 1 ... parts - 1. Arcs: each arc's start angle
-// and sweep (brought into (0, 360]) are taken apart; the start and the tilt turn the
-// shorter way round from one to the other (so 350° to 10° passes 0°, not 180°), the sweep,
-// ratio, radius and centre go straight. A whole ellipse keeps 0° to 360°.
-std::vector<NewEntity> NewEntities(const Gap& gap, int64_t parts)
+// The new entities k / parts of the way from the first entity, k = 1 ... last (parts - 1
+// for whole parts; for a fractional count the whole part, the last part at the other
+// entity shorter). Arcs: each arc's start angle and sweep (brought into (0, 360]) are
+// taken apart; the start and the tilt turn the shorter way round from one to the other (so
+// 350° to 10° passes 0°, not 180°), the sweep, ratio, radius and centre go straight. A
+// whole ellipse keeps 0° to 360°.
+std::vector<NewEntity> NewEntities(const Gap& gap, long double parts, int64_t last)
 {
     std::vector<NewEntity> made;
-    made.reserve(static_cast<size_t>(std::max<int64_t>(parts - 1, 0)));
-    for (int64_t k = 1; k < parts; ++k) {
-        const long double f = static_cast<long double>(k) / static_cast<long double>(parts);
+    made.reserve(static_cast<size_t>(std::max<int64_t>(last, 0)));
+    for (int64_t k = 1; k <= last; ++k) {
+        const long double f = static_cast<long double>(k) / parts;
         NewEntity e;
         if (gap.lines) {
             const LineGap& g = *gap.lines;
@@ -358,7 +363,11 @@ Worked Work(const TJGdata& JG, const DivisionOptions& o)
             return w;
         }
     }
-    w.made = NewEntities(gap, parts);
+    // A fractional count (4.5) measures its parts from the first entity, the one clicked
+    // first or else the selection's first (FindPair); the rest is left at the other.
+    const bool fraction = o.mode == DivisionMode::EqualParts && o.fraction != 0;
+    w.made = fraction ? NewEntities(gap, o.fraction, o.count)
+                      : NewEntities(gap, static_cast<long double>(parts), parts - 1);
     if (!std::all_of(w.made.begin(), w.made.end(), [](const NewEntity& e) { return AllFinite(e); })) {
         w.plan.refusal = Refusal(u"2 つの図形の座標が大きすぎて、間の図形を書けません");
         w.made.clear();

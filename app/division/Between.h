@@ -1,7 +1,9 @@
 // The division of the gap between two entities: between two lines the lines k/N of the way
 // from one to the other, between two circles or arcs the circles or arcs whose centre,
 // radii, ratio, tilt and angles go the same way, k = 1 ... N - 1. The count (or the fewest
-// parts no wider than the maximum spacing) divides the gap, not each entity.
+// parts no wider than the maximum spacing) divides the gap, not each entity. A fractional
+// count N (4.5) gives them k/N of the way from the first entity, k = 1 ... ceil(N) - 1,
+// the last part, at the other entity, shorter.
 #pragma once
 
 #include "app/division/Division.h"

@@ -70,6 +70,8 @@ Worked Work(const TJGdata& JG, const DivisionOptions& o)
         if (JG.Zusun)
             w.plan.scales.push_back(w.scale);
     }
+    // The path runs from click 1, and a fractional count's parts are measured from it as
+    // they lie (not by the left-end rule of an entity, PitchStart.h): the clicks say the way.
     const Path path(*w.line);
     const Placement placement = PlaceOn(path, InFileUnits(o, w.scale));
     if (placement.limited > kMaxPointsPerEntity) {

@@ -1,6 +1,7 @@
 // The division of the gap between two entities and of the segment between two clicked
 // points, on files as the host writes them (range selections and clicks), against the
 // geometry worked out here: the k-th of N - 1 new entities is k / N of the way.
+#include "app/cli/Arguments.h"
 #include "app/division/Division.h"
 #include "app/options/OptionTexts.h"
 #include "app/run/ExchangeRun.h"
@@ -148,6 +149,54 @@ TEST_F(BetweenTest, CirclesAndArcsInterpolateCentreRadiiRatioTiltAndAngles)
     }
 }
 
+// The options as the command line reads them ("--between --count 4.5").
+app::DivisionOptions Parsed(std::vector<std::u16string> args)
+{
+    const app::Invocation i = app::ParseArguments(args, false);
+    EXPECT_EQ(i.action, app::Invocation::Action::Run) << JwwGaibu::ToUtf8(i.error);
+    return i.options;
+}
+
+TEST_F(BetweenTest, AFractionalCountDividesTheGapFromTheFirstEntity)
+{
+    // Lines 45 apart, 4.5 parts: 10 wide from the first line, the last part 5 wide.
+    const auto lines = [](double yFirst, double yOther) {
+        std::vector<Written> expected;
+        for (int k = 1; k <= 4; ++k) {
+            const double y = yFirst + (yOther - yFirst) * k / 4.5;
+            expected.push_back({"line", {0, y, 100, y}});
+        }
+        return expected;
+    };
+    const app::DivisionOptions lines45 = Parsed({u"--between", u"--count", u"4.5"});
+    // The selection's first line is the first in the file, whichever way either was drawn.
+    ExpectNear(Run(Load("0 0 100 0\r\n100 45 0 45\r\n"), lines45), lines(0, 45), 100);
+    ExpectNear(Run(Load("100 45 0 45\r\n0 0 100 0\r\n"), lines45), lines(45, 0), 100);
+    // The clicked first (hhp 1) wherever it lies in the file.
+    ExpectNear(Run(Load("hp1ln 50 0\r\nhp2ln 50 45\r\nhhp2\r\n0 45 100 45\r\n0 90 100 90\r\nhhp1\r\n0 0 100 0\r\n"),
+                   lines45),
+               lines(0, 45), 100);
+
+    // Concentric circles of radius 10 and 60, 2.5 parts: radii 10 + 50 k / 2.5.
+    const app::DivisionOptions circles25 = Parsed({u"--between", u"--count", u"2.5"});
+    ExpectNear(Run(Load("ci 5 5 10\r\nci 5 5 60\r\n"), circles25),
+               {{"circle", {5, 5, 10 + 50 * 1 / 2.5}}, {"circle", {5, 5, 10 + 50 * 2 / 2.5}}}, 120);
+    ExpectNear(Run(Load("ci 5 5 60\r\nci 5 5 10\r\n"), circles25),
+               {{"circle", {5, 5, 60 - 50 * 1 / 2.5}}, {"circle", {5, 5, 60 - 50 * 2 / 2.5}}}, 120);
+    // Arcs: radius and sweep (90° to 180°) at the same fractions.
+    ExpectNear(Run(Load("ci 0 0 10 0 90 1 0\r\nci 0 0 30 0 180 1 0\r\n"), circles25),
+               {{"arc", {0, 0, 10 + 20 * 0.4, 0, 90 + 90 * 0.4, 1, 0}},
+                {"arc", {0, 0, 10 + 20 * 0.8, 0, 90 + 90 * 0.8, 1, 0}}},
+               60);
+
+    // Out of range as for every count.
+    for (const char16_t* count : {u"1.5", u"10000.5"}) {
+        const app::Invocation i = app::ParseArguments({u"--between", u"--count", count}, false);
+        EXPECT_EQ(i.action, app::Invocation::Action::Error);
+        EXPECT_NE(i.error.find(u"2～10000"), std::u16string::npos) << JwwGaibu::ToUtf8(i.error);
+    }
+}
+
 TEST_F(BetweenTest, ThePickedEntitiesAreUsedAmongOthers)
 {
     // Click 1 caught the third line, click 2 the first: from the third to the first.
@@ -279,6 +328,13 @@ TEST_F(BetweenTest, TwoClickedPointsAreDividedWithoutAnEntity)
     o.twoPoints = true;
     o.tick = 10;
     ExpectNear(Run(Load(clicks), o), {{"line", {40 - 4, 60 + 3, 40 + 4, 60 - 3}}}, 100);
+
+    // 3.5 parts from click 1, even when it is the right-hand end: at 100 k / 3.5.
+    const app::DivisionOptions fraction = Parsed({u"--two-points", u"--count", u"3.5"});
+    ExpectNear(Run(Load(clicks), fraction), {at(100 * 1 / 3.5), at(100 * 2 / 3.5), at(100 * 3 / 3.5)}, 100);
+    const auto back = [](double s) { return Written{"point", {70 - 0.6 * s, 100 - 0.8 * s}}; };
+    ExpectNear(Run(Load("hp1 70 100\r\nhp2 10 20\r\n"), fraction),
+               {back(100 * 1 / 3.5), back(100 * 2 / 3.5), back(100 * 3 / 3.5)}, 100);
 
     std::u16string refusal;
     o = app::EqualParts(2);
