@@ -1,8 +1,9 @@
 // The program block: the dialog, or with a count or pitch on the command line the same
 // exchange run without the dialog's window (no toolkit is started on that path unless it
-// fails, so it runs on a machine without a display). A failure is also told in a message
-// box with the dialog's caption and texts: started from the CAD host's batch file, the
-// user sees no console (--quiet: the console and the exit code only).
+// fails, so it runs on a machine without a display). Started from the CAD host's batch
+// file, the user sees no console: a refusal is written for the host to show, and a
+// failure where the exchange file cannot be read or written is told in a message box
+// with the dialog's caption and texts (--quiet: the console and the exit code only).
 #include "app/cli/Arguments.h"
 #include "app/cli/CommandRun.h"
 #include "app/run/ExchangeRun.h"
@@ -61,7 +62,8 @@ int Run(int argc, char** argv, bool& quiet)
                                           ? app::ExtractFilePath(platform::ExecutablePath())
                                           : invocation.folder;
         return app::RunWithoutDialog(
-            invocation.options, folder, [](std::u16string_view t) { Print(StandardStream::Output, t); },
+            invocation.options, folder, invocation.quiet ? app::HostReplies::None : app::HostReplies::Written,
+            [](std::u16string_view t) { Print(StandardStream::Output, t); },
             [](std::u16string_view t) { Print(StandardStream::Error, t); },
             invocation.quiet ? app::TextSink() : app::TextSink(ShowMessage));
     }

@@ -50,7 +50,8 @@ std::u16string UsageText(bool windowsStyle)
     const std::u16string program = windowsStyle ? u"Vemo.exe" : u"vemo";
     // The program's own options, after the division's.
     constexpr std::u16string_view own[][2] = {
-        {u"--quiet", u"失敗をメッセージボックスで知らせません (表示と終了コードだけ)"},
+        {u"--quiet", u"ホストへの知らせ (エラー・作図後の通知) もメッセージボックスも出しません\n"
+         u"(表示と終了コードだけ。失敗ならファイルはそのまま)"},
         {u"--help", u"この説明を表示します"},
         {u"--version", u"バージョンを表示します"},
     };
@@ -62,6 +63,8 @@ std::u16string UsageText(bool windowsStyle)
         u"\n"
         u"分割数やピッチを指定しなければダイアログを開きます。指定すると、ダイアログを出さずに\n"
         u"フォルダー (既定: プログラムのフォルダー) の JWC_TEMP.TXT に分割点を書き込みます。\n"
+        u"座標は交換ファイルと同じ単位です: バッチファイルに REM #bz がなければ実寸で書き、\n"
+        u"bz も書きません (bz は交換ファイルにあったときだけ書きます)。\n"
         u"\n" + OptionHelpLines(column);
     for (const auto& [left, help] : own)
         text += HelpLine(left, help, column);

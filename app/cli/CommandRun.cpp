@@ -3,6 +3,7 @@
 #include "app/run/ExchangeRun.h"
 #include "app/run/FileMessages.h"
 #include "app/run/FilePaths.h"
+#include "app/run/HostNotice.h"
 #include "app/run/ScaleNotes.h"
 #include "app/run/SplitSentence.h"
 #include "app/run/Summary.h"
@@ -29,8 +30,16 @@ std::u16string Summary(const JwwGaibu::TJGdata& JG, const ExchangeRunResult& res
            u": " + exchangeFile + u"\n";
 }
 
-int Run(const DivisionOptions& options, const std::u16string& folder, const TextSink& out, const TextSink& err,
-        const TextSink& message)
+// Nothing of a kind the options divide was selected.
+bool NothingToDivide(const JwwGaibu::TJGdata& JG, const DivisionOptions& options)
+{
+    return !(JG.EntLineN > 0 && Divides(options, EntityKind::Line)) &&
+           !(JG.EntCircN > 0 && Divides(options, EntityKind::Circle)) &&
+           !(JG.EntArcN > 0 && Divides(options, EntityKind::Arc));
+}
+
+int Run(const DivisionOptions& options, const std::u16string& folder, HostReplies replies, const TextSink& out,
+        const TextSink& err, const TextSink& message)
 {
     using JwwGaibu::TFileError;
     // The console's line names the path; the dialog's text, the file and the reason.
@@ -62,6 +71,7 @@ int Run(const DivisionOptions& options, const std::u16string& folder, const Text
     std::optional<JwwGaibu::TJGdata> JG;
     ExchangeRunResult result;
     std::u16string scaleNote;
+    std::optional<std::u16string> refused; // the options cannot be used on the drawing
     try {
         JG.emplace();
         const auto asRead = StampBeforeReading(exchangeFile);
@@ -73,17 +83,25 @@ int Run(const DivisionOptions& options, const std::u16string& folder, const Text
         if (options.mode != DivisionMode::EqualParts)
             if (const auto groups = ScalesThatAreNoNumbers(exchangeFile); !groups.empty())
                 scaleNote = ScaleNote(groups);
-        result = SendAndSave(*JG, exchangeFile, options, asRead);
-        // A split refused: the host shows why and deletes nothing (only when that cannot
-        // be written does Vemo's own message say it). Quiet (no message): the file stays.
-        if (result.split && result.split->refusal && message) {
-            const std::u16string why = *result.split->refusal;
-            const ExchangeRunResult told = SaveHostError(*JG, exchangeFile, why, asRead);
-            if (told.saved) {
-                err(u"vemo: " + why + u"\n");
-                return 2;
-            }
-            return fail(2, why, why);
+        result = SendDivision(*JG, PlanDivision(*JG, options));
+        refused = result.refusal  ? std::optional(RefusalMessage(*result.refusal))
+                  : result.badTick ? result.badTick
+                  : result.split   ? result.split->refusal
+                                   : std::nullopt;
+        if (replies == HostReplies::Written) {
+            // In the host's own place: an error instead of drawing (a split then deletes
+            // nothing), or a notice after it.
+            if (refused)
+                JG->S_ErrorMessage(*refused);
+            else if (NothingToDivide(*JG, options))
+                JG->S_ErrorMessage(std::u16string(kNothingToDivide));
+            else if (!result.split && result.points == 0)
+                JG->S_ErrorMessage(NothingDrawnMessage(kExchangeFileName));
+            else
+                JG->S_Notice(DoneNotice(options, result, scaleNote));
+            SaveOver(*JG, exchangeFile, asRead, result);
+        } else if (!refused) {
+            SaveOver(*JG, exchangeFile, asRead, result);
         }
     } catch (const std::bad_alloc&) {
         JG.reset(); // the memory back before the message needs some
@@ -96,12 +114,13 @@ int Run(const DivisionOptions& options, const std::u16string& folder, const Text
         return fail(1, AbortedMessage(u"交換ファイル " + exchangeFile, failure),
                     AbortedMessage(kExchangeFileName, failure));
     }
-    if (result.refusal)
-        return fail(2, RefusalMessage(*result.refusal), RefusalMessage(*result.refusal));
-    if (result.split && result.split->refusal)
-        return fail(2, *result.split->refusal, *result.split->refusal);
-    if (result.badTick)
-        return fail(2, *result.badTick, *result.badTick);
+    // A refusal the host shows needs no box of Vemo's; one it cannot get does.
+    if (refused) {
+        err(u"vemo: " + *refused + u"\n");
+        if (message && !result.saved)
+            message(*refused);
+        return 2;
+    }
     if (result.rewritten)
         return fail(1, RewrittenMessage(u"交換ファイル " + exchangeFile), RewrittenMessage(kExchangeFileName));
     if (!result.saved)
@@ -112,15 +131,17 @@ int Run(const DivisionOptions& options, const std::u16string& folder, const Text
             out(SplitSentence(*result.split) + u": " + exchangeFile + u"\n");
         else
             out(Summary(*JG, result, MarkCountWord(options), exchangeFile));
+        // The host shows these itself when the run wrote its replies.
+        const bool boxes = message && replies == HostReplies::None;
         if (!scaleNote.empty()) {
             err(u"vemo: 注意: " + scaleNote + u"\n");
-            if (message)
+            if (boxes)
                 message(scaleNote);
         }
         // Written, but nothing for the host to draw: no error, and yet worth a word.
         if (result.points == 0 && !result.split) {
             err(u"vemo: " + NothingDrawnMessage(u"交換ファイル " + exchangeFile) + u"\n");
-            if (message)
+            if (boxes)
                 message(NothingDrawnMessage(kExchangeFileName));
         }
     } catch (const std::bad_alloc&) {
@@ -131,11 +152,11 @@ int Run(const DivisionOptions& options, const std::u16string& folder, const Text
 
 } // namespace
 
-int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folder, const TextSink& out,
-                     const TextSink& err, const TextSink& message)
+int RunWithoutDialog(const DivisionOptions& options, const std::u16string& folder, HostReplies replies,
+                     const TextSink& out, const TextSink& err, const TextSink& message)
 {
     try {
-        return Run(options, folder, out, err, message);
+        return Run(options, folder, replies, out, err, message);
     } catch (...) {
         // Out of memory before the file was read, or while a failure was told: nothing was
         // saved (past the save, Run catches what its last words throw).

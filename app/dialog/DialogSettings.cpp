@@ -123,8 +123,11 @@ void DialogSettings::ChooseMode(size_t mode)
 std::array<OptionEntry, kOptionCount> DialogSettings::DefaultOptionEntries()
 {
     std::array<OptionEntry, kOptionCount> entries;
-    for (size_t i = 0; i < kOptionCount; ++i)
+    for (size_t i = 0; i < kOptionCount; ++i) {
         entries[i].on = kOptionRows[i].mode == DivisionOptions{}.mode;
+        if (kOptionRows[i].kind == OptionKind::Words)
+            entries[i].set = DivisionOptions{}.*kOptionRows[i].field.set;
+    }
     return entries;
 }
 
@@ -170,6 +173,10 @@ DialogSettings ReadDialogSettings(std::span<const std::u16string> lines)
                 if (value.size() <= kLongestPitch)
                     entry.text = value;
                 take(key, value.size() <= kLongestPitch);
+            } else if (key == row.key && row.kind == OptionKind::Words) {
+                const auto set = ReadWordSet(row, value);
+                entry.set = set.value_or(entry.set);
+                take(key, set.has_value());
             } else if (key == row.key && row.kind == OptionKind::Word) {
                 const auto word = WordIndex(row, value);
                 entry.word = word.value_or(entry.word);
@@ -223,7 +230,9 @@ std::vector<std::u16string> DialogSettingLines(const DialogSettings& settings)
             continue;
         if (row.kind == OptionKind::Word && entry.word != 0)
             lines.push_back(Line(row.key, row.words[entry.word].word));
-        else if (row.kind != OptionKind::Word && !row.key.empty() && entry.on)
+        else if (row.kind == OptionKind::Words && entry.set != DivisionOptions{}.*row.field.set)
+            lines.push_back(Line(row.key, WordSetText(row, entry.set)));
+        else if (row.kind != OptionKind::Word && row.kind != OptionKind::Words && !row.key.empty() && entry.on)
             lines.push_back(Line(row.key, u"1"));
         if (!row.textKey.empty() && !entry.text.empty())
             lines.push_back(Line(row.textKey, Kept(entry.text)));

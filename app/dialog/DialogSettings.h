@@ -32,6 +32,7 @@ struct OptionEntry {
     bool on = false;     // its check box ticked; a mode: the mode chosen
     std::u16string text; // as typed into its box (a mode: the top box's text in that mode)
     size_t word = 0;     // a word option: the chosen word's place in the row
+    uint32_t set = 0;    // a set of words: the chosen words' bits (their values)
     bool operator==(const OptionEntry&) const = default;
 };
 

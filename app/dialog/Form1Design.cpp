@@ -98,6 +98,21 @@ void LayOut(Design& d)
     for (const OptionRow& row : kOptionRows) {
         if (row.mode || row.kind == OptionKind::Word)
             continue;
+        if (row.kind == OptionKind::Words) {
+            // Its label, then its words' check boxes on one row.
+            d.controls.push_back({.name = row.boxLabel, .kind = ControlKind::Label, .parent = "Panel3",
+                                  .bounds = {8, top + 3, 84, 16}, .caption = row.boxCaption});
+            int left = 92;
+            for (const OptionWord& word : row.words) {
+                d.controls.push_back({.name = word.control, .kind = ControlKind::CheckBox, .parent = "Panel3",
+                                      .bounds = {left, top, 46, kChoiceHeight}, .caption = word.caption,
+                                      .tabOrder = tab++});
+                d.focusOrder.push_back(word.control);
+                left += 46;
+            }
+            top += kChoiceHeight;
+            continue;
+        }
         d.controls.push_back({.name = row.control, .kind = ControlKind::CheckBox, .parent = "Panel3",
                               .bounds = {8, top, 226, kChoiceHeight}, .caption = row.caption, .tabOrder = tab++,
                               .handsFocusTo = row.box});

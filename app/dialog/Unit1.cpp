@@ -46,7 +46,8 @@ constexpr size_t kThirdLine = ThirdLineOption();
 // What an option's control holds of it, by the option table.
 struct Binding {
     size_t option = kOptionCount; // kOptionCount: no option's control
-    enum class Holds { Mode, Word, Switch, Text } holds = Holds::Switch;
+    enum class Holds { Mode, Word, Switch, Text, SetWord } holds = Holds::Switch;
+    size_t word = 0; // SetWord: which of the row's words
 };
 
 Binding BindingOf(std::string_view control)
@@ -57,9 +58,9 @@ Binding BindingOf(std::string_view control)
             return {r, row.mode ? Binding::Holds::Mode : Binding::Holds::Switch};
         if (!row.box.empty() && control == row.box)
             return {r, Binding::Holds::Text};
-        for (const OptionWord& word : row.words)
-            if (control == word.control)
-                return {r, Binding::Holds::Word};
+        for (size_t w = 0; w < row.words.size(); ++w)
+            if (control == row.words[w].control)
+                return {r, row.kind == OptionKind::Words ? Binding::Holds::SetWord : Binding::Holds::Word, w};
     }
     return {};
 }
@@ -155,6 +156,11 @@ void TForm1::OnChange(gui::Window& window, std::string_view control)
         case Binding::Holds::Switch:
             entry.on = window_->Checked(control);
             break;
+        case Binding::Holds::SetWord: {
+            const auto bit = static_cast<uint32_t>(row.words[bound.word].value);
+            entry.set = window_->Checked(control) ? entry.set | bit : entry.set & ~bit;
+            break;
+        }
         case Binding::Holds::Text:
             entry.text = window_->Text(control);
             break;
@@ -294,7 +300,9 @@ void TForm1::OpenDatFile()
         const OptionRow& row = kOptionRows[r];
         const OptionEntry& entry = settings_.options[r];
         for (size_t w = 0; w < row.words.size(); ++w)
-            window_->SetChecked(row.words[w].control, w == entry.word);
+            window_->SetChecked(row.words[w].control, row.kind == OptionKind::Words
+                                                          ? (entry.set & static_cast<uint32_t>(row.words[w].value)) != 0
+                                                          : w == entry.word);
         if (row.words.empty())
             window_->SetChecked(row.control, entry.on);
         if (!row.box.empty())
@@ -371,6 +379,14 @@ std::optional<DivisionOptions> TForm1::ChosenOptions(std::u16string* whyNot,
             options.*row.field.flag = entry.on;
         else if (row.kind == OptionKind::Word)
             row.field.setWord(options, row.words[entry.word].value);
+        else if (row.kind == OptionKind::Words && entry.set == 0) {
+            if (whyNot)
+                *whyNot = NoWordsMessage(row);
+            if (field)
+                *field = row.words.front().control;
+            return std::nullopt;
+        } else if (row.kind == OptionKind::Words)
+            options.*row.field.set = entry.set;
         else if (entry.on && ReadOptionValue(row, window_->Text(row.box), options))
             return refuse(row, row.box);
     }

@@ -30,7 +30,8 @@ struct Entity {
 };
 
 // Lines and open arcs in file order.
-std::vector<Entity> EntitiesInFileOrder(const JwwGaibu::TJGdata& JG)
+std::vector<Entity> EntitiesInFileOrder(const JwwGaibu::TJGdata& JG,
+                                        const std::function<bool(EntityKind, int32_t)>& takes)
 {
     std::vector<bool> lineSeen(static_cast<size_t>(std::max(JG.EntLineN, 0)));
     std::vector<bool> arcSeen(static_cast<size_t>(std::max(JG.EntArcN, 0)));
@@ -54,6 +55,8 @@ std::vector<Entity> EntitiesInFileOrder(const JwwGaibu::TJGdata& JG)
 
     std::vector<Entity> entities;
     for (const ChainPiece& piece : order) {
+        if (takes && !takes(piece.kind, piece.index))
+            continue;
         Entity e;
         e.piece = piece;
         // An entity that is not divided has no ends to join, and none that could be NaN
@@ -124,9 +127,9 @@ void Link(std::vector<Entity>& entities)
 
 } // namespace
 
-std::vector<Chain> BuildChains(const JwwGaibu::TJGdata& JG)
+std::vector<Chain> BuildChains(const JwwGaibu::TJGdata& JG, const std::function<bool(EntityKind, int32_t)>& takes)
 {
-    std::vector<Entity> entities = EntitiesInFileOrder(JG);
+    std::vector<Entity> entities = EntitiesInFileOrder(JG, takes);
     Link(entities);
 
     std::vector<bool> used(entities.size());

@@ -6,6 +6,7 @@
 #include "JwwGaibu.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace app {
@@ -30,6 +31,8 @@ struct Chain {
 // three or more such ends meet joins none of them.
 // Chains come in the file order of their first entities (the entity index; entities
 // missing from it follow, lines before arcs, in array order).
-std::vector<Chain> BuildChains(const JwwGaibu::TJGdata& JG);
+// `takes`, when given, says which of them may be chained at all (the others are left out).
+std::vector<Chain> BuildChains(const JwwGaibu::TJGdata& JG,
+                               const std::function<bool(EntityKind, int32_t)>& takes = {});
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/division/Division.h"
 
 #include "app/division/Between.h"
+#include "app/division/JoinedPaths.h"
 #include "app/division/Path.h"
 #include "app/division/PitchStart.h"
 #include "app/division/Placement.h"
@@ -90,13 +91,12 @@ DivisionPlan PlanDivision(const JwwGaibu::TJGdata& JG, const DivisionOptions& o)
         plan.refusal = DivisionRefusal{.reason = DivisionRefusal::Reason::NoBasePoint};
         return plan;
     }
-    if (o.chains)
-        plan.chains = BuildChains(JG); // only divisible entities: a chain is never skipped
+    plan.chains = JoinedPaths(JG, o); // only divisible entities: a chain is never skipped
     const ChainMarks marks = MarkChains(JG, plan.chains);
 
     // Adds the unit; false when it is refused, which ends the plan.
     const auto add = [&](EntityKind kind, int32_t index, int mark) {
-        if (mark == kInsideChain)
+        if (mark == kInsideChain || !Divides(o, kind))
             return true;
         DivisionUnit unit{kind, index, mark, 0, 1.0};
         const Path path = PathOf(JG, plan.chains, unit);

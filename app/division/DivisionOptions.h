@@ -35,6 +35,14 @@ enum class PitchFrom {
     Nearest, // from the end nearest the picked base point (PitchStart.h)
 };
 
+// The kinds of entity the division takes, as a set (any combination but none).
+enum KindSet : uint32_t {
+    kLines = 1u << 0,
+    kCircles = 1u << 1,
+    kArcs = 1u << 2, // circular and elliptical arcs and whole ellipses (the arcs' array)
+    kAllKinds = kLines | kCircles | kArcs,
+};
+
 // What each option is called, typed, saved and shown as is the option table's
 // (app/options/OptionTable.h); here is what the division does with it.
 // The defaults are the tool's classic behaviour: equal parts in the parameter, no end
@@ -58,6 +66,8 @@ struct DivisionOptions {
     double tick = 0.0;       // > 0: a line of this length across the curve instead of a point
     bool unique = false;     // a point (or tick) within kSameSpot of one already written is skipped
     bool split = false;      // the selection replaced: each line, circle and arc cut at its points (Split.h)
+    bool curves = false;     // the lines of one host curve (曲線), connected, are divided as one path
+    uint32_t kinds = kAllKinds; // KindSet: the kinds divided; the others are left as they are
     // What is divided instead of each entity: the gap between two entities, filled with the
     // lines, circles or arcs between them (Between.h); the segment between the two clicked
     // points (TwoPoints.h). The mode says how, as on an entity.
@@ -69,6 +79,13 @@ struct DivisionOptions {
 
 // The options with the count and nothing else: what SendDivisionPoints(JG, count) does.
 DivisionOptions EqualParts(int32_t count);
+
+// Whether the options divide entities of that kind (a line, a circle or an arc).
+constexpr bool Divides(const DivisionOptions& options, EntityKind kind)
+{
+    const uint32_t bit = kind == EntityKind::Line ? kLines : kind == EntityKind::Circle ? kCircles : kArcs;
+    return (options.kinds & bit) != 0;
+}
 
 // What the marks are called when they are counted: " 点" for points, " 本の目盛り線" for ticks.
 inline std::u16string_view MarkCountWord(const DivisionOptions& options)

@@ -21,6 +21,7 @@ enum class OptionKind {
     Count,  // a number from kMinCount to kMaxCount, whole unless the row has a fraction: --count N
     Length, // a finite length greater than 0: --pitch L
     Word,   // one of the row's words: --from W
+    Words,  // any of the row's words but none, joined by commas: --kinds lines,arcs
 };
 
 // Where the option's value lives in DivisionOptions: the member of its kind. A word is kept
@@ -32,6 +33,7 @@ struct OptionField {
     double DivisionOptions::*length = nullptr;
     int (*word)(const DivisionOptions&) = nullptr;
     void (*setWord)(DivisionOptions&, int) = nullptr;
+    uint32_t DivisionOptions::*set = nullptr; // Words: each word's value is a bit of it
 };
 
 template <auto Member>
@@ -42,12 +44,13 @@ constexpr OptionField WordMember()
             .setWord = [](DivisionOptions& o, int value) { o.*Member = static_cast<Enum>(value); }};
 }
 
-// One of a word option's words; the first is the default.
+// One of a word option's words; the first is the default (of a set of words, the member's
+// default says which are in it).
 struct OptionWord {
     std::u16string_view word = {};    // on the command line and in the settings file
     std::u16string_view alias = {};   // also read for it (never written)
-    int value = 0;                    // the member's value
-    std::string_view control = {};    // its radio button in the dialog
+    int value = 0;                    // the member's value (of a set: its bit)
+    std::string_view control = {};    // its radio button in the dialog (of a set: its check box)
     std::u16string_view caption = {}; // the button's caption, "&" before the mnemonic
 };
 
@@ -72,7 +75,8 @@ struct OptionRow {
     bool classic = false;             // among the lines every version writes; else only when used
 
     // The dialog: a check box, a mode's radio button (its value goes into the top box, kEdit1)
-    // or a word option's panel of radio buttons; an edit box of its own and its label.
+    // or a word option's panel of radio buttons; an edit box of its own and its label. A set
+    // of words is a row of its words' check boxes after the label `boxLabel` (`boxCaption`).
     std::string_view control = {};
     std::u16string_view caption = {};    // the control's caption, "&" before the mnemonic
     std::string_view box = {};           // greyed out, with its label, while the check box is off
@@ -89,6 +93,12 @@ inline constexpr OptionWord kPlacementWords[] = {
      .value = static_cast<int>(PitchFrom::Centre), .control = "RadioButton6", .caption = u"中央振り分け (&R)"},
     {.word = u"nearest", .value = static_cast<int>(PitchFrom::Nearest), .control = "RadioButton7",
      .caption = u"基準点に近い端から (&G)"},
+};
+
+inline constexpr OptionWord kKindWords[] = {
+    {.word = u"lines", .value = kLines, .control = "CheckBox14", .caption = u"線 (&L)"},
+    {.word = u"circles", .value = kCircles, .control = "CheckBox15", .caption = u"円 (&I)"},
+    {.word = u"arcs", .value = kArcs, .control = "CheckBox16", .caption = u"弧 (&O)"},
 };
 
 // In the order of the usage text and of the settings file's lines.
@@ -125,6 +135,9 @@ inline constexpr OptionRow kOptionRows[] = {
     {.name = u"chains", .help = u"つながった線と円弧を 1 本の経路として分割します",
      .field = {.flag = &DivisionOptions::chains}, .key = u"chains", .classic = true, .control = "CheckBox3",
      .caption = u"つながった線を一本として扱う (&J)"},
+    {.name = u"curves", .help = u"ホストの曲線 (同じ曲線の、つながった線) を 1 本の経路として分割します",
+     .field = {.flag = &DivisionOptions::curves}, .key = u"curves", .control = "CheckBox13",
+     .caption = u"曲線は一本として扱う (&V)"},
     {.name = u"ticks", .kind = OptionKind::Length, .placeholder = u"LEN",
      .help = u"点の代わりに、曲線に直交する長さ LEN (実寸 mm) の短い線 (目盛り) を引きます", .title = u"目盛りの長さ",
      .field = {.length = &DivisionOptions::tick}, .key = u"ticks", .textKey = u"tick", .control = "CheckBox4",
@@ -145,6 +158,11 @@ inline constexpr OptionRow kOptionRows[] = {
     {.name = u"two-points", .help = u"指示した 1 点目と 2 点目を結ぶ線分を分割します (図形は要りません)",
      .field = {.flag = &DivisionOptions::twoPoints}, .key = u"two-points", .control = "CheckBox8",
      .caption = u"指示した 2 点の間を分割 (&W)"},
+    {.name = u"kinds", .kind = OptionKind::Words, .placeholder = u"W,...",
+     .help = u"分割する図形: lines 線、circles 円、arcs 円弧・楕円を , で区切って\n"
+             u"(既定: すべて)。ほかの図形はそのまま",
+     .title = u"図形の種類", .field = {.set = &DivisionOptions::kinds}, .words = kKindWords, .key = u"kinds",
+     .boxLabel = "Label4", .boxCaption = u"分割する図形:"},
 };
 
 inline constexpr size_t kOptionCount = std::size(kOptionRows);
@@ -192,6 +210,7 @@ constexpr bool OptionTableHolds()
         const bool fits = row.kind == OptionKind::Flag     ? f.flag != nullptr
                           : row.kind == OptionKind::Count  ? f.count != nullptr && row.mode
                           : row.kind == OptionKind::Length ? f.length != nullptr
+                          : row.kind == OptionKind::Words  ? f.set != nullptr && !row.words.empty()
                                                            : !row.words.empty();
         if (!fits || (row.mode && row.control.empty()))
             return false;

@@ -97,6 +97,24 @@ std::u16string ValueTitle(const OptionRow& row)
     return row.kind == OptionKind::Word ? WordsTitle(row) : std::u16string(row.title);
 }
 
+// Every word of the row, in its order: "lines、circles、arcs".
+std::u16string WordList(const OptionRow& row)
+{
+    std::u16string list;
+    for (const OptionWord& word : row.words)
+        list += (list.empty() ? u"" : u"、") + std::u16string(word.word);
+    return list;
+}
+
+// The bits of all the row's words.
+uint32_t AllWords(const OptionRow& row)
+{
+    uint32_t all = 0;
+    for (const OptionWord& word : row.words)
+        all |= static_cast<uint32_t>(word.value);
+    return all;
+}
+
 // The mode options' names joined: "--count と --pitch と --max-pitch".
 std::u16string ModeNames(std::u16string_view joint)
 {
@@ -151,6 +169,8 @@ bool OptionGiven(const OptionRow& row, const DivisionOptions& options)
         return options.*row.field.count != DivisionOptions{}.*row.field.count;
     case OptionKind::Length:
         return options.*row.field.length != 0;
+    case OptionKind::Words:
+        return options.*row.field.set != DivisionOptions{}.*row.field.set;
     case OptionKind::Word:
         break;
     }
@@ -175,6 +195,9 @@ std::optional<std::u16string> CheckDivisionOptions(const DivisionOptions& option
         if (row.kind == OptionKind::Length && (row.mode || options.*row.field.length != 0)
             && !IsLength(options.*row.field.length))
             return NotPositiveMessage(row);
+        if (row.kind == OptionKind::Words
+            && ((options.*row.field.set & AllWords(row)) == 0 || (options.*row.field.set & ~AllWords(row)) != 0))
+            return NoWordsMessage(row);
     }
     for (const OptionRow& row : kOptionRows)
         if (!row.onlyWith.empty() && OptionGiven(row, options) && !OptionGiven(OptionNamed(row.onlyWith), options))
@@ -274,6 +297,34 @@ std::optional<size_t> WordIndex(const OptionRow& row, std::u16string_view word)
     return std::nullopt;
 }
 
+std::u16string WordSetText(const OptionRow& row, uint32_t set)
+{
+    std::u16string text;
+    for (const OptionWord& word : row.words)
+        if ((set & static_cast<uint32_t>(word.value)) != 0)
+            text += (text.empty() ? u"" : u",") + std::u16string(word.word);
+    return text;
+}
+
+std::optional<uint32_t> ReadWordSet(const OptionRow& row, std::u16string_view text)
+{
+    uint32_t set = 0;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t comma = std::min(text.find(u',', from), text.size());
+        const std::optional<size_t> word = WordIndex(row, text.substr(from, comma - from));
+        if (!word)
+            return std::nullopt;
+        set |= static_cast<uint32_t>(row.words[*word].value);
+        from = comma + 1;
+    }
+    return set;
+}
+
+std::u16string NoWordsMessage(const OptionRow& row)
+{
+    return std::u16string(row.title) + u"を 1 つ以上選んでください (" + WordList(row) + u")";
+}
+
 std::optional<std::u16string> ReadOptionValue(const OptionRow& row, std::u16string_view text,
                                               DivisionOptions& options)
 {
@@ -299,6 +350,13 @@ std::optional<std::u16string> ReadOptionValue(const OptionRow& row, std::u16stri
         if (!word)
             return Quoted(Dashed(row.name) + u" には " + WordsTitle(row) + u"を指定してください", text);
         row.field.setWord(options, row.words[*word].value);
+        break;
+    }
+    case OptionKind::Words: {
+        const std::optional<uint32_t> set = ReadWordSet(row, text);
+        if (!set)
+            return Quoted(Dashed(row.name) + u" には " + WordList(row) + u" を , で区切って指定してください", text);
+        options.*row.field.set = *set;
         break;
     }
     case OptionKind::Flag:
@@ -357,6 +415,8 @@ std::u16string OptionSynopsis(const OptionRow& row, bool words)
         text += u' ';
         for (const OptionWord& word : row.words)
             text += (&word == row.words.data() ? u"" : u"|") + std::u16string(word.word);
+    } else if (row.kind == OptionKind::Words && words) {
+        text += u" " + WordSetText(row, AllWords(row));
     } else if (row.kind != OptionKind::Flag) {
         text += u" " + std::u16string(row.placeholder);
     }

@@ -43,6 +43,11 @@ LengthReading ReadLength(std::u16string_view text, const OptionRow& row);
 // A word option's word ("centre", or an alias of it): its place in the row's words.
 std::optional<size_t> WordIndex(const OptionRow& row, std::u16string_view word);
 
+// A set of words as it is typed and saved, "lines,arcs" (in the row's order), and read
+// back: nullopt for a word that is not the row's, or for none.
+std::u16string WordSetText(const OptionRow& row, uint32_t set);
+std::optional<uint32_t> ReadWordSet(const OptionRow& row, std::u16string_view text);
+
 // Reads `text` as the row's value (not a flag's) into `options`; a mode option also chooses
 // its mode. Nullopt when it was read, otherwise why not, followed by the text.
 std::optional<std::u16string> ReadOptionValue(const OptionRow& row, std::u16string_view text,
@@ -64,6 +69,8 @@ std::u16string TakesNoValueMessage(std::u16string_view name, std::u16string_view
 std::u16string GivenTwiceMessage(const OptionRow& row);
 std::u16string ModeGivenTwiceMessage();
 std::u16string OnlyWithMessage(const OptionRow& row);
+// A set of words that holds none of them: "図形の種類を 1 つ以上選んでください (…)".
+std::u16string NoWordsMessage(const OptionRow& row);
 std::u16string NoModeMessage();
 std::u16string UnknownOptionMessage(std::u16string_view arg);
 

@@ -60,6 +60,14 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
                               const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead,
                               const std::function<bool(int64_t sent)>& going)
 {
+    ExchangeRunResult result = SendDivision(JG, plan);
+    if (!result.badTick && !result.refusal && !(result.split && result.split->refusal))
+        SaveBuffer(JG, exchangeFile, asRead, result);
+    return result;
+}
+
+ExchangeRunResult SendDivision(JwwGaibu::TJGdata& JG, const DivisionPlan& plan)
+{
     ExchangeRunResult result;
     result.badTick = CheckTickLength(plan.options, DrawingSize(JG));
     if (result.badTick)
@@ -70,11 +78,12 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
     }
     if (plan.options.split) {
         result.split = SendSplit(JG, plan);
-        if (!result.split->refusal)
-            SaveBuffer(JG, exchangeFile, asRead, result);
         return result;
     }
-    JG.SendMem(u"bz");
+    // Real size sent back as paper millimetres would be off by the scale: "bz" only echoes
+    // the host's own.
+    if (JG.Zusun)
+        JG.SendMem(u"bz");
     JG.S_CurAttr();
     // Room for every point line at once (and the buffer's last block): growing block by
     // block would move all the lines sent so far again and again.
@@ -113,18 +122,13 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
         return result;
     }
     result.points = JG.t_MemN - before;
-    SaveBuffer(JG, exchangeFile, asRead, result);
     return result;
 }
 
-ExchangeRunResult SaveHostError(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
-                                const std::u16string& message, const std::optional<platform::FileStamp>& asRead)
+void SaveOver(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
+              const std::optional<platform::FileStamp>& asRead, ExchangeRunResult& result)
 {
-    ExchangeRunResult result;
-    JG.StopJwwGaibu();
-    JG.S_ErrorMessage(message);
     SaveBuffer(JG, exchangeFile, asRead, result);
-    return result;
 }
 
 } // namespace app

@@ -39,8 +39,9 @@ struct ExchangeRunResult {
 // runs left beside the file (temporary files of their saves).
 std::optional<platform::FileStamp> StampBeforeReading(const std::u16string& exchangeFile);
 
-// On JG as FormShow leaves it (loaded, S_Init done): "bz", the host's current attributes,
-// one point command per division point, then the exchange file overwritten in the
+// On JG as FormShow leaves it (loaded, S_Init done): "bz" when the file held it, the
+// host's current attributes, one point command per division point (or with the split
+// option the selection replaced: see SendSplit), then the exchange file overwritten in the
 // encoding it was read in, unless it is no longer the file `asRead` describes (another
 // program has written it since): then it is left alone. A refusal of the options comes
 // before anything is sent.
@@ -54,9 +55,11 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
                               const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead,
                               const std::function<bool(int64_t sent)>& going = {});
 
-// The host's error line ("he" and the message) over the exchange file, as SendAndSave
-// saves: the host shows the message and draws nothing, and deletes nothing.
-ExchangeRunResult SaveHostError(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
-                                const std::u16string& message, const std::optional<platform::FileStamp>& asRead);
+// SendAndSave in its two steps, for a run that adds its own lines for the host between
+// them: the refusal, or the marks (or the split's output) in JG's buffer, nothing saved;
+// then the buffer saved as above, whatever it holds.
+ExchangeRunResult SendDivision(JwwGaibu::TJGdata& JG, const DivisionPlan& plan);
+void SaveOver(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
+              const std::optional<platform::FileStamp>& asRead, ExchangeRunResult& result);
 
 } // namespace app

@@ -170,8 +170,10 @@ std::vector<std::string> ArgumentLines()
             lines.push_back(mode + name + " " + name);
             continue;
         }
-        const std::string good = row.kind == app::OptionKind::Word ? Utf8(row.words.back().word) : "7";
-        for (const std::string bad : {"x", "0", "-1", "1e999", "1e-999", "inf", "0x10", "middle"})
+        const std::string good = row.kind == app::OptionKind::Word    ? Utf8(row.words.back().word)
+                                 : row.kind == app::OptionKind::Words ? Utf8(row.words.back().word) + ",lines"
+                                                                      : "7";
+        for (const std::string bad : {"x", "0", "-1", "1e999", "1e-999", "inf", "0x10", "middle", "lines,", ","})
             lines.push_back(mode + name + " " + bad);
         lines.push_back(mode + name);
         lines.push_back(mode + name + "=");

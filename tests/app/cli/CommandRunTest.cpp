@@ -24,11 +24,12 @@ struct Outcome {
     std::vector<std::u16string> messages; // for message boxes
 };
 
-Outcome RunIn(const std::filesystem::path& folder, const app::DivisionOptions& options)
+Outcome RunIn(const std::filesystem::path& folder, const app::DivisionOptions& options,
+              app::HostReplies replies = app::HostReplies::None)
 {
     Outcome run;
     run.code = app::RunWithoutDialog(
-        options, ToProgramPath(folder), [&](std::u16string_view t) { run.out += t; },
+        options, ToProgramPath(folder), replies, [&](std::u16string_view t) { run.out += t; },
         [&](std::u16string_view t) { run.err += t; },
         [&](std::u16string_view t) { run.messages.emplace_back(t); });
     return run;
@@ -48,7 +49,7 @@ TEST(CommandRunTest, WritesTheDialogsOutputAndOneSummaryLine)
     const std::u16string file = ToProgramPath(dir.path() / "JWC_TEMP.TXT");
     EXPECT_EQ(run.out, u"線 1・円 1・弧 1 → 10 点を書き込みました: " + file + u"\n");
     EXPECT_TRUE(run.messages.empty());
-    const std::string head = "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\npt 7 5\r\n";
+    const std::string head = "lg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\npt 7 5\r\n";
     EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT").substr(0, head.size()), head);
 
     // A folder given with its delimiter, and kinds that are not there.
@@ -71,7 +72,7 @@ TEST(CommandRunTest, EntitiesWithValuesBeyondADoubleAreSkippedAndCounted)
     const std::u16string file = ToProgramPath(dir.path() / "JWC_TEMP.TXT");
     EXPECT_EQ(run.out, u"線 2・円 1・弧 1 → 5 点を書き込みました（座標が不正な図形 3 個は分割しません）: " + file + u"\n");
     EXPECT_EQ(ReadBytes(dir.path() / "JWC_TEMP.TXT"),
-              "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 0 0\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\npt 10 0\r\n");
+              "lg0\r\nly1\r\nlc2\r\nlt1\r\npt 0 0\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\npt 10 0\r\n");
 }
 
 // A drawing as the host writes it for a command that asks for paper millimetres: group 0
@@ -111,7 +112,9 @@ TEST(CommandRunTest, APitchIsARealSizeLengthConvertedByEachGroupsScale)
         const Outcome run = RunIn(dir.path(), c.options);
         EXPECT_EQ(run.code, 0);
         const std::string written = ReadBytes(file);
-        const std::string attributes = "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n";
+        // "bz" goes back only to a host that sent it: real size stays real size.
+        const std::string attributes = std::string(c.drawing.find("bz") != std::string::npos ? "bz\r\n" : "") +
+                                       "lg0\r\nly0\r\nlc1\r\nlt1\r\n";
         EXPECT_EQ(written, attributes + c.points);
     }
 
@@ -147,6 +150,62 @@ TEST(CommandRunTest, AScaleThatCannotConvertAPitchIsRefusedAndTheFileStays)
         EXPECT_EQ(ReadBytes(file), drawing);
         // Counts need no scale.
         EXPECT_EQ(RunIn(dir.path(), app::EqualParts(2)).code, 0);
+    }
+}
+
+// Started from the host: what the host would show in its own place is in the file, and
+// Vemo shows no box of its own. --quiet (HostReplies::None) writes the dialog's OK output.
+TEST(CommandRunTest, TheHostIsToldInItsOwnPlace)
+{
+    ScratchDir dir;
+    const std::filesystem::path file = dir.path() / "JWC_TEMP.TXT";
+    const std::string divided = "lg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n";
+    struct Case {
+        const char* name;
+        std::string drawing;
+        app::DivisionOptions options;
+        int code;
+        std::string written; // UTF-8 for the comparison below: the file is UTF-8 with its BOM
+    } cases[] = {
+        {"drawn: one notice at the end", kLine, app::EqualParts(4), 0, divided + "h#3 点を作図しました\r\n"},
+        {"ticks are counted as lines", kLine, [] {
+             app::DivisionOptions o = app::EqualParts(4);
+             o.tick = 1;
+             return o;
+         }(), 0, "lg0\r\nly1\r\nlc2\r\nlt1\r\n2.5 0.5 2.5 -0.5\r\n5 0.5 5 -0.5\r\n7.5 0.5 7.5 -0.5\r\n"
+                 "h#3 本の目盛り線を作図しました\r\n"},
+        {"refused: the dialog's text instead of the output", kLine, Pitch(1e-4), 2,
+         "heピッチが小さすぎます: 1 つの線に分割点が 10000 を超えます。ピッチを大きくしてください\r\n"},
+        {"nothing to divide", "lg0\r\nly1\r\nch 0 0 1 0 \"a\r\n", app::EqualParts(2), 0,
+         "he分割できる線・円・弧がありません\r\n"},
+        {"nothing of the kinds asked for", kLine, [] {
+             app::DivisionOptions o = app::EqualParts(2);
+             o.kinds = app::kCircles | app::kArcs;
+             return o;
+         }(), 0, "he分割できる線・円・弧がありません\r\n"},
+        {"nothing drawn: a pitch longer than the line", kLine, Pitch(20), 0,
+         "heJWC_TEMP.TXT に分割点も目盛り線も書き込みませんでした（図形がない、ピッチや最大間隔が図形より長い、"
+         "目盛り線が短すぎる、など）。ホストは何も描きません\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(file, "\xEF\xBB\xBF" + c.drawing);
+        const Outcome run = RunIn(dir.path(), c.options, app::HostReplies::Written);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_TRUE(run.messages.empty());
+        EXPECT_FALSE(run.err.empty() && run.out.empty());
+        EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF" + c.written);
+
+        // Quiet: the dialog's bytes, or the host's file as it was.
+        WriteBytes(file, "\xEF\xBB\xBF" + c.drawing);
+        const Outcome quiet = RunIn(dir.path(), c.options);
+        EXPECT_EQ(quiet.code, c.code);
+        const std::string bytes = ReadBytes(file);
+        if (c.code != 0) {
+            EXPECT_EQ(bytes, "\xEF\xBB\xBF" + c.drawing);
+        }
+        EXPECT_EQ(bytes.find("\r\nh"), std::string::npos);
+        EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBFhe"));
     }
 }
 

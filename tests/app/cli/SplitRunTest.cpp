@@ -34,7 +34,7 @@ Outcome RunIn(const std::filesystem::path& folder, const app::DivisionOptions& o
 {
     Outcome run;
     run.code = app::RunWithoutDialog(
-        options, ToProgramPath(folder), [&](std::u16string_view t) { run.out += t; },
+        options, ToProgramPath(folder), app::HostReplies::Written, [&](std::u16string_view t) { run.out += t; },
         [&](std::u16string_view t) { run.err += t; }, [&](std::u16string_view t) { run.messages.emplace_back(t); });
     return run;
 }
@@ -307,11 +307,11 @@ TEST(SplitRunTest, RefusedWithTheHostsErrorAndNothingDeleted)
         EXPECT_EQ(LinesOf(bytes).size(), 1u);
         EXPECT_EQ(bytes.substr(0, 2), "he");
 
-        // Quiet (no message sink, as --quiet runs): the console only, the file as it was.
+        // Quiet: the console only, the file as it was.
         WriteBytes(file, "hq\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n#\r\n" + c.entities);
         std::u16string err;
-        EXPECT_EQ(app::RunWithoutDialog(c.options, ToProgramPath(dir.path()), [](std::u16string_view) {},
-                                        [&](std::u16string_view t) { err += t; }, nullptr),
+        EXPECT_EQ(app::RunWithoutDialog(c.options, ToProgramPath(dir.path()), app::HostReplies::None,
+                                        [](std::u16string_view) {}, [&](std::u16string_view t) { err += t; }, nullptr),
                   2);
         EXPECT_EQ(err, u"vemo: " + c.message + u"\n");
         EXPECT_EQ(ReadBytes(file), "hq\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n#\r\n" + c.entities);

@@ -146,11 +146,13 @@ TEST(DialogSettings, EveryOptionOfTheTableRoundTrips)
         DialogSettings settings;
         if (row.mode)
             settings.ChooseMode(r);
+        else if (row.kind == app::OptionKind::Words)
+            settings.options[r].set = static_cast<uint32_t>(row.words.back().value); // one word of several
         else if (row.kind != app::OptionKind::Word)
             settings.options[r].on = true;
         if (!row.textKey.empty())
             settings.options[r].text = u"2.5";
-        if (!row.words.empty())
+        if (row.kind == app::OptionKind::Word)
             settings.options[r].word = row.words.size() - 1;
         const auto lines = app::DialogSettingLines(settings);
         EXPECT_EQ(lines.empty(), settings == DialogSettings{});

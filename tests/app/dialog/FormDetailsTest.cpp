@@ -49,7 +49,8 @@ protected:
         JwwGaibu::TJGdata jg;
         EXPECT_TRUE(jg.OpenTempFile(vemo_test::ToProgramPath(other / "JWC_TEMP.TXT")));
         jg.S_Init();
-        jg.SendMem(u"bz");
+        if (jg.Zusun)
+            jg.SendMem(u"bz");
         jg.S_CurAttr();
         const app::DivisionPlan plan = app::PlanDivision(jg, options);
         EXPECT_FALSE(plan.refusal.has_value());

@@ -141,7 +141,7 @@ TEST_F(FormTest, SettingsFileThatCannotBeWrittenIsNoFailure)
     EXPECT_TRUE(run->window.closed);
     EXPECT_TRUE(std::filesystem::is_directory(Settings())); // not a file: nothing deleted
     EXPECT_EQ(ReadBytes(Exchange()),
-              "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n");
+              "lg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n");
 }
 
 // Count texts on a 0..10 line: accepted ones give their points, others the message.
@@ -196,21 +196,23 @@ TEST_F(FormTest, OkRewritesTheExchangeFile)
         std::string output;
     } cases[] = {
         {"whole run", "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n", u"4",
-         "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n"},
-        {"no exchange file", std::nullopt, u"2", "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n"},
-        {"empty exchange file", "", u"2", "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\n"},
+         "lg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n"},
+        {"no exchange file", std::nullopt, u"2", "lg0\r\nly0\r\nlc1\r\nlt1\r\n"},
+        {"empty exchange file", "", u"2", "lg0\r\nly0\r\nlc1\r\nlt1\r\n"},
         {"no entities", "lgA\r\nlyF\r\nlc5\r\nlt2\r\nhk 0\r\n", u"2",
-         "bz\r\nlgA\r\nlyF\r\nlc5\r\nlt2\r\n"},
+         "lgA\r\nlyF\r\nlc5\r\nlt2\r\n"},
         {"first record of a kind is the host's", "lc3\r\n0 0 4 0\r\nlc5\r\n0 1 4 1\r\n", u"2",
-         "bz\r\nlg0\r\nly0\r\nlc3\r\nlt1\r\npt 2 0\r\npt 2 1\r\n"},
+         "lg0\r\nly0\r\nlc3\r\nlt1\r\npt 2 0\r\npt 2 1\r\n"},
         {"width record", "lw2\r\nci 5 5 2\r\n", u"2",
-         "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\nlw2\r\npt 7 5\r\npt 3 5\r\n"},
+         "lg0\r\nly0\r\nlc1\r\nlt1\r\nlw2\r\npt 7 5\r\npt 3 5\r\n"},
         {"residue on an axis", "ci 0 0 1\r\n", u"2",
-         "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\npt 1 0\r\npt -1 1.22464679914735E-16\r\n"},
+         "lg0\r\nly0\r\nlc1\r\nlt1\r\npt 1 0\r\npt -1 1.22464679914735E-16\r\n"},
         {"UTF-8 stays UTF-8", "\xEF\xBB\xBF" "lyn\"図面\r\n0 0 2 0\r\n", u"2",
-         "\xEF\xBB\xBF" "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\npt 1 0\r\n"},
+         "\xEF\xBB\xBF" "lg0\r\nly0\r\nlc1\r\nlt1\r\npt 1 0\r\n"},
         {"UTF-16 is written as ANSI", "\xFF\xFE" "l\0c\0" "7\0\r\0\n\0"s, u"2",
-         "bz\r\nlg0\r\nly0\r\nlc7\r\nlt1\r\n"},
+         "lg0\r\nly0\r\nlc7\r\nlt1\r\n"},
+        // "bz" goes back only to a host that sent it (paper millimetres).
+        {"bz as the host wrote it", "hq\r\nbz\r\n#\r\n0 0 4 0\r\n", u"2", "bz\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\npt 2 0\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

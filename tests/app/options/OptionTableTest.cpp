@@ -37,6 +37,8 @@ std::u16string GoodValue(const OptionRow& row)
         return u"2.5";
     case OptionKind::Word:
         return std::u16string(row.words.back().word);
+    case OptionKind::Words: // not the default set
+        return std::u16string(row.words.back().word) + u"," + std::u16string(row.words.front().word);
     case OptionKind::Flag:
         break;
     }
@@ -151,7 +153,8 @@ TEST(OptionTableTest, TheUsageNamesEveryOptionInTheTablesOrder)
     }
     EXPECT_EQ(app::ModeSynopsis(true), u"--count N | --pitch L [--from start|end|centre|nearest] | --max-pitch L");
     EXPECT_EQ(app::OtherOptionsSynopsis(),
-              u"[--arc-length] [--equal-angle] [--ends] [--chains] [--ticks LEN] [--unique] [--split] [--between] [--two-points]");
+              u"[--arc-length] [--equal-angle] [--ends] [--chains] [--curves] [--ticks LEN] [--unique] [--split] "
+              u"[--between] [--two-points] [--kinds lines,circles,arcs]");
 }
 
 } // namespace

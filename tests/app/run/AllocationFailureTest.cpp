@@ -142,7 +142,7 @@ TEST(AllocationFailure, AtEveryAllocationOfTheRunWithoutTheDialogTheFileIsWholeA
     const app::TextSink toBox = [&](std::u16string_view t) { messages.emplace_back(t); };
     auto run = [&] {
         out.clear(), err.clear(), messages.clear();
-        return app::RunWithoutDialog(options, folder, toOut, toErr, toBox);
+        return app::RunWithoutDialog(options, folder, app::HostReplies::Written, toOut, toErr, toBox);
     };
     WriteBytes(exchange, kHost);
     allocations = 0;

@@ -4,10 +4,11 @@
 // With no option the exchange file must come out byte for byte as the dialog wrote it
 // before the options existed (demo-count-*.txt); each set of options must give the same
 // bytes in both builds (demo-*.txt, written by the Linux build and checked against the
-// division tables' properties). Failures run with --quiet: console text and exit code, no
-// message box. A folder path beyond 260 characters in both builds (under Wine the long
-// "\\?\" paths of the file functions); under Wine also a save onto a read-only exchange file and
-// onto one that another program holds open without sharing (vemo_hold_file).
+// division tables' properties), and the run ends the file with the host's notice. Failures
+// run with --quiet: console text and exit code, no message box. A folder path beyond 260
+// characters in both builds (under Wine the long "\\?\" paths of the file functions);
+// under Wine also a save onto a read-only exchange file and onto one that another program
+// holds open without sharing (vemo_hold_file).
 //   vemo_command_run [GoogleTest flags] --qt <vemo>
 //   vemo_command_run [GoogleTest flags] --wine <Vemo.exe> <scripts/wine-run>
 //                                              <vemo_hold_file.exe> <vemo_message_text.exe>
@@ -27,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +62,35 @@ struct Ran {
     int code = -1;
     std::string out, err;
 };
+
+// UTF-8 text in the host's code page (the exchange files here are CP932).
+std::string Cp932(const std::string& utf8)
+{
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::string in = utf8, out(utf8.size() * 2 + 8, '\0');
+    char* from = in.data();
+    char* to = out.data();
+    size_t inLeft = in.size(), outLeft = out.size();
+    EXPECT_NE(iconv(cd, &from, &inLeft, &to, &outLeft), static_cast<size_t>(-1));
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// The host's line for what the run said it wrote: "h#24 点を作図しました" after the summary
+// "… → 24 点を書き込みました: …", a split's sentence as it is.
+std::string NoticeLine(const std::string& summary)
+{
+    std::smatch m;
+    std::string notice;
+    if (std::regex_search(summary, m, std::regex("→ ([0-9,]+ (点|本の目盛り線))を書き込みました")))
+        notice = m[1].str() + "を作図しました";
+    else if (std::regex_search(summary, m, std::regex("^([0-9,]+ 本に切断しました[^:]*): ")))
+        notice = m[1].str();
+    EXPECT_FALSE(notice.empty()) << "no count in the summary: " << summary;
+    return Cp932("h#" + notice) + "\r\n";
+}
 
 class CommandRun : public testing::Test {
 protected:
@@ -133,8 +164,9 @@ TEST_F(CommandRun, CountsWriteTheDialogsBytesAndSayWhatWasWritten)
         Fresh();
         const Ran ran = Run({"--count", std::to_string(count), ProgramPath(Folder())});
         EXPECT_EQ(ran.code, 0) << ran.err;
+        // The dialog's bytes, and the host's notice after them.
         const std::string expected = ReadBytes(kFixtures / ("demo-count-" + std::to_string(count) + ".txt"));
-        EXPECT_EQ(ReadBytes(Exchange()), expected);
+        EXPECT_EQ(ReadBytes(Exchange()), expected + NoticeLine(ran.out));
         ExpectOnly(Folder(), {"JWC_TEMP.TXT"});
         size_t points = 0;
         for (size_t at = 0; (at = expected.find("\npt ", at)) != std::string::npos; ++at)
@@ -150,7 +182,36 @@ TEST_F(CommandRun, TheClassicWholeRun)
     Fresh(kRoot / "tests/e2e/wine/fixtures/line.txt");
     const Ran ran = Run({"--count=4", ProgramPath(Folder())});
     EXPECT_EQ(ran.code, 0) << ran.err;
-    EXPECT_EQ(ReadBytes(Exchange()), ReadBytes(kRoot / "tests/e2e/wine/fixtures/line-divided-by-4.txt"));
+    EXPECT_EQ(ReadBytes(Exchange()),
+              ReadBytes(kRoot / "tests/e2e/wine/fixtures/line-divided-by-4.txt") + Cp932("h#3 点を作図しました\r\n"));
+}
+
+// Started from the host's batch file, a run tells the host in its own place: an error
+// instead of drawing ("he" and the dialog's text), for a refusal or a selection with
+// nothing to divide. --quiet writes the dialog's bytes, or leaves the file as it was.
+TEST_F(CommandRun, TheHostIsToldInsteadOfDrawing)
+{
+    Fresh();
+    Ran ran = Run({"--pitch", "0.0001", ProgramPath(Folder())});
+    EXPECT_EQ(ran.code, 2);
+    EXPECT_EQ(ReadBytes(Exchange()),
+              Cp932("heピッチが小さすぎます: 1 つの線に分割点が 10000 を超えます。ピッチを大きくしてください\r\n"));
+    ExpectOnly(Folder(), {"JWC_TEMP.TXT"});
+
+    const fs::path text = work_.path() / "text.txt";
+    WriteBytes(text, "lg0\r\nly1\r\n0 0\r\n");
+    for (const char* kinds : {"lines,circles,arcs", "circles"}) {
+        SCOPED_TRACE(kinds);
+        Fresh(kinds == std::string("circles") ? kRoot / "tests/e2e/wine/fixtures/line.txt" : text);
+        ran = Run({"--count", "2", "--kinds", kinds, ProgramPath(Folder())});
+        EXPECT_EQ(ran.code, 0) << ran.err;
+        EXPECT_EQ(ReadBytes(Exchange()), Cp932("he分割できる線・円・弧がありません\r\n"));
+    }
+
+    Fresh();
+    ran = Run({"--count", "4", "--quiet", ProgramPath(Folder())});
+    EXPECT_EQ(ran.code, 0) << ran.err;
+    EXPECT_EQ(ReadBytes(Exchange()), ReadBytes(kFixtures / "demo-count-4.txt"));
 }
 
 // --- each option ------------------------------------------------------------------------
@@ -190,7 +251,8 @@ TEST_F(CommandRun, EachOptionWritesTheSameBytesInBothBuilds)
         args.push_back(ProgramPath(Folder()));
         const Ran ran = Run(args);
         EXPECT_EQ(ran.code, 0) << ran.err;
-        EXPECT_EQ(ReadBytes(Exchange()), ReadBytes(kFixtures / (std::string("demo-") + c.fixture + ".txt")));
+        EXPECT_EQ(ReadBytes(Exchange()),
+                  ReadBytes(kFixtures / (std::string("demo-") + c.fixture + ".txt")) + NoticeLine(ran.out));
         ExpectOnly(Folder(), {"JWC_TEMP.TXT"});
     }
 }
@@ -202,7 +264,7 @@ TEST_F(CommandRun, NoFolderIsTheProgramsOwnAndNoSettingsFileIsWritten)
     fs::copy_file(program->built, copy);
     const Ran ran = Run({"--count", "4"}, copy);
     EXPECT_EQ(ran.code, 0) << ran.err;
-    EXPECT_EQ(ReadBytes(Exchange()), ReadBytes(kFixtures / "demo-count-4.txt"));
+    EXPECT_EQ(ReadBytes(Exchange()), ReadBytes(kFixtures / "demo-count-4.txt") + NoticeLine(ran.out));
     ExpectOnly(Folder(), {"JWC_TEMP.TXT", program->FileName()});
 }
 

@@ -202,7 +202,7 @@ private:
     }
 
     // What the program writes without its dialog for these arguments, on a copy of the
-    // host's file (once per scenario).
+    // host's file (once per scenario): with --quiet, the dialog's OK output exactly.
     const std::string& WithoutDialog(const std::vector<std::string>& args)
     {
         if (const auto known = withoutDialog_.find(args); known != withoutDialog_.end())
@@ -211,7 +211,9 @@ private:
         fs::create_directories(other);
         fs::copy_file(program_.built, other / program_.FileName(), fs::copy_options::overwrite_existing);
         WriteBytes(other / "JWC_TEMP.TXT", scenario_.host);
-        const auto process = program_.Start(other, args);
+        std::vector<std::string> quiet = args;
+        quiet.push_back("--quiet");
+        const auto process = program_.Start(other, quiet);
         EXPECT_EQ(process->WaitForExit(program_.StartPatience()), 0) << "the run without the dialog";
         return withoutDialog_[args] = ReadBytes(other / "JWC_TEMP.TXT");
     }

@@ -211,9 +211,9 @@ TEST(ShippedBatchFiles, FollowTheHostsRules)
     const auto dialog = CrLfLines(ReadBytes(release.folder / kDialogBatch), &crlf);
     const auto midpoints = CrLfLines(ReadBytes(release.folder / kMidpointsBatch), &crlf);
     EXPECT_EQ(dialog.back(), "\"%~dp0Vemo.exe\"");
-    EXPECT_EQ(midpoints.back(), "\"%~dp0Vemo.exe\" --count 2");
+    EXPECT_EQ(midpoints.back(), "\"%~dp0Vemo.exe\" --count 2 --curves");
     const auto split = CrLfLines(ReadBytes(release.folder / kSplitBatch), &crlf);
-    EXPECT_EQ(split.back(), "\"%~dp0Vemo.exe\" --split --count 2");
+    EXPECT_EQ(split.back(), "\"%~dp0Vemo.exe\" --split --count 2 --curves");
 }
 
 // --- the host's exchange file -----------------------------------------------------------------
@@ -612,18 +612,18 @@ TEST_F(HostSide, MidpointsBatchFileOnAReadOnlyFileSaysSoInAMessageBox)
 }
 
 // A layer group at the scale 0: a real-size pitch has no length on paper there. The
-// message names the group; the host's file stays, "hq" first.
-TEST_F(HostSide, PitchPresetOnAGroupAtScaleZeroIsRefusedWithAMessage)
+// refusal names the group, written for the host to show in its place ("he": it draws
+// nothing); Vemo shows no box of its own.
+TEST_F(HostSide, PitchPresetOnAGroupAtScaleZeroIsRefusedWithTheHostsError)
 {
     const fs::path preset = OwnPreset("Vemo_ピッチ2500.bat", "Vemo ピッチ 2500: 2.5 m ごとに点を打ちます",
                                       "--count 2", "--pitch 2500");
     const std::string scales = "0" + kScales.substr(3);
     WriteBytes(Exchange(), HostFile(scales));
     const auto batch = StartBatch(preset, false);
-    EXPECT_EQ(CloseMessageBox(*batch), "レイヤグループ 0 の縮尺 (0) では実寸のピッチを図面の長さにできません。"
-                                       "図面の縮尺を確かめてください");
     WaitForBatch(*batch);
-    EXPECT_EQ(ReadBytes(Exchange()), HostFile(scales));
+    EXPECT_EQ(ReadBytes(Exchange()), Cp932("heレイヤグループ 0 の縮尺 (0) では実寸のピッチを図面の長さにできません。"
+                                           "図面の縮尺を確かめてください\r\n"));
 }
 
 // Moved away from Vemo.exe, a batch file finds no program: the host's file stays as it was,

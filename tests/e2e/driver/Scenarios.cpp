@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 using namespace steps;
 
 const std::string kLine = "lg0\r\nly1\r\nlc2\r\nlt1\r\n0 0 10 0\r\n";
-const std::string kLineBy4 = "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n";
+const std::string kLineBy4 = "lg0\r\nly1\r\nlc2\r\nlt1\r\npt 2.5 0\r\npt 5 0\r\npt 7.5 0\r\n";
 // As the host might write it: LF only, no last break, a CP932 layer name.
 const std::string kLfHost = "lg1\nlyn\x90\x7d\x96\xca\n0 0 10 0\nci 5 5 2";
 // A CP932 file with Japanese layer and font names.
@@ -457,7 +457,7 @@ std::vector<Scenario> Table()
          .starts = {{.steps = {ExpectPosition(50, 50), Retype("7"), MoveTo(300, 200), Keys({"Escape"})},
                      .expected = AsHostWrote(Settings("300", "200", "7"))},
                     {.steps = {ExpectPosition(300, 200), Keys({"Return"})}, // six points
-                     .expected = Rewritten("bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\n"
+                     .expected = Rewritten("lg0\r\nly1\r\nlc2\r\nlt1\r\n"
                                            "pt 1.42857142857143 0\r\npt 2.85714285714286 0\r\n"
                                            "pt 4.28571428571429 0\r\npt 5.71428571428571 0\r\n"
                                            "pt 7.14285714285714 0\r\npt 8.57142857142857 0\r\n",
@@ -479,7 +479,7 @@ std::vector<Scenario> Table()
          .host = kLine,
          .settings = Settings("300", "200", std::string(1 << 20, '4')),
          .starts = {{.steps = {ExpectPosition(300, 200), Keys({"Return"})},
-                     .expected = Rewritten("bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 5 0\r\n",
+                     .expected = Rewritten("lg0\r\nly1\r\nlc2\r\nlt1\r\npt 5 0\r\n",
                                            Settings("300", "200", "2"))}}},
 
         // Japanese bytes survive: the CP932 file is left alone on cancel, the Japanese
@@ -638,14 +638,14 @@ std::vector<Scenario> Table()
         KilledWhileSaving(),
         SignalledWhileSaving(),
 
-        // A run without the dialog, as the host starts a preset from its batch file, tells a
-        // failure in the dialog's words in a message box; --quiet leaves the console and the
-        // exit code alone to say it.
-        {.name = "WithoutTheDialogARefusalComesAsAMessageBox",
-         .host = kLine,
+        // A run without the dialog, as the host starts a preset from its batch file, leaves
+        // a refusal in the dialog's words for the host to show ("he"), and no box of its own;
+        // --quiet leaves the console and the exit code alone to say it, and the file as it was.
+        {.name = "WithoutTheDialogARefusalIsTheHostsError",
+         .host = "\xEF\xBB\xBF" + kLine,
          .starts = {{.expected = {.exitCode = 2,
-                                  .message = "ピッチが小さすぎます: 1 つの線に分割点が 10000 を超えます。"
-                                             "ピッチを大きくしてください"},
+                                  .exchange = "\xEF\xBB\xBF" "heピッチが小さすぎます: 1 つの線に分割点が 10000 を超えます。"
+                                              "ピッチを大きくしてください\r\n"},
                      .args = {"--pitch", "0.0001"}}}},
         {.name = "WithoutTheDialogABadCountComesAsAMessageBox",
          .host = kLine,

@@ -264,7 +264,7 @@ TEST_F(Faults, OddPlacesAndNoDisplayAreSaidInJapanese)
     WriteBytes(cp932 / "JWC_TEMP.TXT", host);
     r = run("", "--quiet --count 2 \"" + cp932.string() + "\"");
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(ReadBytes(cp932 / "JWC_TEMP.TXT"), "bz\r\nlg0\r\nly1\r\nlc2\r\nlt1\r\npt 5 0\r\n");
+    EXPECT_EQ(ReadBytes(cp932 / "JWC_TEMP.TXT"), "lg0\r\nly1\r\nlc2\r\nlt1\r\npt 5 0\r\n");
 
     // A folder or a pipe of the exchange file's name: said as the dialog says it.
     for (const bool pipe : {false, true}) {
