@@ -322,7 +322,7 @@ std::optional<uint32_t> ReadWordSet(const OptionRow& row, std::u16string_view te
 
 std::u16string NoWordsMessage(const OptionRow& row)
 {
-    return std::u16string(row.title) + u"を 1 つ以上選んでください (" + WordList(row) + u")";
+    return std::u16string(row.title) + u"を 1 つ以上選んでください";
 }
 
 std::optional<std::u16string> ReadOptionValue(const OptionRow& row, std::u16string_view text,

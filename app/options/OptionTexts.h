@@ -69,7 +69,7 @@ std::u16string TakesNoValueMessage(std::u16string_view name, std::u16string_view
 std::u16string GivenTwiceMessage(const OptionRow& row);
 std::u16string ModeGivenTwiceMessage();
 std::u16string OnlyWithMessage(const OptionRow& row);
-// A set of words that holds none of them: "図形の種類を 1 つ以上選んでください (…)".
+// A set of words that holds none of them: "図形の種類を 1 つ以上選んでください".
 std::u16string NoWordsMessage(const OptionRow& row);
 std::u16string NoModeMessage();
 std::u16string UnknownOptionMessage(std::u16string_view arg);

@@ -230,6 +230,22 @@ TEST_F(FormDetailsTest, ARejectedValueIsSelectedAndTheDialogStaysOpen)
     }
 }
 
+// No kind of entity left to divide: OK says so, its first check box takes the focus, and
+// nothing is written.
+TEST_F(FormDetailsTest, NoKindLeftIsRefused)
+{
+    auto run = Start();
+    run->window.Click(app::kDetailsToggle);
+    for (const app::OptionWord& kind : app::kKindWords)
+        run->window.Toggle(kind.control);
+    run->window.Click(app::kButton1);
+    ASSERT_EQ(run->window.messages.size(), 1u);
+    EXPECT_EQ(run->window.messages[0], u"図形の種類を 1 つ以上選んでください");
+    EXPECT_FALSE(run->window.closed);
+    run->window.Click(app::kButton2);
+    EXPECT_EQ(ReadBytes(Exchange()), kFourShapes);
+}
+
 TEST_F(FormDetailsTest, OkWritesWhatTheDivisionStepGivesForTheOptions)
 {
     struct Case {
@@ -326,6 +342,9 @@ TEST_F(FormDetailsTest, TheNewOptionsFromTheDetails)
     ticked.tick = 0.5;
     ticked.ends = true;
     ticked.unique = true;
+    app::DivisionOptions linesAndArcs = app::EqualParts(4);
+    linesAndArcs.curves = true;
+    linesAndArcs.kinds = app::kLines | app::kArcs;
     struct Case {
         const char* name;
         void (*act)(FakeWindow&, decltype(modes)&, decltype(placements)&);
@@ -363,6 +382,16 @@ TEST_F(FormDetailsTest, TheNewOptionsFromTheDetails)
          u"線 2・円 1・弧 1 → 18 本の目盛り線", ticked, // the lines of the status hold every kind
          "details=1\r\nmode=count\r\npitch=\r\narc-length=0\r\nends=1\r\nchains=0\r\nticks=1\r\ntick=0.5\r\n"
          "unique=1\r\n"},
+        // The circle taken off: 3 on each line, 3 on the arc.
+        {"curves, lines and arcs only",
+         [](FakeWindow& w, auto&, auto&) {
+             w.Type(u"4");
+             w.Toggle(app::OptionNamed(u"curves").control);
+             w.Toggle(app::kKindWords[1].control);
+         },
+         u"線 2・円 1・弧 1 → 9 点", linesAndArcs,
+         "details=1\r\nmode=count\r\npitch=\r\narc-length=0\r\nends=0\r\nchains=0\r\ncurves=1\r\n"
+         "kinds=lines,arcs\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

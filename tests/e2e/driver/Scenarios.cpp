@@ -508,28 +508,31 @@ std::vector<Scenario> Table()
 
         // Tab keeps the classic order: box, OK, Cancel; then the toggle and the details.
         // Tab stops of the details: the mode, the placement, four check boxes (arc length,
-        // equal angle, ends, chains), the ticks, their length, one mark per spot, the split,
-        // the gap between two, the two points, and round to the box. What is greyed out has
-        // no stop: the placement but with a pitch, the length but with ticks.
+        // equal angle, ends, chains), the curves, the ticks, their length, one mark per spot,
+        // the split, the gap between two, the two points, the three kinds, and round to the
+        // box. What is greyed out has no stop: the placement but with a pitch, the length but
+        // with ticks.
         Details("TabAndSpaceEndPoints",
-                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Tab", "Tab", "Tab", "space", "Tab", "Tab", "Tab",
-                 "Tab", "Tab", "Tab", "Tab", "ctrl+a", "3", "Return"},
+                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Tab", "Tab", "Tab", "space", "Tab", "Tab",
+                 "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "3", "Return"},
                 {"--count", "3", "--ends"}),
         Details("TabAndSpacePitchByArrowKeyChains",
-                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Down", "Tab", "Tab", "Tab", "Tab", "Tab",
-                 "space", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "4", "Return"},
+                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Down", "Tab", "Tab", "Tab", "Tab", "space",
+                 "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "4", "Return"},
                 {"--pitch", "4", "--chains"}),
-        // With ticks on, their length has its stop again.
+        // With ticks on, their length has its stop again (after the equal angle, the ends, the
+        // chains, the curves and the ticks).
         Details("TabAndSpaceTicksGiveTheirLengthAStop",
-                {"alt+d", kUnfolded, "alt+k", "1", "alt+e", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "2", "Return"},
+                {"alt+d", kUnfolded, "alt+k", "1", "alt+e", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a",
+                 "2", "Return"},
                 {"--count", "2", "--arc-length", "--ticks", "2"}),
         Details("MnemonicsArcLength",
                 {"alt+d", kUnfolded, "alt+e", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab",
-                 "ctrl+a", "5", "Return"},
+                 "Tab", "Tab", "Tab", "Tab", "ctrl+a", "5", "Return"},
                 {"--count", "5", "--arc-length"}),
         Details("MnemonicsPitchAndEverything",
                 {"alt+d", kUnfolded, "alt+p", "alt+e", "alt+t", "alt+j", "Tab", "Tab", "Tab", "Tab", "Tab",
-                 "Tab", "ctrl+a", "3", "period", "5", "Return"},
+                 "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "3", "period", "5", "Return"},
                 {"--pitch", "3.5", "--arc-length", "--ends", "--chains"}),
         // The placement, the maximum spacing, the ticks and one mark per spot by their own
         // keys: a placement hands the focus to the box, the ticks to their length.
