@@ -83,20 +83,6 @@ std::u16string Dashed(std::u16string_view name)
     return u"--" + std::u16string(name);
 }
 
-// What a word option's value is: "start、end、centre のどれか".
-std::u16string WordsTitle(const OptionRow& row)
-{
-    std::u16string title;
-    for (const OptionWord& word : row.words)
-        title += (title.empty() ? u"" : u"、") + std::u16string(word.word);
-    return title + u" のどれか";
-}
-
-std::u16string ValueTitle(const OptionRow& row)
-{
-    return row.kind == OptionKind::Word ? WordsTitle(row) : std::u16string(row.title);
-}
-
 // Every word of the row, in its order: "lines、circles、arcs".
 std::u16string WordList(const OptionRow& row)
 {
@@ -104,6 +90,17 @@ std::u16string WordList(const OptionRow& row)
     for (const OptionWord& word : row.words)
         list += (list.empty() ? u"" : u"、") + std::u16string(word.word);
     return list;
+}
+
+// What a word option's value is: "start、end、centre のどれか".
+std::u16string WordsTitle(const OptionRow& row)
+{
+    return WordList(row) + u" のどれか";
+}
+
+std::u16string ValueTitle(const OptionRow& row)
+{
+    return row.kind == OptionKind::Word ? WordsTitle(row) : std::u16string(row.title);
 }
 
 // The bits of all the row's words.

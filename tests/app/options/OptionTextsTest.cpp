@@ -2,6 +2,8 @@
 // with it: the dialog, the command line and the renderer all use these.
 #include "app/options/OptionTexts.h"
 
+#include "app/options/OptionTable.h"
+
 #include "JwwGaibu.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +149,39 @@ TEST(OptionTextsTest, TheDialogsMessagesNameTheLimits)
     badPitch.mode = app::DivisionMode::Pitch;
     badPitch.pitch = std::numeric_limits<double>::infinity();
     EXPECT_EQ(app::CheckDivisionOptions(badPitch), u"ピッチは 0 より大きい数値にしてください");
+}
+
+// A set of words: any of them in any order, each once or more, and nothing else.
+TEST(OptionTextsTest, ASetOfWordsTakesAnyOfItsWordsButNone)
+{
+    const app::OptionRow& kinds = app::OptionNamed(u"kinds");
+    const struct {
+        std::u16string_view text;
+        std::optional<uint32_t> set;
+    } cases[] = {
+        {u"lines", app::kLines},
+        {u"arcs,lines", app::kLines | app::kArcs},
+        {u"circles,circles", app::kCircles},
+        {u"lines,circles,arcs", app::kAllKinds},
+        {u"", std::nullopt},
+        {u"lines,", std::nullopt},
+        {u",arcs", std::nullopt},
+        {u"lines,,arcs", std::nullopt},
+        {u"Lines", std::nullopt},
+        {u"lines arcs", std::nullopt},
+        {u"points", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(std::u16string(c.text)));
+        EXPECT_EQ(app::ReadWordSet(kinds, c.text), c.set);
+        if (c.set) {
+            EXPECT_EQ(app::ReadWordSet(kinds, app::WordSetText(kinds, *c.set)), c.set);
+        }
+    }
+    EXPECT_EQ(app::WordSetText(kinds, app::kArcs | app::kLines), u"lines,arcs"); // in the row's order
+    app::DivisionOptions none;
+    none.kinds = 0;
+    EXPECT_EQ(app::CheckDivisionOptions(none), u"図形の種類を 1 つ以上選んでください");
 }
 
 } // namespace
