@@ -99,16 +99,17 @@ void LayOut(Design& d)
         if (row.mode || row.kind == OptionKind::Word)
             continue;
         if (row.kind == OptionKind::Words) {
-            // Its label, then its words' check boxes on one row.
+            // Its label, then its words' check boxes side by side below it.
             d.controls.push_back({.name = row.boxLabel, .kind = ControlKind::Label, .parent = "Panel3",
-                                  .bounds = {8, top + 3, 84, 16}, .caption = row.boxCaption});
-            int left = 92;
+                                  .bounds = {8, top + 3, 218, 16}, .caption = row.boxCaption});
+            top += kChoiceHeight;
+            int left = 26;
             for (const OptionWord& word : row.words) {
                 d.controls.push_back({.name = word.control, .kind = ControlKind::CheckBox, .parent = "Panel3",
-                                      .bounds = {left, top, 46, kChoiceHeight}, .caption = word.caption,
+                                      .bounds = {left, top, 68, kChoiceHeight}, .caption = word.caption,
                                       .tabOrder = tab++});
                 d.focusOrder.push_back(word.control);
-                left += 46;
+                left += 68;
             }
             top += kChoiceHeight;
             continue;

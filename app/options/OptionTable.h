@@ -76,7 +76,7 @@ struct OptionRow {
 
     // The dialog: a check box, a mode's radio button (its value goes into the top box, kEdit1)
     // or a word option's panel of radio buttons; an edit box of its own and its label. A set
-    // of words is a row of its words' check boxes after the label `boxLabel` (`boxCaption`).
+    // of words is its words' check boxes in a row under the label `boxLabel` (`boxCaption`).
     std::string_view control = {};
     std::u16string_view caption = {};    // the control's caption, "&" before the mnemonic
     std::string_view box = {};           // greyed out, with its label, while the check box is off
@@ -162,7 +162,7 @@ inline constexpr OptionRow kOptionRows[] = {
      .help = u"分割する図形: lines 線、circles 円、arcs 円弧・楕円を , で区切って\n"
              u"(既定: すべて)。ほかの図形はそのまま",
      .title = u"図形の種類", .field = {.set = &DivisionOptions::kinds}, .words = kKindWords, .key = u"kinds",
-     .boxLabel = "Label4", .boxCaption = u"分割する図形:"},
+     .boxLabel = "Label4", .boxCaption = u"分割する図形"},
 };
 
 inline constexpr size_t kOptionCount = std::size(kOptionRows);

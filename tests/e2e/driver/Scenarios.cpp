@@ -545,6 +545,14 @@ std::vector<Scenario> Table()
         Details("MnemonicsMaxSpacingTicksUnique",
                 {"alt+d", kUnfolded, "alt+t", "alt+u", "alt+m", "3", "alt+k", "1", "Return"},
                 {"--max-pitch", "3", "--ends", "--ticks", "1", "--unique"}),
+        // The curves and the kinds by the mouse: lines and arcs left, circles taken off. (A
+        // mnemonic's click comes a moment after its key: the next key must not move the
+        // focus before it, so the check boxes are clicked here.)
+        {.name = "DetailsCurvesAndKindsByTheMouse",
+         .host = kShapes,
+         .starts = {{.steps = {Keys({"alt+d", kUnfolded, "alt+c", "3"}), Click(app::OptionNamed(u"curves").control),
+                               Click(app::kKindWords[1].control), Keys({"alt+y"})},
+                     .expected = AsWithoutDialog({"--count", "3", "--curves", "--kinds", "lines,arcs"})}}},
         // The split by its check box: "hd" and the pieces, as the run without the dialog
         // writes them. (A mnemonic clicks a Qt check box 100 ms later, after a Return sent
         // at once: the mouse, as a user's hand.)
