@@ -305,7 +305,8 @@ TEST_F(BetweenTest, TheExchangeRunSendsThemWithTheHostsAttributes)
     EXPECT_TRUE(result.saved);
     EXPECT_EQ(result.points, 1);
     const std::vector<std::u16string> sent(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
-    EXPECT_EQ(sent, (std::vector<std::u16string>{u"bz", u"lg0", u"ly0", u"lc3", u"lt1", u"ci 0 0 20 0 90 1 0"}));
+    // No "bz" in the host's file: none sent back (real size stays real size).
+    EXPECT_EQ(sent, (std::vector<std::u16string>{u"lg0", u"ly0", u"lc3", u"lt1", u"ci 0 0 20 0 90 1 0"}));
 }
 
 // The two clicked points: the mode's count, pitch or spacing on the segment between them.
