@@ -509,15 +509,17 @@ TEST_F(HostSide, BetweenTwoClickedLinesBatchFileUsesTheClickedOnes)
     ExpectLines(ReadBack(Exchange()), {{0, 40, 100, 40}, {0, 20, 100, 20}});
 }
 
-// Groups of different scales have no size between them: refused, the file left as read.
+// Groups of different scales have no size between them: refused, and the host told in its
+// own place ("he": it shows why and draws nothing); no box of Vemo's.
 TEST_F(HostSide, BetweenLinesOfDifferentScalesIsRefused)
 {
     const auto batch = StartBatch(folder_ / "Vemo_2線間.bat", true, "4");
-    const std::string text = CloseMessageBox(*batch);
-    EXPECT_NE(text.find("0 (1/100)"), std::string::npos) << text;
-    EXPECT_NE(text.find("1 (1/50)"), std::string::npos) << text;
     WaitForBatch(*batch);
-    EXPECT_EQ(ReadBytes(Exchange()), HostFile());
+    const std::vector<std::string> lines = ReadBack(Exchange()).lines;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("he", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("0 (1/100)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("1 (1/50)"), std::string::npos) << lines[0];
 }
 
 // The pitch preset with a base point: each line is measured from its end nearest the click,
