@@ -537,14 +537,17 @@ TEST_F(HostSide, BasePointPresetMeasuresFromTheEndNearTheClick)
     ExpectDrawn(ReadBack(Exchange()), expected);
 }
 
-// Without the click the same preset says what to click, and leaves the host's file.
+// Without the click the same preset says what to click, in the host's own place ("he": it
+// shows the message and draws nothing); no box of Vemo's.
 TEST_F(HostSide, BasePointPresetWithoutTheClickSaysWhatToClick)
 {
     WriteBytes(Exchange(), HostFile());
     const auto batch = StartBatch(folder_ / "Vemo_ピッチ455基準点.bat", false);
-    EXPECT_NE(CloseMessageBox(*batch).find("クリックしてください"), std::string::npos);
     WaitForBatch(*batch);
-    EXPECT_EQ(ReadBytes(Exchange()), HostFile());
+    const std::vector<std::string> lines = ReadBack(Exchange()).lines;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("he", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("クリックしてください"), std::string::npos) << lines[0];
 }
 
 TEST_F(HostSide, TwoPointsBatchFileDividesTheSegmentBetweenTheClicks)

@@ -517,8 +517,9 @@ std::vector<Scenario> Table()
                  "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "3", "Return"},
                 {"--count", "3", "--ends"}),
         Details("TabAndSpacePitchByArrowKeyChains",
-                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Down", "Tab", "Tab", "Tab", "Tab", "space",
-                 "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "4", "Return"},
+                {"Tab", "Tab", "Tab", "space", kUnfolded, "Tab", "Down", "Tab", "Tab", "Tab", "Tab", "Tab",
+                 "space", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "4",
+                 "Return"},
                 {"--pitch", "4", "--chains"}),
         // With ticks on, their length has its stop again (after the equal angle, the ends, the
         // chains, the curves and the ticks).
