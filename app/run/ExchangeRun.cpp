@@ -60,13 +60,14 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
                               const DivisionPlan& plan, const std::optional<platform::FileStamp>& asRead,
                               const std::function<bool(int64_t sent)>& going)
 {
-    ExchangeRunResult result = SendDivision(JG, plan);
-    if (!result.badTick && !result.refusal && !(result.split && result.split->refusal))
+    ExchangeRunResult result = SendDivision(JG, plan, going);
+    if (!result.badTick && !result.refusal && !(result.split && result.split->refusal) && !result.stopped)
         SaveBuffer(JG, exchangeFile, asRead, result);
     return result;
 }
 
-ExchangeRunResult SendDivision(JwwGaibu::TJGdata& JG, const DivisionPlan& plan)
+ExchangeRunResult SendDivision(JwwGaibu::TJGdata& JG, const DivisionPlan& plan,
+                               const std::function<bool(int64_t sent)>& going)
 {
     ExchangeRunResult result;
     result.badTick = CheckTickLength(plan.options, DrawingSize(JG));

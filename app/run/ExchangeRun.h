@@ -57,8 +57,9 @@ ExchangeRunResult SendAndSave(JwwGaibu::TJGdata& JG, const std::u16string& excha
 
 // SendAndSave in its two steps, for a run that adds its own lines for the host between
 // them: the refusal, or the marks (or the split's output) in JG's buffer, nothing saved;
-// then the buffer saved as above, whatever it holds.
-ExchangeRunResult SendDivision(JwwGaibu::TJGdata& JG, const DivisionPlan& plan);
+// then the buffer saved as above, whatever it holds. `going` as above.
+ExchangeRunResult SendDivision(JwwGaibu::TJGdata& JG, const DivisionPlan& plan,
+                               const std::function<bool(int64_t sent)>& going = {});
 void SaveOver(JwwGaibu::TJGdata& JG, const std::u16string& exchangeFile,
               const std::optional<platform::FileStamp>& asRead, ExchangeRunResult& result);
 
