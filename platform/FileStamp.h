@@ -38,10 +38,23 @@ bool SameContent(const FileStamp& a, const FileStamp& b);
 namespace detail {
 // The OS's part: everything but the hash.
 std::optional<FileStamp> FileIdentity(const std::u16string& path, FileError& error);
-// The hash of a file's bytes, piece by piece: FNV-1a, quick, and any change of the bytes
-// shows with near certainty.
-inline constexpr uint64_t kHashStart = 14695981039346656037ull;
-uint64_t HashBytes(uint64_t hash, std::string_view bytes);
+// The hash of a file's bytes, fed piece by piece (the same bytes in pieces of any size
+// give the same hash): eight bytes at a time in four independent lanes (the rounds of
+// xxHash64), so that hashing costs a small part of reading; any change of the bytes shows
+// with near certainty.
+class ByteHash {
+public:
+    void Add(std::string_view bytes);
+    uint64_t Value() const;
+
+private:
+    void Block(const unsigned char* block);
+
+    uint64_t lanes_[4] = {0x60ea27eeadc0b5d6ull, 0xc2b2ae3d27d4eb4full, 0ull, 0x61c8864e7a143579ull};
+    unsigned char pending_[32] = {}; // the bytes of the block begun
+    size_t pendingSize_ = 0;
+    uint64_t size_ = 0;
+};
 } // namespace detail
 
 } // namespace platform

@@ -246,10 +246,10 @@ std::optional<FileStamp> StampNative(const std::string& path, bool hash)
     FileStamp stamp{.volume = uint64_t(info.st_dev),
                     .file = uint64_t(info.st_ino),
                     .size = uint64_t(info.st_size),
-                    .modified = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-                    .hash = kHashStart};
+                    .modified = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
     if (!hash)
         return stamp;
+    ByteHash bytes;
     char buffer[65536];
     while (true) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -257,9 +257,11 @@ std::optional<FileStamp> StampNative(const std::string& path, bool hash)
             continue;
         if (n < 0)
             return std::nullopt;
-        if (n == 0)
+        if (n == 0) {
+            stamp.hash = bytes.Value();
             return stamp;
-        stamp.hash = HashBytes(stamp.hash, std::string_view(buffer, size_t(n)));
+        }
+        bytes.Add(std::string_view(buffer, size_t(n)));
     }
 }
 

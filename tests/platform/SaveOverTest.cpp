@@ -171,4 +171,35 @@ TEST(SaveOver, OfTwoSavesOverTheSameFileReadExactlyOneIsWritten)
     }
 }
 
+// The hash of a stamp is xxHash64 (seed 0) of the bytes, whatever pieces they are read in:
+// the reads of a file stop where the system likes, and a block split between two reads
+// must hash as one.
+TEST(SaveOver, TheStampsHashIsTheSameForTheBytesInAnyPieces)
+{
+    auto hash = [](std::string_view bytes, size_t piece) {
+        platform::detail::ByteHash h;
+        for (size_t at = 0; at < bytes.size(); at += piece)
+            h.Add(bytes.substr(at, piece));
+        return h.Value();
+    };
+    // The algorithm's published answers.
+    EXPECT_EQ(hash("", 1), 0xef46db3751d8e999ull);
+    EXPECT_EQ(hash("abc", 1), 0x44bc2cf5ad770999ull);
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += char(i * 7 + i / 13);
+    EXPECT_EQ(hash(bytes, 7), 0xcae86109f50def4cull); // every step: lanes, merge, tail
+    for (const size_t size : {size_t(0), size_t(3), size_t(31), size_t(32), size_t(33), size_t(100), size_t(1000)}) {
+        const std::string_view some(bytes.data(), size);
+        const uint64_t whole = hash(some, SIZE_MAX);
+        for (const size_t piece : {1, 5, 8, 31, 32, 33, 64})
+            EXPECT_EQ(hash(some, piece), whole) << size << " bytes in pieces of " << piece;
+        if (size > 0) {
+            std::string changed(some);
+            changed[size / 2] ^= 1;
+            EXPECT_NE(hash(changed, SIZE_MAX), whole) << size;
+        }
+    }
+}
+
 } // namespace save_over
