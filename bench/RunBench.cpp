@@ -4,6 +4,11 @@
 //         every line, circle and arc, save. Baseline: a plain program that reads the same
 //         records, computes the same points with the same formulas in long double and
 //         formats them with to_chars into one buffer written in one go.
+//   whole the run without the dialog, --count 4, on a host's drawing (header, scales, "bz",
+//         13 % texts in Japanese, 8 % elliptical arcs). Baseline: a plain program that
+//         reads the file in one go, computes the same points in double and formats them
+//         with to_chars into one buffer written in one go. At least five pairs; the ratio
+//         is the median of the pairs' ratios.
 //   load  OpenTempFile of two large CP932 drawings: a numeric one (coordinates, a text in
 //         eight records) and a mixed one written as the host writes a drawing (header,
 //         attributes, 13 % texts in Japanese). Baseline: std::getline of every line into a
@@ -15,10 +20,12 @@
 // used; the Windows build runs in-process and reports the CPU time of the process only.
 //
 //   run_bench ok [points in millions...]     default 3
+//   run_bench whole [entities in millions...] default 1
 //   run_bench load [entities in millions...] default 1.5
 //   options: --repetitions N (default 3)
-//   run_bench write numeric|mixed [entities in millions] FILE   the load's drawing, to profile
+//   run_bench write numeric|mixed|host [entities in millions] FILE   the load's drawing, to profile
 //   run_bench open FILE                                         one OpenTempFile, to profile
+#include "app/cli/CommandRun.h"
 #include "app/dialog/Unit1.h"
 #include "app/dialog/Form1Design.h"
 #include "app/division/FormatConstants.h"
@@ -37,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <utility>
 #include <string>
 #include <vector>
@@ -126,21 +134,31 @@ double Median(std::vector<double> v)
 
 struct Pair {
     Measure vemo, baseline;
+    double pairRatio = 0; // the median of the pairs' time ratios
 };
 
-// Alternates Vemo's run and the baseline's, `repetitions` times each; medians of both.
+// Alternates Vemo's run and the baseline's, `repetitions` times each (the two in turn
+// first); medians of both, and of the ratio within each pair: a pair's two runs see the
+// same machine, so a busy moment moves both.
 Pair Compare(int repetitions, const std::function<Measure()>& vemo, const std::function<Measure()>& baseline)
 {
-    std::vector<double> vt, vp, bt, bp;
+    std::vector<double> vt, vp, bt, bp, ratios;
     for (int i = 0; i < repetitions; ++i) {
-        const Measure b = baseline();
-        const Measure v = vemo();
+        Measure b, v;
+        if (i % 2 == 0) {
+            b = baseline();
+            v = vemo();
+        } else {
+            v = vemo();
+            b = baseline();
+        }
         vt.push_back(v.seconds);
         vp.push_back(v.peakBytes);
         bt.push_back(b.seconds);
         bp.push_back(b.peakBytes);
+        ratios.push_back(v.seconds / b.seconds);
     }
-    return {{Median(vt), Median(vp)}, {Median(bt), Median(bp)}};
+    return {{Median(vt), Median(vp)}, {Median(bt), Median(bp)}, Median(ratios)};
 }
 
 void CopyFile(const fs::path& from, const fs::path& to)
@@ -385,6 +403,118 @@ int Ok(const std::vector<double>& millions, int repetitions, const fs::path& dir
 }
 
 // ---------------------------------------------------------------------------------------
+// The whole run on a host's drawing: the run without the dialog, --count 4.
+
+std::string MixedDrawing(int64_t entities, bool ellipses);
+
+constexpr int32_t kWholeCount = 4;
+
+void VemoWhole(const fs::path& dir)
+{
+    const auto quiet = [](std::u16string_view) {};
+    if (app::RunWithoutDialog(app::EqualParts(kWholeCount), dir.u16string(), quiet, quiet) != 0)
+        std::abort();
+}
+
+namespace plain {
+
+// The plain program of the whole run: one read of the whole file, the lines, circles and
+// arcs (circular and elliptical) its records hold, the points of four equal parts in
+// double by the same formulas, to_chars into one buffer, one write.
+void Whole(const fs::path& in, const fs::path& outPath)
+{
+    std::string text;
+    {
+        std::FILE* f = std::fopen(in.string().c_str(), "rb");
+        if (!f)
+            std::abort();
+        std::fseek(f, 0, SEEK_END);
+        text.resize(size_t(std::ftell(f)));
+        std::fseek(f, 0, SEEK_SET);
+        if (std::fread(text.data(), 1, text.size(), f) != text.size())
+            std::abort();
+        std::fclose(f);
+    }
+    const int32_t n = kWholeCount;
+    const double pi = std::numbers::pi;
+    std::string out = "bz\r\n";
+    out.reserve(text.size());
+    double v[8];
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const char* p = text.data() + at;
+        const char* stop = text.data() + end;
+        at = end + 1;
+        const bool circle = stop - p > 3 && p[0] == 'c' && p[1] == 'i' && p[2] == ' ';
+        if (circle)
+            p += 3;
+        else if (p < stop && (p[0] < '0' || p[0] > '9') && p[0] != '-')
+            continue; // the header, attributes, texts and points: no parts
+        int k = 0;
+        while (k < 8) {
+            while (p < stop && *p == ' ')
+                ++p;
+            const auto r = std::from_chars(p, stop, v[k]);
+            if (r.ec != std::errc())
+                break;
+            p = r.ptr;
+            ++k;
+        }
+        if (!circle && k == 4) {
+            for (int32_t i = 1; i < n; ++i) {
+                const double t = double(i) / n;
+                Point(out, v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t);
+            }
+        } else if (circle && k == 3) {
+            for (int32_t i = 0; i < n; ++i) {
+                const double a = 2 * pi * i / n;
+                Point(out, std::cos(a) * v[2] + v[0], std::sin(a) * v[2] + v[1]);
+            }
+        } else if (circle && k == 7) {
+            const double sa = v[3] / 180 * pi, step = (v[4] - v[3]) / n / 180 * pi;
+            const double minor = v[2] * v[5], tilt = v[6] / 180 * pi;
+            const double kc = std::cos(tilt), ks = std::sin(tilt);
+            for (int32_t i = 1; i < n; ++i) {
+                const double a = sa + step * i;
+                const double px = std::cos(a) * v[2], py = std::sin(a) * minor;
+                Point(out, v[0] + kc * px - ks * py, v[1] + ks * px + kc * py);
+            }
+        }
+    }
+    std::FILE* f = std::fopen(outPath.string().c_str(), "wb");
+    if (!f || std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fclose(f) != 0)
+        std::abort();
+}
+
+} // namespace plain
+
+int Whole(const std::vector<double>& millions, int repetitions, const fs::path& dir)
+{
+    std::printf("Whole run without the dialog (--count 4) of a host's drawing: header, scales, \"bz\",\n"
+                "13 %% Japanese texts, 8 %% elliptical arcs; time x: the median of the pairs' ratios\n");
+    std::printf("%10s %12s %10s %10s %8s %12s %12s %10s\n", "entities", "written", "Vemo s", "plain s", "time x",
+                "Vemo peak", "plain peak", "peak/out");
+    for (const double m : millions) {
+        const int64_t entities = std::llround(m * 1e6);
+        const fs::path drawing = dir / "host.txt";
+        std::ofstream(drawing, std::ios::binary | std::ios::trunc) << MixedDrawing(entities, true);
+        const fs::path exchange = dir / "JWC_TEMP.TXT";
+        const fs::path plainOut = dir / "plain-out.txt";
+        Pair r = Compare(
+            repetitions,
+            [&] { return Run([&] { CopyFile(drawing, exchange); }, [&] { VemoWhole(dir); }); },
+            [&] { return Run([] {}, [&] { plain::Whole(drawing, plainOut); }); });
+        // The table's "time x" and the ratio are the pairs' median.
+        r.baseline.seconds = r.vemo.seconds / r.pairRatio;
+        PrintRow(entities, 12, double(fs::file_size(exchange)), r, "whole-time", "whole-peak-per-byte-written");
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
 // Loading a large CP932 drawing.
 
 // A host's drawing of `entities` records: lines, circles, arcs, points and texts with
@@ -417,7 +547,9 @@ std::string LoadDrawing(int64_t entities)
 // header, 8 are lines, 2 texts in Japanese (13 %), 2 arcs, 2 circles and 1 point;
 // attribute changes come every few entities as a host writes them (layer, colour, line
 // type and width, text kind and base point). The Japanese is CP932, as the host writes it.
-std::string MixedDrawing(int64_t entities)
+// With `ellipses`, 8 % of the records are elliptical arcs (flattened and tilted): the
+// whole run's drawing.
+std::string MixedDrawing(int64_t entities, bool ellipses)
 {
     auto ansi = [](std::u16string_view text) { return platform::EncodeAnsi(text); };
     const std::string texts[] = {
@@ -455,7 +587,13 @@ std::string MixedDrawing(int64_t entities)
                           texts[size_t(i / 7 % 12)].c_str());
             break;
         case 5:
-        case 12: std::snprintf(buffer, sizeof buffer, "ci %.12g %.12g %g %g %g 1 0\r\n", x, y, r, double(i % 360), double(90 + i % 180)); break;
+        case 12:
+            if (ellipses && (i % 15 == 12 || i % 75 == 5))
+                std::snprintf(buffer, sizeof buffer, "ci %.12g %.12g %g %g %g 0.6 %g\r\n", x, y, r, double(i % 360),
+                              double(90 + i % 180), double(i % 90));
+            else
+                std::snprintf(buffer, sizeof buffer, "ci %.12g %.12g %g %g %g 1 0\r\n", x, y, r, double(i % 360), double(90 + i % 180));
+            break;
         case 6: std::snprintf(buffer, sizeof buffer, "ci %.12g %.12g %g\r\n", x, y, r); break;
         case 14: std::snprintf(buffer, sizeof buffer, "ci %g %g %g\r\n", double(i % 841), double(i % 594), 0.5); break;
         case 13: std::snprintf(buffer, sizeof buffer, "pt %.12g %.12g\r\n", x, y); break;
@@ -480,7 +618,7 @@ int Load(const std::vector<double>& millions, int repetitions, const fs::path& d
         const char* peakRatio;
     } drawings[] = {
         {"numeric", LoadDrawing, "load-time", "load-peak-per-file-byte"},
-        {"mixed", MixedDrawing, "mixed-load-time", "mixed-load-peak-per-file-byte"},
+        {"mixed", [](int64_t n) { return MixedDrawing(n, false); }, "mixed-load-time", "mixed-load-peak-per-file-byte"},
     };
     for (const auto& d : drawings) {
         for (const double m : millions) {
@@ -519,8 +657,8 @@ int Load(const std::vector<double>& millions, int repetitions, const fs::path& d
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: run_bench ok|load [millions...] [--repetitions N]\n"
-                             "       run_bench write numeric|mixed MILLIONS FILE\n"
+        std::fprintf(stderr, "usage: run_bench ok|whole|load [millions...] [--repetitions N]\n"
+                             "       run_bench write numeric|mixed|host MILLIONS FILE\n"
                              "       run_bench open FILE\n");
         return 2;
     }
@@ -529,7 +667,9 @@ int main(int argc, char** argv)
     if (figure == "write" && argc == 5) {
         const int64_t entities = std::llround(std::atof(argv[3]) * 1e6);
         std::ofstream(argv[4], std::ios::binary | std::ios::trunc)
-            << (std::strcmp(argv[2], "mixed") == 0 ? MixedDrawing(entities) : LoadDrawing(entities));
+            << (std::strcmp(argv[2], "host") == 0    ? MixedDrawing(entities, true)
+                : std::strcmp(argv[2], "mixed") == 0 ? MixedDrawing(entities, false)
+                                                     : LoadDrawing(entities));
         return 0;
     }
     if (figure == "open" && argc == 3) {
@@ -556,6 +696,8 @@ int main(int argc, char** argv)
     int rc = 2;
     if (figure == "ok")
         rc = Ok(millions.empty() ? std::vector<double>{3} : millions, repetitions, dir);
+    else if (figure == "whole")
+        rc = Whole(millions.empty() ? std::vector<double>{1} : millions, std::max(repetitions, 5), dir);
     else if (figure == "load")
         rc = Load(millions.empty() ? std::vector<double>{1.5} : millions, repetitions, dir);
     else
