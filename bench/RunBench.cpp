@@ -21,6 +21,8 @@
 //
 //   run_bench ok [points in millions...]     default 3
 //   run_bench whole [entities in millions...] default 1
+//         --program PATH (Linux): the real program run as the user runs it, instead of
+//         the run without the dialog in a process of the benchmark's own
 //   run_bench load [entities in millions...] default 1.5
 //   options: --repetitions N (default 3)
 //   run_bench write numeric|mixed|host [entities in millions] FILE   the load's drawing, to profile
@@ -52,6 +54,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -409,6 +412,35 @@ std::string MixedDrawing(int64_t entities, bool ellipses);
 
 constexpr int32_t kWholeCount = 4;
 
+// The real program, when one is named (Linux): its start and end count too, as the
+// user meets them (the libraries it loads, what it frees before it exits).
+std::string wholeProgram;
+
+#ifndef _WIN32
+Measure RunProgram(const fs::path& dir)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string folder = dir.string();
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet < 0 || dup2(quiet, 1) < 0)
+            _exit(126); // the summary line must not mix with the table
+        execl(wholeProgram.c_str(), wholeProgram.c_str(), "--count", std::to_string(kWholeCount).c_str(),
+              "--quiet", folder.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "run_bench: %s failed\n", wholeProgram.c_str());
+        std::exit(1);
+    }
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) * 1024};
+}
+#endif
+
 void VemoWhole(const fs::path& dir)
 {
     const auto quiet = [](std::u16string_view) {};
@@ -493,6 +525,7 @@ void Whole(const fs::path& in, const fs::path& outPath)
 
 int Whole(const std::vector<double>& millions, int repetitions, const fs::path& dir)
 {
+    std::printf(wholeProgram.empty() ? "In-process: " : "The program as run: ");
     std::printf("Whole run without the dialog (--count 4) of a host's drawing: header, scales, \"bz\",\n"
                 "13 %% Japanese texts, 8 %% elliptical arcs; time x: the median of the pairs' ratios\n");
     std::printf("%10s %12s %10s %10s %8s %12s %12s %10s\n", "entities", "written", "Vemo s", "plain s", "time x",
@@ -505,7 +538,15 @@ int Whole(const std::vector<double>& millions, int repetitions, const fs::path& 
         const fs::path plainOut = dir / "plain-out.txt";
         Pair r = Compare(
             repetitions,
-            [&] { return Run([&] { CopyFile(drawing, exchange); }, [&] { VemoWhole(dir); }); },
+            [&] {
+#ifndef _WIN32
+                if (!wholeProgram.empty()) {
+                    CopyFile(drawing, exchange);
+                    return RunProgram(dir);
+                }
+#endif
+                return Run([&] { CopyFile(drawing, exchange); }, [&] { VemoWhole(dir); });
+            },
             [&] { return Run([] {}, [&] { plain::Whole(drawing, plainOut); }); });
         // The table's "time x" and the ratio are the pairs' median.
         r.baseline.seconds = r.vemo.seconds / r.pairRatio;
@@ -681,6 +722,8 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--repetitions") == 0 && i + 1 < argc)
             repetitions = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc)
+            wholeProgram = argv[++i];
         else
             millions.push_back(std::atof(argv[i]));
     }
