@@ -323,7 +323,9 @@ char16_t* FormatDouble(double d, char16_t* out)
     while (product < 1e17L)
         product = Scaled(magnitude, ++k);
     // Round to nearest (ties to even) as the FPU does; 10^18 itself can come out of it.
-    const auto integer = static_cast<uint64_t>(std::rint(product));
+    // llrint rounds and converts in one step, without the two switches of the FPU's
+    // rounding mode that a cast to an integer costs; below 10^18 it fits.
+    const auto integer = static_cast<uint64_t>(std::llrint(product));
     const bool nineteen = integer >= 1'000'000'000'000'000'000u;
     int32_t e = (nineteen ? 19 : 18) - k; // magnitude = 0.d1d2... x 10^e
 
