@@ -129,8 +129,8 @@ constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252
                           "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                           "8081828384858687888990919293949596979899";
 
-// Writes the `count` decimal digits of v (leading zeros included) ending at end.
-void WriteDigits(uint64_t v, char16_t* end, int32_t count)
+// Writes the `count` decimal digits of v (leading zeros included, at most 9) ending at end.
+void WriteDigits32(uint32_t v, char16_t* end, int32_t count)
 {
     for (; count >= 2; count -= 2) {
         const auto pair = size_t(v % 100) * 2;
@@ -140,6 +140,17 @@ void WriteDigits(uint64_t v, char16_t* end, int32_t count)
     }
     if (count)
         *--end = char16_t(u'0' + v % 10);
+}
+
+// Writes the `count` decimal digits of v (leading zeros included) ending at end: eight at
+// a time in 32 bits, whose divisions by constants are cheaper than the 64-bit ones.
+void WriteDigits(uint64_t v, char16_t* end, int32_t count)
+{
+    for (; count > 8; count -= 8, end -= 8) {
+        WriteDigits32(uint32_t(v % 100'000'000), end, 8);
+        v /= 100'000'000;
+    }
+    WriteDigits32(uint32_t(v), end, count);
 }
 
 char16_t* Copy(const char16_t* text, char16_t* out)
