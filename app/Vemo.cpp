@@ -18,6 +18,9 @@
 #include "platform/gui/GuardedEvents.h"
 
 #include <exception>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -94,6 +97,12 @@ int Run(int argc, char** argv, bool& quiet)
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // No fast bins: a run frees millions of small blocks (a line of the command buffer
+    // per point); kept apart in fast bins, they were all merged in one walk when a large
+    // block was freed at the end, an eighth of a large run. The per-thread cache stays.
+    mallopt(M_MXFAST, 0);
+#endif
     bool quiet = false;
     try {
         return Run(argc, argv, quiet);
