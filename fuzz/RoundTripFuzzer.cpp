@@ -1,12 +1,15 @@
 // Any bytes as the host's exchange file, divided with options the input picks (every
-// option: the mode, count, pitch and largest spacing, ticks, one mark per spot, where a
-// pitch starts, arc length, chains, end points), saved as the exchange run saves, and the
+// option that sends marks: the mode, count and fractional count, pitch and largest
+// spacing, ticks, one mark per spot, where a pitch starts, arc length, equal angles,
+// chains, end points, the gap between two entities, two clicked points; the split sends
+// entities of its own, not marks), saved as the exchange run saves, and the
 // file written read back by the library as the host reads commands: every number in it
 // is a finite double, and every point and tick sent reads back as the value sent, to the
 // format's 15 digits.
 #include "DivisionExercise.h"
 #include "JwwGaibu.h"
 
+#include "app/division/Between.h"
 #include "app/division/Division.h"
 #include "app/division/DivisionOptions.h"
 #include "app/division/Ticks.h"
@@ -73,12 +76,20 @@ app::DivisionOptions PickOptions(uint64_t bits)
     o.count = std::array<int32_t, 4>{app::kMinCount, 3, 7, 64}[take(4)];
     o.pitch = kLengths[take(kLengths.size())];
     o.maxSpacing = kLengths[take(kLengths.size())];
-    o.from = static_cast<app::PitchFrom>(take(3));
+    o.from = static_cast<app::PitchFrom>(take(4));
     o.tick = take(2) ? kTicks[take(kTicks.size())] : 0.0;
     o.unique = take(2);
     o.arcLength = take(2);
     o.chains = take(2);
     o.ends = take(2);
+    o.equalAngle = take(2);
+    if (o.mode == app::DivisionMode::EqualParts && take(4) == 0) {
+        o.fraction = std::array<double, 3>{2.5, 3.75, 7.125}[take(3)];
+        o.count = static_cast<int32_t>(o.fraction);
+    }
+    const auto what = take(8); // mostly the selection's entities
+    o.between = what == 0;
+    o.twoPoints = what == 1;
     return o;
 }
 
@@ -136,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const app::DivisionOptions options = PickOptions(Hash(data, size));
     // As the exchange run: a tick no mark on this drawing, a refused entity or a plan
     // beyond the per-input bound writes nothing.
-    if (app::CheckTickLength(options, app::DrawingSize(jg)))
+    if (app::CheckTickLength(options, app::DrawingSize(jg)) || app::CheckBetweenOptions(options))
         return 0;
     const app::DivisionPlan plan = app::PlanDivision(jg, options);
     if (plan.refusal || plan.points > vemo_test::kFuzzPoints)
