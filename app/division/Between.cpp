@@ -24,13 +24,13 @@ using JwwGaibu::TJwwEntAttr;
 const std::u16string kSelectTwo =
     u"2 つの間を分割するには、2 本の線か 2 つの円・円弧を選ぶか、指示してください";
 
-struct Entity {
+struct PairedEntity {
     EntityKind kind = EntityKind::Line;
     int32_t index = 0;
-    bool operator==(const Entity&) const = default;
+    bool operator==(const PairedEntity&) const = default;
 };
 
-const TJwwEntAttr& AttOf(const TJGdata& JG, const Entity& e)
+const TJwwEntAttr& AttOf(const TJGdata& JG, const PairedEntity& e)
 {
     const auto i = static_cast<size_t>(e.index);
     return e.kind == EntityKind::Line ? JG.EntLine[i].att : e.kind == EntityKind::Circle ? JG.EntCirc[i].att
@@ -59,9 +59,9 @@ bool Caught(const TJGdata& JG, size_t slot)
 // clicked first (hhp 1). An "hhp" the reader did not keep leaves no mark, and the
 // selection decides: the first is the earlier of the two lines in the file; of two circles
 // or arcs, a circle before an arc, else the earlier in the file.
-std::variant<std::pair<Entity, Entity>, std::u16string> FindPair(const TJGdata& JG)
+std::variant<std::pair<PairedEntity, PairedEntity>, std::u16string> FindPair(const TJGdata& JG)
 {
-    std::vector<Entity> first, second;
+    std::vector<PairedEntity> first, second;
     const auto look = [&](EntityKind kind, int32_t n, auto&& att) {
         for (int32_t i = 0; i < n; ++i) {
             const int32_t pick = att(static_cast<size_t>(i)).IPNo;
@@ -84,7 +84,7 @@ std::variant<std::pair<Entity, Entity>, std::u16string> FindPair(const TJGdata& 
     }
     const int32_t round = JG.EntCircN + JG.EntArcN;
     if (JG.EntLineN + round == 2) { // two lines, or a line and a circle refused as such
-        std::vector<Entity> both;
+        std::vector<PairedEntity> both;
         for (int32_t i = 0; i < JG.EntLineN; ++i)
             both.push_back({EntityKind::Line, i});
         for (int32_t i = 0; i < JG.EntCircN; ++i)
@@ -119,7 +119,7 @@ struct Round {
     bool whole = false;  // a whole circle or ellipse
 };
 
-Round RoundOf(const TJGdata& JG, const Entity& e)
+Round RoundOf(const TJGdata& JG, const PairedEntity& e)
 {
     const auto i = static_cast<size_t>(e.index);
     if (e.kind == EntityKind::Circle) {
@@ -190,7 +190,7 @@ bool SameSpot(Point a, Point b)
 }
 
 struct Gap {
-    std::pair<Entity, Entity> pair;
+    std::pair<PairedEntity, PairedEntity> pair;
     std::optional<LineGap> lines;
     Round one, other;
     long double width = 0; // the largest distance between corresponding points
@@ -205,7 +205,7 @@ Point RoundPoint(const Round& r, long double f)
     return {x, y};
 }
 
-bool Finite(const TJGdata& JG, const Entity& e)
+bool Finite(const TJGdata& JG, const PairedEntity& e)
 {
     const auto i = static_cast<size_t>(e.index);
     // A line's ends are all it needs (its length is never taken in a double); a circle's or
