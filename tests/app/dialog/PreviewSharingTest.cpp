@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -116,8 +117,9 @@ TEST_F(PreviewSharingTest, PointsFoundOnSeveralThreadsAreThoseFoundOnOne)
     EXPECT_NEAR(static_cast<double>(b.fileBytes), static_cast<double>(a.fileBytes), a.fileBytes * 0.01);
     ExpectSame(one.Picture(), eight.Picture());
 
-    // Asked to stop, every thread stops, and nothing is left running on the model.
-    int asked = 0;
+    // Asked to stop, every thread stops, and nothing is left running on the model. The
+    // question comes from every thread, as the worker's stop flag is read.
+    std::atomic<int> asked = 0;
     app::PreviewPicture stopped(view);
     EXPECT_THROW(app::FindPreviewMarks(JG, plan, stopped, [&asked] { return ++asked > 2; }, 8),
                  app::PreviewCancelled);
