@@ -444,7 +444,7 @@ Measure RunProgram(const fs::path& dir)
 void VemoWhole(const fs::path& dir)
 {
     const auto quiet = [](std::u16string_view) {};
-    if (app::RunWithoutDialog(app::EqualParts(kWholeCount), dir.u16string(), quiet, quiet) != 0)
+    if (app::RunWithoutDialog(app::EqualParts(kWholeCount), dir.u16string(), app::HostReplies::None, quiet, quiet) != 0)
         std::abort();
 }
 
