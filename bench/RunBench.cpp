@@ -39,6 +39,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <numbers>
 #include <utility>
 #include <string>
@@ -221,7 +223,15 @@ public:
     void SetGrowth(gui::Growth) override {}
     gui::Growth CurrentGrowth() const override { return {}; }
     void SetPicture(std::string_view, gui::Picture) override {}
-    void Wake() override {}
+    // A large OK runs on a worker, which wakes the dialog's loop for its progress.
+    void Wake() override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            woken_ = true;
+        }
+        wake_.notify_one();
+    }
     void Close() override
     {
         if (!closed_) {
@@ -235,6 +245,14 @@ public:
         events.OnShow(*this);
         count_ = count;
         events.OnClick(*this, app::kButton1);
+        // The dialog's loop, until OK has closed the window.
+        while (!closed_) {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return woken_; });
+            woken_ = false;
+            lock.unlock();
+            events.OnWake(*this);
+        }
     }
 
 private:
@@ -242,6 +260,9 @@ private:
     gui::ScreenPoint position_;
     std::u16string count_;
     bool closed_ = false;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool woken_ = false;
 };
 
 void VemoOk(const fs::path& dir)
