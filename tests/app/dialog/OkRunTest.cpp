@@ -71,7 +71,10 @@ TEST_F(OkRunTest, TheWindowStaysWithTheProgressAndTheFileIsWhatTheRunAtOnceWrite
     auto run = Start(input);
     run->window.Click(app::kButton1);
     EXPECT_FALSE(run->window.closed);
-    EXPECT_EQ(run->window.Text(app::kStatus), u"分割を準備しています…");
+    // The worker may have planned already: preparing, or writing from 0 %.
+    const std::u16string status = run->window.Text(app::kStatus);
+    EXPECT_TRUE(status == u"分割を準備しています…" || status.starts_with(u"点を書き込んでいます… "))
+        << JwwGaibu::ToUtf8(status);
     // Typing and a second OK change nothing while the run goes on.
     run->window.Type(u"3");
     run->window.Click(app::kButton1);
