@@ -5,6 +5,12 @@ target_compile_options(vemo_options INTERFACE
   # Extended-precision results are rounded exactly where the format stores them; a fused
   # multiply-add would skip one of those roundings.
   -ffp-contract=off)
+# Debug sections compressed (gdb and the sanitizers' symbolizers read them): the test
+# builds' folders take about half the room.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  target_compile_options(vemo_options INTERFACE -gz)
+  target_link_options(vemo_options INTERFACE -gz)
+endif()
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   target_compile_definitions(vemo_options INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 endif()
