@@ -409,6 +409,8 @@ struct TJGdataFields {
     /// The same as the host wrote it (1 only when absent or not a number): to tell the user
     /// that a scale is unusable.
     std::array<double, 16> LGrpScaleWritten{};
+    /// Whether the host wrote the scale as a text that is no number (read as 1).
+    std::array<bool, 16> LGrpScaleNoNumber{};
     double ZumenXsize = 1189.0, ZumenYsize = 841.0; ///< "hzs" sheet size (default A0 in mm)
     std::array<TJwwMojisyu, 11> Mojisyu{}; ///< text kinds 1..10 (index 0 unused)
     std::array<int32_t, 357> RGB{};        ///< "hrgb" values 1..356 (index 0 unused); DataInit keeps them

@@ -81,7 +81,7 @@ int Run(const DivisionOptions& options, const std::u16string& folder, HostReplie
         JG->S_Init();
         // A pitch in real size divides by the scales: one that is no number was read as 1.
         if (options.mode != DivisionMode::EqualParts)
-            if (const auto groups = ScalesThatAreNoNumbers(exchangeFile); !groups.empty())
+            if (const auto groups = ScalesThatAreNoNumbers(*JG); !groups.empty())
                 scaleNote = ScaleNote(groups);
         result = SendDivision(*JG, PlanDivision(*JG, options));
         refused = result.refusal  ? std::optional(RefusalMessage(*result.refusal))

@@ -96,6 +96,7 @@ void TJGdata::DataInit()
     ZumenFile.clear();
     LGrpScale.fill(1.0);
     LGrpScaleWritten.fill(1.0);
+    LGrpScaleNoNumber.fill(false);
     ZumenXsize = 1189.0;
     ZumenYsize = 841.0;
     Mojisyu.fill(TJwwMojisyu{3.0, 3.0, 0.0, 2});

@@ -60,7 +60,9 @@ void RecordReader::GroupScales(TJGdata& jg, const Tokens& t)
         // As written: a value that is no number keeps the scale of a group the host did not
         // give (1), not the tolerant reading's 0; a written 0 is the host saying 0.
         const double scale = D(t, g + 1);
-        const double written = scale == 0.0 && !IsZeroText(t[g + 1]) ? 1.0 : scale;
+        const bool noNumber = scale == 0.0 && !IsZeroText(t[g + 1]);
+        const double written = noNumber ? 1.0 : scale;
+        jg.LGrpScaleNoNumber[static_cast<size_t>(g)] = noNumber;
         jg.LGrpScaleWritten[static_cast<size_t>(g)] = written;
         // To compute with, a value that is no scale (0, negative, infinite) is 1 too: a
         // length divided or multiplied by it stays a length the host can take.
