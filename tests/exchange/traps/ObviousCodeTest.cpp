@@ -118,9 +118,9 @@ TEST(ObviousCode, NoNumberTheHostCannotRead)
     vemo_test::ReadRecords(jg, {u"hs 0 -1 1e999 abc 1 1 1 1 1 1 1 1 1 1 1 50"});
     for (int g = 0; g < 4; ++g)
         EXPECT_EQ(jg.LGrpScale[static_cast<size_t>(g)], 1.0) << g;
-    // Only "abc" was no number; the others are numbers that are no scale.
+    // "abc" and "1e999" (past the double range) read as no number; 0 and -1 are numbers.
     for (int g = 0; g < 16; ++g)
-        EXPECT_EQ(jg.LGrpScaleNoNumber[static_cast<size_t>(g)], g == 3) << g;
+        EXPECT_EQ(jg.LGrpScaleNoNumber[static_cast<size_t>(g)], g == 2 || g == 3) << g;
     jg.S_Line(0, 0, 1000 / jg.LGrpScale[0], 0);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
